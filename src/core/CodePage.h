@@ -1,0 +1,20 @@
+#pragma once
+// Conversion between text and the legacy code pages of the content and of old configuration files
+// ("CP932" Japanese Shift_JIS, "CP936" Chinese GBK), through glibc iconv.
+
+#include <QByteArray>
+#include <QString>
+
+namespace yx {
+
+inline constexpr const char* kJapaneseCodePage = "CP932";
+inline constexpr const char* kChineseCodePage = "CP936";
+
+// Bytes in `codePage` to text. Invalid sequences are skipped; an empty input gives an empty text.
+QString decodeCodePage(const QByteArray& bytes, const char* codePage);
+// Text to bytes in `codePage`; characters the code page lacks are left out.
+QByteArray encodeCodePage(const QString& text, const char* codePage);
+// True when `bytes` is well-formed UTF-8.
+bool isValidUtf8(const QByteArray& bytes);
+
+}  // namespace yx

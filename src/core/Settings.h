@@ -1,0 +1,167 @@
+#pragma once
+// Every section and key of the configuration file, with its default, in one place. Frames and forms read and
+// write through these constants (ConfigIni::read / ConfigIni::write) rather than spelling names themselves.
+
+namespace yx {
+
+struct StringKey {
+    const char* section;
+    const char* key;
+    const char* def;
+};
+struct IntKey {
+    const char* section;
+    const char* key;
+    int def;
+};
+struct BoolKey {
+    const char* section;
+    const char* key;
+    bool def;
+};
+
+// Unit and lesson a frame opens on when nothing is stored: the first unit and lesson of the content.
+inline constexpr const char* kFirstUnit = "第 1 单元  小李赴日";
+inline constexpr const char* kFirstLesson = "晨风教程初级第1课";
+
+// The keys that every lesson frame (and the mini word window) has in its own section.
+struct LessonKeys {
+    const char* section;
+    StringKey unitName;
+    StringKey lesson;
+};
+constexpr LessonKeys lessonKeys(const char* section) {
+    return {section, {section, "UnitName", kFirstUnit}, {section, "Lesson", kFirstLesson}};
+}
+
+// The playback keys of the frames with automatic playback: plays per item and the pause after each clip.
+struct PlaybackKeys {
+    IntKey speakTimes;
+    IntKey jgTime;
+    BoolKey mute;
+};
+constexpr PlaybackKeys playbackKeys(const char* section) {
+    return {{section, "SpeakTimes", 1}, {section, "JGTime", 1}, {section, "Mute", false}};
+}
+
+namespace settings {
+
+namespace System {
+inline constexpr const char* kSection = "System";
+inline constexpr IntKey SkinColor{kSection, "SkinColor", 0};
+inline constexpr IntKey FirstPageTS{kSection, "FirstPageTS", 1};
+inline constexpr BoolKey Sound_TS{kSection, "Sound_TS", true};
+inline constexpr IntKey Hint_TS{kSection, "Hint_TS", 0};
+inline constexpr IntKey Tempo{kSection, "Tempo", 0};
+inline constexpr IntKey MyFormState{kSection, "MyFormState", 0};
+inline constexpr BoolKey Mute{kSection, "Mute", false};
+}  // namespace System
+
+namespace WordCJ {
+inline constexpr const char* kSection = "WordCJ";
+inline constexpr LessonKeys kLesson = lessonKeys(kSection);
+inline constexpr PlaybackKeys kPlayback = playbackKeys(kSection);
+inline constexpr BoolKey RandomOrder{kSection, "RandomOrder", false};
+inline constexpr IntKey FinishProgress{kSection, "FinishProgress", 0};
+inline constexpr IntKey UnfinishedWZ{kSection, "UnfinishedWZ", 1};
+inline constexpr IntKey Learn_1{kSection, "Learn_1", 0};
+inline constexpr IntKey Learn_2{kSection, "Learn_2", 0};
+inline constexpr IntKey Learn_3{kSection, "Learn_3", 0};
+inline constexpr IntKey Learn_4{kSection, "Learn_4", 0};
+inline constexpr BoolKey GD_YX_WX_Disp{kSection, "GD_YX_WX_Disp", true};
+inline constexpr IntKey ZC_Learn_Mode{kSection, "ZC_Learn_Mode", 1};
+inline constexpr IntKey PX_Learn_Mode{kSection, "PX_Learn_Mode", 1};
+}  // namespace WordCJ
+
+namespace WordFX {
+inline constexpr const char* kSection = "WordFX";
+inline constexpr LessonKeys kLesson = lessonKeys(kSection);
+inline constexpr PlaybackKeys kPlayback = playbackKeys(kSection);
+inline constexpr BoolKey RandomOrder{kSection, "RandomOrder", false};
+inline constexpr IntKey FinishProgress{kSection, "FinishProgress", 0};
+inline constexpr IntKey UnfinishedWZ{kSection, "UnfinishedWZ", 1};
+inline constexpr IntKey Learn_1{kSection, "Learn_1", 0};
+inline constexpr IntKey Learn_2{kSection, "Learn_2", 0};
+inline constexpr IntKey Learn_3{kSection, "Learn_3", 0};
+inline constexpr IntKey TXie_Learn_Mode{kSection, "TXie_Learn_Mode", 1};
+}  // namespace WordFX
+
+namespace Text {
+inline constexpr const char* kSection = "Text";
+inline constexpr LessonKeys kLesson = lessonKeys(kSection);
+inline constexpr PlaybackKeys kPlayback = playbackKeys(kSection);
+inline constexpr BoolKey Loop{kSection, "Loop", false};
+}  // namespace Text
+
+namespace WordMini {
+inline constexpr const char* kSection = "WordMini";
+inline constexpr LessonKeys kLesson = lessonKeys(kSection);
+inline constexpr IntKey SpeakTimes{kSection, "SpeakTimes", 1};
+inline constexpr IntKey JGTime{kSection, "JGTime", 1};
+inline constexpr BoolKey RandomOrder{kSection, "RandomOrder", false};
+}  // namespace WordMini
+
+namespace MP3Out {
+inline constexpr const char* kSection = "MP3Out";
+inline constexpr StringKey OutPath{kSection, "OutPath", "C:\\晨风教程初级MP3"};
+inline constexpr IntKey SpeakTimes{kSection, "SpeakTimes", 1};
+inline constexpr IntKey JGTime{kSection, "JGTime", 1};
+}  // namespace MP3Out
+
+namespace VoiceRepeat {
+inline constexpr const char* kSection = "VoiceRepeat";
+inline constexpr LessonKeys kLesson = lessonKeys(kSection);
+inline constexpr BoolKey RandomOrder{kSection, "RandomOrder", false};
+inline constexpr IntKey LearnContent{kSection, "LearnContent", 0};
+}  // namespace VoiceRepeat
+
+namespace WSYExercise {
+inline constexpr const char* kSection = "WSYExercise";
+inline constexpr IntKey LXMode{kSection, "LXMode", 0};
+inline constexpr IntKey JMMode{kSection, "JMMode", 0};
+inline constexpr IntKey LX_ContentIndex{kSection, "LX_ContentIndex", 0};
+inline constexpr BoolKey LX_Random{kSection, "LX_Random", true};
+inline constexpr BoolKey LX_SoundPrompt{kSection, "LX_SoundPrompt", true};
+inline constexpr BoolKey LX_JiaMingPrompt{kSection, "LX_JiaMingPrompt", true};
+inline constexpr BoolKey LX_RomanPrompt{kSection, "LX_RomanPrompt", true};
+inline constexpr BoolKey LX_RightPrompt{kSection, "LX_RightPrompt", true};
+inline constexpr IntKey PX_ContentIndex{kSection, "PX_ContentIndex", 0};
+inline constexpr BoolKey PX_Random{kSection, "PX_Random", true};
+inline constexpr BoolKey PX_SoundPrompt{kSection, "PX_SoundPrompt", true};
+inline constexpr BoolKey PX_JiaMingPrompt{kSection, "PX_JiaMingPrompt", true};
+inline constexpr BoolKey PX_RomanPrompt{kSection, "PX_RomanPrompt", true};
+inline constexpr BoolKey PX_RightPrompt{kSection, "PX_RightPrompt", true};
+}  // namespace WSYExercise
+
+namespace Game01 {
+inline constexpr const char* kSection = "Game01";
+inline constexpr LessonKeys kLesson = lessonKeys(kSection);
+inline constexpr BoolKey SpeakForeignlanguage{kSection, "SpeakForeignlanguage", true};
+inline constexpr BoolKey ICOTS{kSection, "ICOTS", true};
+inline constexpr BoolKey SoundTS{kSection, "SoundTS", true};
+inline constexpr BoolKey RandomOrder{kSection, "RandomOrder", true};
+inline constexpr IntKey GameTime{kSection, "GameTime", 60};
+}  // namespace Game01
+
+namespace SystemSet {
+inline constexpr const char* kSection = "SystemSet";
+inline constexpr IntKey Lettter_KySpeed{kSection, "Lettter_KySpeed", -10};
+inline constexpr IntKey KySpeed{kSection, "KySpeed", 0};
+inline constexpr IntKey KyPitch{kSection, "KyPitch", 0};
+inline constexpr IntKey KyVolume{kSection, "KyVolume", 100};
+}  // namespace SystemSet
+
+// One value written by the settings reset.
+struct ResetValue {
+    const char* section;
+    const char* key;
+    const char* value;
+};
+// The settings reset, in the order it writes: sections System, WSYExercise, WordCJ, WordFX, Text, WordMini,
+// MP3Out, VoiceRepeat, and within a section in the documented row order (the dictation keys spelled "pX_",
+// and [WordFX] UnfinishedWZ twice, as the reset has always written them).
+extern const ResetValue kResetValues[];
+extern const int kResetValueCount;
+
+}  // namespace settings
+}  // namespace yx

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Clock.h"
+
+namespace yx {
+namespace {
+
+TEST(ManualClock, FiresDueTimersInOrderOfDueTimeThenArming) {
+    ManualClock clock;
+    std::vector<std::string> fired;
+    Timer a(clock, 300), b(clock, 100), c(clock, 100);
+    a.setCallback([&] { fired.push_back("a@" + std::to_string(clock.elapsedMs())); });
+    b.setCallback([&] { fired.push_back("b@" + std::to_string(clock.elapsedMs())); });
+    c.setCallback([&] { fired.push_back("c@" + std::to_string(clock.elapsedMs())); });
+    a.start();
+    b.start();
+    c.start();
+    clock.advance(99);
+    EXPECT_TRUE(fired.empty());
+    clock.advance(1000);
+    EXPECT_EQ(fired, (std::vector<std::string>{"b@100", "c@100", "a@300"}));
+    EXPECT_EQ(clock.elapsedMs(), 1099);
+    EXPECT_FALSE(a.isActive());
+}
+
+TEST(ManualClock, TimerArmedByCallbackFiresWithinTheSameAdvance) {
+    ManualClock clock;
+    Timer first(clock, 200), second(clock, 0);
+    qint64 secondAt = -1;
+    first.setCallback([&] { second.start(500); });
+    second.setCallback([&] { secondAt = clock.elapsedMs(); });
+    first.start();
+    clock.advance(1000);
+    EXPECT_EQ(secondAt, 700);
+}
+
+TEST(ManualClock, StopAndRestartReplaceTheArming) {
+    ManualClock clock;
+    int count = 0;
+    Timer t(clock, 100);
+    t.setCallback([&] { ++count; });
+    t.start();
+    clock.advance(50);
+    t.start();  // restarts the full interval
+    clock.advance(60);
+    EXPECT_EQ(count, 0);
+    clock.advance(40);
+    EXPECT_EQ(count, 1);
+    t.start();
+    t.stop();
+    clock.advance(1000);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(clock.pendingTimers(), 0);
+}
+
+TEST(ManualClock, RepeatingTimerFiresEveryIntervalAndOneMsMeansIdle) {
+    ManualClock clock;
+    int ticks = 0, idle = 0;
+    Timer repeating(clock, 100, false), soon(clock, 1);
+    repeating.setCallback([&] { ++ticks; });
+    soon.setCallback([&] { ++idle; });
+    repeating.start();
+    soon.start();
+    clock.advance(0);
+    EXPECT_EQ(idle, 1);
+    clock.advance(1000);
+    EXPECT_EQ(ticks, 10);
+    EXPECT_TRUE(repeating.isActive());
+}
+
+TEST(ManualClock, DestroyedTimerNeverFires) {
+    ManualClock clock;
+    int count = 0;
+    {
+        Timer t(clock, 10);
+        t.setCallback([&] { ++count; });
+        t.start();
+    }
+    clock.advance(100);
+    EXPECT_EQ(count, 0);
+}
+
+TEST(ManualClock, TickCountWrapsAt32Bits) {
+    ManualClock clock(0xFFFFFF00u);
+    clock.advance(0x200);
+    EXPECT_EQ(clock.tickCount(), 0x100u);
+    EXPECT_EQ(clock.tickCount() - 0xFFFFFF00u, 0x200u);
+}
+
+}  // namespace
+}  // namespace yx

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "TestFolder.h"
+#include "core/Deltree.h"
+
+namespace yx {
+namespace {
+
+using test::TestFolder;
+
+TEST(Deltree, EmptiesNestedFoldersAndKeepsThem) {
+    TestFolder folder;
+    folder.write("Temp/Sound.mp3", "x");
+    folder.write("Temp/.hidden", "x");
+    folder.write("Temp/a/b/Formula.dat", "x");
+    const QString ro = folder.write("Temp/a/readonly.wav", "x");
+    QFile::setPermissions(ro, QFileDevice::ReadOwner);
+
+    EXPECT_TRUE(Deltree(folder.file("Temp")));
+    EXPECT_TRUE(QFileInfo(folder.file("Temp/a/b")).isDir());
+    EXPECT_TRUE(QDir(folder.file("Temp")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_FALSE(QFile::exists(ro));
+    EXPECT_FALSE(QFile::exists(folder.file("Temp/a/b/Formula.dat")));
+}
+
+TEST(Deltree, RemovesLinksWithoutFollowingThem) {
+    TestFolder folder;
+    const QString outsideFile = folder.write("outside/keep.txt", "keep");
+    folder.write("Temp/x.dat", "x");
+    ASSERT_TRUE(QFile::link(folder.file("outside"), folder.file("Temp/linkdir")));
+    ASSERT_TRUE(QFile::link(outsideFile, folder.file("Temp/linkfile")));
+
+    EXPECT_TRUE(Deltree(folder.file("Temp")));
+    EXPECT_EQ(folder.read("outside/keep.txt"), "keep");
+    EXPECT_TRUE(QDir(folder.file("Temp"))
+                    .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                    .isEmpty());
+}
+
+TEST(Deltree, MissingFolderOrFileIsRefused) {
+    TestFolder folder;
+    const QString file = folder.write("plain.txt", "x");
+    EXPECT_FALSE(Deltree(folder.file("nothing-here")));
+    EXPECT_FALSE(Deltree(file));
+    EXPECT_TRUE(QFile::exists(file));
+}
+
+TEST(Deltree, StopsAtAFileThatCannotBeDeleted) {
+    TestFolder folder;
+    folder.write("Temp/locked/a.dat", "x");
+    const QString locked = folder.file("Temp/locked");
+    QFile::setPermissions(folder.file("Temp"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                   QFileDevice::WriteOther | QFileDevice::ExeOther);
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                      QFileDevice::ExeOther);
+    bool result = true;
+    {
+        test::DropRoot nobody;
+        result = Deltree(folder.file("Temp"));
+    }
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(QFile::exists(folder.file("Temp/locked/a.dat")));
+}
+
+}  // namespace
+}  // namespace yx
