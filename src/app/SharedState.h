@@ -1,0 +1,44 @@
+#pragma once
+// The state that the main window, its frames and the end-of-clip handler share: the learning state, whether
+// automatic playback runs, and how often the lesson hints have been shown. One instance, owned by start-up.
+
+#include <QtGlobal>
+
+#include <functional>
+
+#include "core/Clock.h"
+
+namespace yx {
+
+// LearnState values.
+enum : int {
+    kLearnNone = 0,
+    kLearnWordBrowse = 1,  // 1–4: the modes of the word frames
+    kLearnWordFollow = 2,
+    kLearnWordByWord = 3,
+    kLearnWordSpelling = 4,
+    kLearnMiniWindow = 8,
+    kLearnTextReading = 9,
+};
+
+// What the end-of-clip handler needs of a window with automatic playback (the word learning frame, the mini
+// word window, the text reading frame): its count of plays left and its one-shot pause timer.
+class AutoPlayReceiver {
+public:
+    virtual ~AutoPlayReceiver() = default;
+    virtual int& speakTimes() = 0;        // SpeakTimes
+    virtual Timer& autoSpeakTimer() = 0;  // Timer_AutoSpeak (Timer4 of the mini word window)
+    // The configuration section whose JGTime is the pause after each clip ("WordCJ", "WordMini", "Text").
+    virtual const char* pauseSection() const = 0;
+};
+
+struct SharedState {
+    int LearnState = kLearnNone;
+    bool AutoPlaying = false;
+    qint16 HintShowCount = 0;
+    // The window that automatic playback in `learnState` drives right now, or null (set by the main window:
+    // 1 → the hosted "WordFrame01", 8 → the mini word window, 9 → the hosted "TextFrame01").
+    std::function<AutoPlayReceiver*(int learnState)> receiverFor;
+};
+
+}  // namespace yx
