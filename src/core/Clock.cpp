@@ -81,10 +81,8 @@ void QtClock::arm(Timer* timer, int ms) {
     if (!qt) {
         qt = std::make_unique<QTimer>();
         qt->setSingleShot(true);
-        QObject::connect(qt.get(), &QTimer::timeout, [this, timer] {
-            // A repeating timer re-arms itself inside fire(); a single-shot one is disarmed.
-            fire(timer);
-        });
+        // A repeating timer re-arms itself inside fire(); a single-shot one stays idle until started again.
+        QObject::connect(qt.get(), &QTimer::timeout, [timer] { fire(timer); });
     }
     qt->start(ms <= 1 ? 0 : ms);
 }

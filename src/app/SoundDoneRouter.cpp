@@ -1,0 +1,25 @@
+#include "app/SoundDoneRouter.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "audio/SoundPlay.h"
+
+namespace yx {
+
+void SoundDoneRouter::SoundPlaySoundDone(int nPlayer) {
+    if (nPlayer != SoundPlay::ClipPlayer || !state_.AutoPlaying)
+        return;
+    const int learnState = state_.LearnState;
+    if (learnState != kLearnWordBrowse && learnState != kLearnMiniWindow && learnState != kLearnTextReading)
+        return;
+    AutoPlayReceiver* receiver = state_.receiverFor ? state_.receiverFor(learnState) : nullptr;
+    if (!receiver)
+        return;
+    const int pauseSeconds = config_.read(playbackKeys(receiver->pauseSection()).jgTime);
+    receiver->speakTimes() -= 1;
+    // A negative or huge pause in the file would leave the timer unarmed and the playback stuck.
+    receiver->autoSpeakTimer().start(std::clamp(pauseSeconds, 0, INT_MAX / 1000) * 1000);
+}
+
+}  // namespace yx

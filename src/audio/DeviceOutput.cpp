@@ -1,0 +1,103 @@
+#include "audio/DeviceOutput.h"
+
+#include <QAudioSink>
+#include <QMediaDevices>
+
+#include <algorithm>
+#include <cmath>
+
+namespace yx {
+
+namespace {
+
+// Converts mixed float frames to the device's sample format, clipping at full scale.
+void convert(const std::vector<float>& mixed, QAudioFormat::SampleFormat format, char* out) {
+    switch (format) {
+        case QAudioFormat::UInt8:
+            for (float s : mixed)
+                *out++ = static_cast<char>(
+                    static_cast<quint8>(std::lround(std::clamp(s, -1.0f, 1.0f) * 127.0f + 128.0f)));
+            break;
+        case QAudioFormat::Int32: {
+            auto* dst = reinterpret_cast<qint32*>(out);
+            for (float s : mixed)
+                *dst++ = static_cast<qint32>(std::clamp(s, -1.0f, 1.0f) * 2147483520.0f);
+            break;
+        }
+        case QAudioFormat::Float:
+            std::copy(mixed.begin(), mixed.end(), reinterpret_cast<float*>(out));
+            break;
+        default: {
+            auto* dst = reinterpret_cast<qint16*>(out);
+            for (float s : mixed)
+                *dst++ = static_cast<qint16>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+        }
+    }
+}
+
+}  // namespace
+
+// The QIODevice the sink pulls from: an endless stream of mixed frames.
+class DeviceOutput::Stream : public QIODevice {
+public:
+    explicit Stream(const QAudioFormat& format) : format_(format) {}
+    RenderFn render;
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return 1 << 20; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const int frameBytes = format_.bytesPerFrame();
+        const int frames = static_cast<int>(maxSize / frameBytes);
+        mixed_.assign(static_cast<size_t>(frames) * format_.channelCount(), 0.0f);
+        if (render && frames > 0)
+            render(mixed_.data(), frames);
+        convert(mixed_, format_.sampleFormat(), data);
+        return static_cast<qint64>(frames) * frameBytes;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QAudioFormat format_;
+    std::vector<float> mixed_;
+};
+
+DeviceOutput::DeviceOutput(const QAudioDevice& device) : device_(device), format_(device.preferredFormat()) {
+    if (format_.sampleFormat() == QAudioFormat::Unknown || format_.channelCount() < 1 ||
+        format_.sampleRate() < 8000) {
+        format_.setSampleFormat(QAudioFormat::Int16);
+        format_.setChannelCount(2);
+        format_.setSampleRate(44100);
+    }
+    stream_ = std::make_unique<Stream>(format_);
+    stream_->open(QIODevice::ReadOnly);
+}
+
+DeviceOutput::~DeviceOutput() {
+    if (sink_)
+        sink_->stop();
+}
+
+void DeviceOutput::setRenderer(RenderFn render) {
+    stream_->render = std::move(render);
+}
+
+void DeviceOutput::start() {
+    if (!sink_) {
+        sink_ = std::make_unique<QAudioSink>(device_, format_);
+        // About 100 ms of buffer: short enough that a stop is heard at once.
+        sink_->setBufferSize(format_.bytesForDuration(100000));
+    }
+    if (sink_->state() == QAudio::StoppedState || sink_->state() == QAudio::IdleState)
+        sink_->start(stream_.get());
+}
+
+std::unique_ptr<AudioOutput> openDefaultOutput() {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return std::make_unique<SilentOutput>();
+    return std::make_unique<DeviceOutput>(device);
+}
+
+}  // namespace yx

@@ -1,0 +1,195 @@
+#include "audio/SoundPlay.h"
+
+#include <algorithm>
+
+#include "audio/Player.h"
+#include "audio/Waveform.h"
+#include "core/Error.h"
+
+namespace yx {
+
+struct SoundPlay::Slot {
+    Slot(Clock& clock, const AudioOutput& out, std::function<void()> onEnd)
+        : player(clock, out.sampleRate(), out.channels(), std::move(onEnd)), analysisDone(clock, 0) {}
+
+    Player player;
+    QColor colour = Qt::green;
+    QColor shadow = Qt::darkGreen;
+    std::vector<float> peaks;  // of the last analysis
+    Timer analysisDone;        // delivers OnWaveAnalysisStop from the event loop
+};
+
+SoundPlay::SoundPlay(Clock& clock, std::unique_ptr<AudioOutput> output)
+    : clock_(clock), output_(std::move(output)) {
+    output_->setRenderer([this](float* out, int frames) { renderMix(out, frames); });
+}
+
+SoundPlay::~SoundPlay() {
+    // The output may still pull a block while going away; it must find no players.
+    output_->setRenderer({});
+}
+
+void SoundPlay::InitDJSystem(int players) {
+    slots_.clear();
+    for (int n = 1; n <= std::clamp(players, 0, kMaxPlayers); ++n) {
+        auto s = std::make_unique<Slot>(clock_, *output_, [this, n] {
+            if (OnSoundDone)
+                OnSoundDone(n);
+        });
+        s->analysisDone.setCallback([this, n] {
+            if (OnWaveAnalysisStop)
+                OnWaveAnalysisStop(n, static_cast<int>(slot(n)->peaks.size()), kPeakSliceMs);
+        });
+        slots_.push_back(std::move(s));
+    }
+}
+
+void SoundPlay::PlayListSetLoop(int, bool) {}
+
+void SoundPlay::SetSmoothingTimeLength(int, int, int) {}
+
+void SoundPlay::RequestSoundSilenceDetection(int, int, int) {}
+
+SoundPlay::Slot* SoundPlay::slot(int player) const {
+    if (player < 1 || player > static_cast<int>(slots_.size()))
+        return nullptr;
+    return slots_[static_cast<size_t>(player - 1)].get();
+}
+
+bool SoundPlay::load(int player, PcmBuffer sound) {
+    Slot* s = slot(player);
+    if (!s)
+        return false;
+    s->player.load(std::move(sound));
+    return s->player.isLoaded();
+}
+
+bool SoundPlay::LoadSound(int player, const QString& path) {
+    if (!slot(player))
+        return false;
+    CloseSound(player);
+    try {
+        return load(player, decodeFile(path));
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+bool SoundPlay::LoadSoundFromMemory(int player, const void* data, qint64 size) {
+    if (!slot(player))
+        return false;
+    CloseSound(player);
+    if (!data || size <= 0)
+        return false;
+    try {
+        const QByteArray bytes(static_cast<const char*>(data), static_cast<qsizetype>(size));
+        return load(player, decodeMemory(bytes, QStringLiteral("sound in memory")));
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+bool SoundPlay::LoadSoundFromRecordingSession(int player, const qint16* pcm, qint64 frames, int sampleRate,
+                                              int channels) {
+    if (!slot(player))
+        return false;
+    CloseSound(player);
+    if (!pcm || frames <= 0 || sampleRate <= 0 || channels <= 0)
+        return false;
+    PcmBuffer sound;
+    sound.sampleRate = sampleRate;
+    sound.channels = channels;
+    sound.samples = fromInt16(pcm, frames * channels);
+    return load(player, std::move(sound));
+}
+
+void SoundPlay::StopSound(int player) {
+    if (Slot* s = slot(player))
+        s->player.stop();
+}
+
+void SoundPlay::CloseSound(int player) {
+    if (Slot* s = slot(player))
+        s->player.close();
+}
+
+void SoundPlay::SetPlayerVolume(int player, int volume) {
+    if (Slot* s = slot(player))
+        s->player.setVolume(volume);
+}
+
+void SoundPlay::SetTempoPerc(int player, double percent) {
+    if (Slot* s = slot(player))
+        s->player.setTempoPercent(percent);
+}
+
+void SoundPlay::PlaySound(int player) {
+    Slot* s = slot(player);
+    if (!s || !s->player.isLoaded())
+        return;
+    s->player.play();
+    output_->start();
+}
+
+bool SoundPlay::isPlaying(int player) const {
+    const Slot* s = slot(player);
+    return s && s->player.isPlaying();
+}
+
+double SoundPlay::soundLengthMs(int player) const {
+    const Slot* s = slot(player);
+    return s ? s->player.lengthMs() : 0.0;
+}
+
+void SoundPlay::WaveformSetShadowColor(int player, QColor colour) {
+    if (Slot* s = slot(player))
+        s->shadow = colour;
+}
+
+void SoundPlay::WaveformSetColor(int player, QColor colour) {
+    if (Slot* s = slot(player))
+        s->colour = colour;
+}
+
+void SoundPlay::WaveformAnalyse(int player, int) {
+    Slot* s = slot(player);
+    if (!s)
+        return;
+    s->peaks = analysePeaks(s->player.sound());
+    s->analysisDone.start();
+}
+
+QImage SoundPlay::WaveformRender(int player, int width, int height) const {
+    const Slot* s = slot(player);
+    if (!s)
+        return renderPeaks({}, width, height, Qt::black, Qt::black);
+    return renderPeaks(s->peaks, width, height, s->colour, s->shadow);
+}
+
+PcmBuffer SoundPlay::recentPcm(int player, int ms) const {
+    const Slot* s = slot(player);
+    if (!s || !s->player.isPlaying())
+        return {};
+    const PcmBuffer& sound = s->player.sound();
+    const qint64 end = s->player.positionFrames();
+    const qint64 first = std::max<qint64>(0, end - static_cast<qint64>(ms) * sound.sampleRate / 1000);
+    PcmBuffer recent;
+    recent.sampleRate = sound.sampleRate;
+    recent.channels = sound.channels;
+    const float gain = s->player.volume() / 100.0f;
+    for (qint64 i = first * sound.channels; i < end * sound.channels; ++i)
+        recent.samples.push_back(gain * sound.samples[static_cast<size_t>(i)]);
+    return recent;
+}
+
+float SoundPlay::recentLevel(int player, int ms) const {
+    const PcmBuffer recent = recentPcm(player, ms);
+    return rmsBefore(recent, recent.frames(), recent.frames());
+}
+
+void SoundPlay::renderMix(float* out, int frames) {
+    for (const auto& s : slots_)
+        s->player.renderAdd(out, frames);
+}
+
+}  // namespace yx

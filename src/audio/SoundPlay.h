@@ -1,0 +1,111 @@
+#pragma once
+// SoundPlay: the shared player of the program, with three independent players numbered 1 … 3
+// (KanaPlayer, ClipPlayer, EffectPlayer). Each player holds at most one sound, decoded into memory when it
+// is loaded (MP3 or WAV from a file or from bytes, or raw 16-bit PCM from the recorder); no file handle is
+// kept, so a loaded file may be deleted or overwritten at once.
+//
+// Playing returns at once. How long a sound plays comes from the Clock: a sound takes its length after
+// tempo, muted or not, with or without a sound device, and then raises OnSoundDone(player) once. A sound
+// that is stopped, closed or replaced before its end never raises OnSoundDone, so automatic playback never
+// moves on because of a stop. Events are plain callbacks run from the clock's timers, that is on the GUI
+// thread from its event loop (or inside ManualClock::advance in tests), never inside a SoundPlay call.
+//
+// All players are mixed into one AudioOutput. Calls with a player number outside 1 … the count given to
+// InitDJSystem do nothing (and return false where they return a result).
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "audio/AudioFile.h"
+#include "audio/AudioOutput.h"
+#include "core/Clock.h"
+
+namespace yx {
+
+class Player;
+
+class SoundPlay {
+public:
+    enum PlayerNumber : int { KanaPlayer = 1, ClipPlayer = 2, EffectPlayer = 3 };
+    static constexpr int kMaxPlayers = 3;
+
+    SoundPlay(Clock& clock, std::unique_ptr<AudioOutput> output);
+    ~SoundPlay();
+    SoundPlay(const SoundPlay&) = delete;
+    SoundPlay& operator=(const SoundPlay&) = delete;
+
+    // Creates `players` players (at most kMaxPlayers); replaces any earlier ones.
+    void InitDJSystem(int players);
+    // Players never repeat a sound by themselves; the call is accepted with `loop` false.
+    void PlayListSetLoop(int player, bool loop);
+    // Accepted for the start-up sequence; sounds start and stop without cross-fading.
+    void SetSmoothingTimeLength(int player, int fadeInMs, int fadeOutMs);
+    // Accepted for the kana chart's sequence; no silence detection is done.
+    void RequestSoundSilenceDetection(int player, int thresholdMs, int minimumMs);
+
+    // Stops and replaces the player's sound with the file at `path` (a full path). False, with the player
+    // left empty, when the file cannot be read or decoded.
+    bool LoadSound(int player, const QString& path);
+    // The same from `size` bytes at `data`, which are copied: the caller's buffer may go after the call.
+    bool LoadSoundFromMemory(int player, const void* data, qint64 size);
+    // The recorder's last take: interleaved 16-bit PCM, `frames` frames at `sampleRate` and `channels`.
+    bool LoadSoundFromRecordingSession(int player, const qint16* pcm, qint64 frames, int sampleRate,
+                                       int channels);
+    // Stops at once (no OnSoundDone); the sound stays loaded and plays again from its start.
+    void StopSound(int player);
+    // Stops and unloads.
+    void CloseSound(int player);
+    // 0 … 100; 0 is silent, yet the sound runs its full length and ends with OnSoundDone.
+    void SetPlayerVolume(int player, int volume);
+    // −50 … +50 percent (clamped), pitch unchanged; 0 is normal speed. Applies to a playing sound too.
+    void SetTempoPerc(int player, double percent);
+    // Plays the loaded sound from its start; does nothing when the player is empty.
+    void PlaySound(int player);
+
+    bool isPlaying(int player) const;
+    // The loaded sound's playing time at the player's tempo, in ms (0 when empty).
+    double soundLengthMs(int player) const;
+
+    // Waveform of a player's sound (the Waveform sub-object of the original component).
+    void WaveformSetShadowColor(int player, QColor colour);  // member 5
+    void WaveformSetColor(int player, QColor colour);        // member 6
+    // Member 8: analyses the loaded sound (one peak per kPeakSliceMs) and raises OnWaveAnalysisStop with
+    // the peak count when the event loop next runs. `mode` (4 for a model clip, 2 for a recording) does
+    // not change the analysis.
+    void WaveformAnalyse(int player, int mode);
+    // Member 10: the whole sound's waveform at width × height pixels, one column per peak of the last
+    // analysis, in the two colours on a transparent background.
+    QImage WaveformRender(int player, int width, int height) const;
+
+    // Level tap for a live display: the PCM (at the sound's own rate, volume applied) of the last `ms`
+    // before the point the clock says is playing, and its root mean square; empty and 0 while the player
+    // is not playing.
+    PcmBuffer recentPcm(int player, int ms) const;
+    float recentLevel(int player, int ms = 50) const;
+
+    // Mixes `frames` frames of all players, at the output's rate and channel count, into `out` (which the
+    // caller zeroes). The output calls it for each block; tests call it directly.
+    void renderMix(float* out, int frames);
+    const AudioOutput& output() const { return *output_; }
+
+    // Events (see the class comment).
+    std::function<void(int player)> OnSoundDone;
+    std::function<void(int player, int totalPeaksDetected, float peakDurationMs)> OnWaveAnalysisStop;
+
+private:
+    struct Slot;
+    Slot* slot(int player) const;
+    bool load(int player, PcmBuffer sound);
+
+    Clock& clock_;
+    std::unique_ptr<AudioOutput> output_;
+    std::vector<std::unique_ptr<Slot>> slots_;
+};
+
+}  // namespace yx

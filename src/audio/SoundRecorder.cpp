@@ -1,0 +1,329 @@
+#include "audio/SoundRecorder.h"
+
+#include "audio/SoundPlay.h"
+
+#include <QAudioDevice>
+#include <QAudioSource>
+#include <QIODevice>
+#include <QMediaDevices>
+#include <algorithm>
+#include <cstring>
+
+namespace yx {
+
+SoundRecorder::SoundRecorder(Clock& clock, AudioInputBackend& backend, QObject* parent)
+    : QObject(parent),
+      clock_(clock),
+      backend_(backend),
+      devices_(backend.devices()),
+      pollTimer_(clock, kPollIntervalMs, false),
+      finalizeTimer_(clock, 0),
+      playbackTimer_(clock) {
+    pollTimer_.setCallback([this] {
+        collectCaptured();
+        emit OnRecordingDuration(static_cast<int>(recordedDurationMs()));
+    });
+    finalizeTimer_.setCallback([this] {
+        if (status_ == RecorderStatus::Finalizing)
+            status_ = RecorderStatus::Idle;
+        emit OnRecordingFinalizationDone(pcm_.empty() ? kNothingRecorded : kOk);
+    });
+    playbackTimer_.setCallback([this] { finishPlayback(); });
+}
+
+SoundRecorder::~SoundRecorder() {
+    if (status_ == RecorderStatus::Recording)
+        backend_.stop();
+}
+
+bool SoundRecorder::validDevice(int device) const {
+    return device >= 0 && device < static_cast<int>(devices_.size());
+}
+
+bool SoundRecorder::validChannel(int device, int channel) const {
+    return validDevice(device) && channel >= 0 && channel < devices_[device].channels.size();
+}
+
+int SoundRecorder::GetInputDevicesCount() const {
+    return static_cast<int>(devices_.size());
+}
+
+QString SoundRecorder::GetInputDeviceDesc(int device) const {
+    return validDevice(device) ? devices_[device].description : QString();
+}
+
+int SoundRecorder::GetInputDeviceChannelsCount(int device) const {
+    return validDevice(device) ? static_cast<int>(devices_[device].channels.size()) : 0;
+}
+
+QString SoundRecorder::GetInputDeviceChannelDesc(int device, int channel) const {
+    return validChannel(device, channel) ? devices_[device].channels[channel] : QString();
+}
+
+int SoundRecorder::GetInputDeviceChannelDefault(int device) const {
+    if (!validDevice(device))
+        return -1;
+    const auto it = currentChannel_.find(device);
+    return it == currentChannel_.end() ? 0 : it->second;
+}
+
+int SoundRecorder::SetInputDeviceChannelDefault(int device, int channel) {
+    if (!validDevice(device))
+        return kNoSuchDevice;
+    if (!validChannel(device, channel))
+        return kNoSuchChannel;
+    currentChannel_[device] = channel;
+    return kOk;
+}
+
+int SoundRecorder::GetInputDeviceChannelVolume(int device, int channel) const {
+    if (!validChannel(device, channel))
+        return -1;
+    const auto it = volume_.find(key(device, channel));
+    return it == volume_.end() ? 100 : it->second;
+}
+
+int SoundRecorder::SetInputDeviceChannelVolume(int device, int channel, int volume) {
+    if (!validDevice(device))
+        return kNoSuchDevice;
+    if (!validChannel(device, channel))
+        return kNoSuchChannel;
+    volume_[key(device, channel)] = std::clamp(volume, 0, 100);
+    return kOk;
+}
+
+int SoundRecorder::RecorderChangeInputDevice(int device) {
+    if (!validDevice(device))
+        return kNoSuchDevice;
+    if (status_ == RecorderStatus::Recording)
+        return kBusy;
+    if (!backend_.canOpen(device))
+        return kDeviceNotAccessible;
+    currentDevice_ = device;
+    return kOk;
+}
+
+int SoundRecorder::RecorderSetMode(int mode) {
+    return mode == 0 ? kOk : kUnsupportedMode;
+}
+
+int SoundRecorder::StartFromDirectSoundDevice(int device, int channel, const QString& outputPath) {
+    if (!outputPath.isEmpty())
+        return kFileOutputUnsupported;
+    if (!validDevice(device))
+        return kNoSuchDevice;
+    if (!validChannel(device, channel))
+        return kNoSuchChannel;
+    if (status_ != RecorderStatus::Idle)
+        return kBusy;
+    if (!backend_.start(device))
+        return kDeviceNotAccessible;
+    pcm_.clear();
+    recordingDevice_ = device;
+    recordingChannel_ = channel;
+    status_ = RecorderStatus::Recording;
+    pollTimer_.start();
+    return kOk;
+}
+
+void SoundRecorder::collectCaptured() {
+    std::vector<std::int16_t> block = backend_.takeCaptured();
+    // Keep whole frames only; a backend hands over whole frames, a stray sample is dropped.
+    block.resize(block.size() - block.size() % kRecordChannels);
+    const int volume = GetInputDeviceChannelVolume(recordingDevice_, recordingChannel_);
+    if (volume >= 0 && volume < 100) {
+        for (auto& s : block)
+            s = static_cast<std::int16_t>(static_cast<int>(s) * volume / 100);
+    }
+    pcm_.insert(pcm_.end(), block.begin(), block.end());
+}
+
+void SoundRecorder::finishCapture() {
+    pollTimer_.stop();
+    collectCaptured();
+    backend_.stop();
+    collectCaptured();
+    status_ = RecorderStatus::Finalizing;
+    finalizeTimer_.start();
+}
+
+int SoundRecorder::RecorderStop() {
+    if (status_ != RecorderStatus::Recording)
+        return kNotRecording;
+    finishCapture();
+    return kOk;
+}
+
+int SoundRecorder::Stop() {
+    if (status_ == RecorderStatus::Recording)
+        finishCapture();
+    else if (status_ == RecorderStatus::PlayingRecorded)
+        RecordedSoundStop();
+    return kOk;
+}
+
+int SoundRecorder::RecordedSoundStop() {
+    if (status_ != RecorderStatus::PlayingRecorded)
+        return kOk;
+    if (output_)
+        output_->stop();
+    finishPlayback();
+    return kOk;
+}
+
+void SoundRecorder::finishPlayback() {
+    playbackTimer_.stop();
+    status_ = RecorderStatus::Idle;
+}
+
+int SoundRecorder::RecordedSoundPlay() {
+    // While the finalization report is on its way the take is already complete and may be heard.
+    if (status_ == RecorderStatus::Recording)
+        return kBusy;
+    if (pcm_.empty())
+        return kNothingRecorded;
+    if (status_ == RecorderStatus::PlayingRecorded)
+        RecordedSoundStop();
+    if (output_)
+        output_->play(pcm_, kRecordSampleRate, kRecordChannels);
+    status_ = RecorderStatus::PlayingRecorded;
+    playStartMs_ = clock_.elapsedMs();
+    playbackTimer_.start(static_cast<int>(std::max<qint64>(1, recordedDurationMs())));
+    return kOk;
+}
+
+int SoundRecorder::DiscardRecordedSound() {
+    if (status_ == RecorderStatus::Recording || status_ == RecorderStatus::Finalizing)
+        return kBusy;
+    RecordedSoundStop();
+    pcm_.clear();
+    return kOk;
+}
+
+int SoundRecorder::RecordedSoundFreeMemory() {
+    const int result = DiscardRecordedSound();
+    if (result == kOk)
+        pcm_.shrink_to_fit();
+    return result;
+}
+
+qint64 SoundRecorder::recordedDurationMs() const {
+    return static_cast<qint64>(pcm_.size() / kRecordChannels) * 1000 / kRecordSampleRate;
+}
+
+std::vector<std::int16_t> SoundRecorder::currentSignal(int frames) const {
+    const qint64 total = static_cast<qint64>(pcm_.size() / kRecordChannels);
+    qint64 end = 0;
+    if (status_ == RecorderStatus::Recording)
+        end = total;
+    else if (status_ == RecorderStatus::PlayingRecorded)
+        end = std::min(total, (clock_.elapsedMs() - playStartMs_) * kRecordSampleRate / 1000);
+    const qint64 begin = std::max<qint64>(0, end - std::max(0, frames));
+    return {pcm_.begin() + begin * kRecordChannels, pcm_.begin() + end * kRecordChannels};
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+void SoundPlayRecordedOutput::play(const std::vector<std::int16_t>& interleaved, int sampleRate,
+                                   int channels) {
+    const qint64 frames = channels > 0 ? static_cast<qint64>(interleaved.size()) / channels : 0;
+    if (soundPlay_.LoadSoundFromRecordingSession(player_, interleaved.data(), frames, sampleRate, channels))
+        soundPlay_.PlaySound(player_);
+}
+
+void SoundPlayRecordedOutput::stop() {
+    soundPlay_.StopSound(player_);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+namespace {
+
+QAudioFormat recordingFormat() {
+    QAudioFormat format;
+    format.setSampleRate(kRecordSampleRate);
+    format.setChannelCount(kRecordChannels);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
+// Half a second of sound: the source's own buffer, which the GUI thread empties on every readyRead.
+constexpr int kSourceBufferBytes = kRecordSampleRate * kRecordChannels * 2 / 2;
+
+}  // namespace
+
+struct QtAudioInputBackend::Impl {
+    QList<QAudioDevice> devices;
+    std::unique_ptr<QAudioSource> source;
+    QIODevice* io = nullptr;
+    QByteArray captured;
+
+    void drain() {
+        if (io)
+            captured.append(io->readAll());
+    }
+};
+
+QtAudioInputBackend::QtAudioInputBackend(QObject* parent) : QObject(parent), impl_(std::make_unique<Impl>()) {
+    impl_->devices = QMediaDevices::audioInputs();
+}
+
+QtAudioInputBackend::~QtAudioInputBackend() {
+    stop();
+}
+
+std::vector<AudioInputDeviceInfo> QtAudioInputBackend::devices() const {
+    std::vector<AudioInputDeviceInfo> list;
+    for (const QAudioDevice& d : impl_->devices)
+        list.push_back({d.description(), {QStringLiteral("默认")}});
+    return list;
+}
+
+bool QtAudioInputBackend::canOpen(int device) {
+    if (device < 0 || device >= impl_->devices.size())
+        return false;
+    if (impl_->source && impl_->source->state() != QAudio::StoppedState)
+        return true;  // busy capturing; the recorder never switches during a take
+    QAudioSource probe(impl_->devices[device], recordingFormat());
+    probe.start();
+    const bool ok = probe.error() == QAudio::NoError && probe.state() != QAudio::StoppedState;
+    probe.stop();
+    return ok;
+}
+
+bool QtAudioInputBackend::start(int device) {
+    if (device < 0 || device >= impl_->devices.size())
+        return false;
+    stop();
+    impl_->captured.clear();
+    impl_->source = std::make_unique<QAudioSource>(impl_->devices[device], recordingFormat());
+    impl_->source->setBufferSize(kSourceBufferBytes);
+    impl_->io = impl_->source->start();
+    if (!impl_->io || impl_->source->error() != QAudio::NoError) {
+        impl_->source.reset();
+        impl_->io = nullptr;
+        return false;
+    }
+    connect(impl_->io, &QIODevice::readyRead, this, [this] { impl_->drain(); });
+    return true;
+}
+
+std::vector<std::int16_t> QtAudioInputBackend::takeCaptured() {
+    impl_->drain();
+    const qsizetype samples = impl_->captured.size() / 2;
+    std::vector<std::int16_t> pcm(static_cast<std::size_t>(samples));
+    std::memcpy(pcm.data(), impl_->captured.constData(), static_cast<std::size_t>(samples) * 2);
+    impl_->captured.remove(0, samples * 2);
+    return pcm;
+}
+
+void QtAudioInputBackend::stop() {
+    if (!impl_->source)
+        return;
+    impl_->drain();
+    impl_->source->stop();
+    impl_->io = nullptr;
+    impl_->source.reset();
+}
+
+}  // namespace yx

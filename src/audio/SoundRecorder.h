@@ -1,0 +1,199 @@
+#pragma once
+// The shared recorder: records the learner's voice from an input device into memory (44 100 Hz, 2 channels,
+// 16-bit interleaved PCM), reports the recorded length while recording and the end of each take, plays the
+// take back and feeds the live spectrum. Device access goes through an AudioInputBackend (QAudioSource in
+// the program, a fake in tests); all timing runs on the project Clock, so the recorder is driven on the GUI
+// thread and never blocks.
+//
+// Indices of devices and channels are 0-based; an index out of range (−1 for an empty selection) is refused
+// with a non-zero result. Volumes are 0–100 per device and channel and scale the captured samples.
+// The recorder keeps references to its clock and backend and does not own them.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/Clock.h"
+
+namespace yx {
+
+// The recording format, fixed for every take.
+inline constexpr int kRecordSampleRate = 44100;
+inline constexpr int kRecordChannels = 2;
+
+// One input device as a backend offers it: its display text and its input channels (sources).
+struct AudioInputDeviceInfo {
+    QString description;
+    QStringList channels;
+};
+
+// Access to the machine's input devices. Captured sound is pulled: takeCaptured() hands over what arrived
+// since the previous call, as interleaved 16-bit stereo at 44 100 Hz.
+class AudioInputBackend {
+public:
+    virtual ~AudioInputBackend() = default;
+    virtual std::vector<AudioInputDeviceInfo> devices() const = 0;
+    // True when `device` can be opened for capture in the recording format.
+    virtual bool canOpen(int device) = 0;
+    // Starts capturing from `device`; false when the device refuses.
+    virtual bool start(int device) = 0;
+    virtual std::vector<std::int16_t> takeCaptured() = 0;
+    // Stops capturing; whatever was captured before remains for one more takeCaptured().
+    virtual void stop() = 0;
+};
+
+// Where the recorder sends its take to be heard (in the program: player 1 of the shared player).
+class RecordedSoundOutput {
+public:
+    virtual ~RecordedSoundOutput() = default;
+    virtual void play(const std::vector<std::int16_t>& interleaved, int sampleRate, int channels) = 0;
+    virtual void stop() = 0;
+};
+
+class SoundPlay;
+
+// Plays the recorder's take on one player of the shared player (player 1 in the program), which keeps its
+// own copy of the sound. The shared player must outlive this object.
+class SoundPlayRecordedOutput : public RecordedSoundOutput {
+public:
+    explicit SoundPlayRecordedOutput(SoundPlay& soundPlay, int player = 1)
+        : soundPlay_(soundPlay), player_(player) {}
+    void play(const std::vector<std::int16_t>& interleaved, int sampleRate, int channels) override;
+    void stop() override;
+
+private:
+    SoundPlay& soundPlay_;
+    int player_;
+};
+
+// Status values of the recorder. The stop rule of the recording panels is written against the numeric
+// values of the recorder's status codes, so these keep theirs.
+enum class RecorderStatus : int {
+    Idle = 0,
+    Recording = 1,        // capturing from an input device
+    Finalizing = 2,       // capture stopped, the finalization report is on its way
+    PlayingRecorded = 5,  // the take is being played back
+};
+
+class SoundRecorder : public QObject {
+    Q_OBJECT
+public:
+    // Results of the operations: 0 is success.
+    enum Result : int {
+        kOk = 0,
+        kNoSuchDevice = 1,
+        kNoSuchChannel = 2,
+        kDeviceNotAccessible = 3,
+        kBusy = 4,
+        kNothingRecorded = 5,
+        kNotRecording = 6,
+        kFileOutputUnsupported = 7,
+        kUnsupportedMode = 8,
+    };
+    // How often the captured sound is collected and the duration reported, in milliseconds.
+    static constexpr int kPollIntervalMs = 100;
+
+    SoundRecorder(Clock& clock, AudioInputBackend& backend, QObject* parent = nullptr);
+    ~SoundRecorder() override;
+
+    void setOutput(RecordedSoundOutput* output) { output_ = output; }
+
+    // Devices and channels.
+    int GetInputDevicesCount() const;
+    QString GetInputDeviceDesc(int device) const;
+    int GetInputDeviceChannelsCount(int device) const;
+    QString GetInputDeviceChannelDesc(int device, int channel) const;
+    // The current channel of `device` (0 until another is made current); −1 for an unknown device.
+    int GetInputDeviceChannelDefault(int device) const;
+    int SetInputDeviceChannelDefault(int device, int channel);
+    // Input volume 0–100 (100 until set); −1 for an unknown device or channel.
+    int GetInputDeviceChannelVolume(int device, int channel) const;
+    // `volume` is clamped to 0–100.
+    int SetInputDeviceChannelVolume(int device, int channel, int volume);
+    // Switches the recording device after checking that it opens.
+    int RecorderChangeInputDevice(int device);
+    int currentInputDevice() const { return currentDevice_; }
+    // Only mode 0 (record into memory) exists.
+    int RecorderSetMode(int mode);
+
+    // Starts a new take from `device` and `channel`; `outputPath` must be empty (the take stays in memory).
+    // The previous take is replaced.
+    int StartFromDirectSoundDevice(int device, int channel, const QString& outputPath);
+    RecorderStatus Status() const { return status_; }
+
+    // Stop operations named by the panels' stop rule.
+    int RecorderStop();       // ends a recording; the finalization report follows on the clock
+    int Stop();               // ends whatever the recorder is doing
+    int RecordedSoundStop();  // ends the play-back of the take
+
+    // Plays the take from its start (also while its finalization report is still on its way).
+    int RecordedSoundPlay();
+    // Releases the take's memory. A running recording is not touched.
+    int RecordedSoundFreeMemory();
+    // Discards the take so that nothing of it is played or shown. A running recording is not touched.
+    int DiscardRecordedSound();
+
+    // The last take (interleaved 16-bit stereo, 44 100 Hz), the frames captured so far while recording.
+    const std::vector<std::int16_t>& recordedPcm() const { return pcm_; }
+    qint64 recordedDurationMs() const;
+
+    // The last `frames` frames of what is being heard: the newest captured sound while recording, the
+    // sound around the play-back position while playing the take; empty when idle.
+    std::vector<std::int16_t> currentSignal(int frames) const;
+
+signals:
+    // The recorded length so far in milliseconds, every kPollIntervalMs while recording.
+    void OnRecordingDuration(int durationMs);
+    // The take has been finalised; 0 on success.
+    void OnRecordingFinalizationDone(int result);
+
+private:
+    bool validDevice(int device) const;
+    bool validChannel(int device, int channel) const;
+    void collectCaptured();
+    void finishCapture();
+    void finishPlayback();
+    std::pair<int, int> key(int device, int channel) const { return {device, channel}; }
+
+    Clock& clock_;
+    AudioInputBackend& backend_;
+    RecordedSoundOutput* output_ = nullptr;
+    std::vector<AudioInputDeviceInfo> devices_;
+    std::map<int, int> currentChannel_;
+    std::map<std::pair<int, int>, int> volume_;
+    int currentDevice_ = 0;
+    int recordingDevice_ = -1;
+    int recordingChannel_ = -1;
+    RecorderStatus status_ = RecorderStatus::Idle;
+    std::vector<std::int16_t> pcm_;
+    qint64 playStartMs_ = 0;
+    Timer pollTimer_;
+    Timer finalizeTimer_;
+    Timer playbackTimer_;
+};
+
+// The recorder's input on Qt Multimedia: the devices of QMediaDevices::audioInputs() as they were when the
+// backend was made, each with one channel "默认" (Qt offers no choice of source), captured by QAudioSource.
+class QtAudioInputBackend : public QObject, public AudioInputBackend {
+    Q_OBJECT
+public:
+    explicit QtAudioInputBackend(QObject* parent = nullptr);
+    ~QtAudioInputBackend() override;
+
+    std::vector<AudioInputDeviceInfo> devices() const override;
+    bool canOpen(int device) override;
+    bool start(int device) override;
+    std::vector<std::int16_t> takeCaptured() override;
+    void stop() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace yx

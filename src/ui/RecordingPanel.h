@@ -1,0 +1,103 @@
+#pragma once
+// The recording panel that the follow-reading page, the kana chart and the voice repeat frame share: input
+// device list `ComboInputDevices`, channel list `ComboInputChannels`, the volume slider `SliderVolume1`
+// (top = full volume; the recorder's volume is 100 − position), the record/stop toggle, the play-back
+// button "试 听" and, where the frame has one, the live spectrum `sPanel_SpectrumDisp`.
+//
+// The caption of the record button is the panel's state: "录 音" idle, "停 止" recording. The panel keeps
+// references to the shared recorder, the clock and the message boxes, which outlive it.
+
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include "audio/SoundRecorder.h"
+#include "core/Clock.h"
+#include "core/Prompts.h"
+
+class QComboBox;
+class QGridLayout;
+class QPushButton;
+class QSlider;
+
+namespace yx {
+
+class SpectrumPanel;
+
+// Where a stop of the recorder is asked from.
+enum class StopOrigin { RecordButton, PlayBackButton };
+// The recorder operation that ends what it is doing.
+enum class StopOperation { None, RecorderStop, Stop, RecordedSoundStop };
+
+// The stop rule: the operation that ends the recorder's activity of `status`, asked from `origin`.
+StopOperation stopOperationFor(RecorderStatus status, StopOrigin origin);
+// Reads the recorder's status and calls the operation of the stop rule.
+void applyStopRule(SoundRecorder& recorder, StopOrigin origin);
+
+struct RecordingPanelOptions {
+    QString recordButtonName;    // objectName of the record button
+    QString playBackButtonName;  // objectName of the play-back button
+    bool bindChanges = true;     // the lists and the slider talk to the recorder when changed
+    bool releaseTakeAtSetUp = true;
+    QSize spectrumSize;  // empty: the panel has no spectrum display
+};
+
+class RecordingPanel : public QWidget {
+    Q_OBJECT
+public:
+    static QString recordCaption() { return QStringLiteral("录 音"); }
+    static QString stopCaption() { return QStringLiteral("停 止"); }
+    static QString deviceRefusedText() { return QStringLiteral("The selected device is not accessible"); }
+
+    RecordingPanel(SoundRecorder& recorder, Clock& clock, Prompts& prompts, RecordingPanelOptions options,
+                   QWidget* parent = nullptr);
+
+    // Colours of the spectrum display: the main window's, the skin's border and shadow colours.
+    void setSpectrumColors(const QColor& main, const QColor& border, const QColor& shadow);
+
+    // The panel's part of the frame's set-up: fills the lists, selects the first device and its current
+    // channel, sets the slider, starts the spectrum display and releases the recorder's last take.
+    void InitializationPanel();
+    // Fills the channel list for the selected device and makes its current channel the recorder's.
+    void UpdateInputCombos();
+    void ComboInputDevicesChange();
+    void ComboInputChannelsChange();
+    void SliderVolume1Change();
+    // The record button: starts a recording when idle, stops it when recording.
+    void RecordButtonClick();
+    // The play-back button: ends a running recording first, then plays the take.
+    void PlayBackButtonClick();
+
+    bool isRecording() const;
+    int m_nCurrDeviceIndex = 0;  // the last input device the recorder accepted
+
+    QComboBox* ComboInputDevices() const { return devices_; }
+    QComboBox* ComboInputChannels() const { return channels_; }
+    QSlider* SliderVolume1() const { return slider_; }
+    QPushButton* recordButton() const { return record_; }
+    QPushButton* playBackButton() const { return playBack_; }
+    SpectrumPanel* spectrum() const { return spectrum_; }
+
+signals:
+    // At each press of the record button, before the last take is released.
+    void recordPressed();
+    // In the stop sequence, right after the recorder has been stopped.
+    void recordingStopped();
+
+private:
+    QGridLayout* buildControls();
+    void stopSequence(StopOrigin origin);
+    void setSliderFromRecorder(int device, int channel);
+
+    SoundRecorder& recorder_;
+    Prompts& prompts_;
+    RecordingPanelOptions options_;
+    QComboBox* devices_ = nullptr;
+    QComboBox* channels_ = nullptr;
+    QSlider* slider_ = nullptr;
+    QPushButton* record_ = nullptr;
+    QPushButton* playBack_ = nullptr;
+    SpectrumPanel* spectrum_ = nullptr;
+};
+
+}  // namespace yx

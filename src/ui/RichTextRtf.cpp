@@ -1,0 +1,482 @@
+#include "ui/RichTextRtf.h"
+
+#include <QColor>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "core/CodePage.h"
+
+namespace yx {
+
+namespace {
+
+// Where the text of a group goes.
+enum class Destination { Text, FontTable, ColorTable, Skip };
+
+// The formatting state that a group saves and restores.
+struct GroupState {
+    Destination destination = Destination::Text;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int colour = -1;      // index into the colour table; −1 is the automatic colour
+    int halfPoints = 0;   // font size in half-points; 0 leaves the document's size
+    int font = -1;        // index into the font table
+    int unicodeSkip = 1;  // fallback characters after \uN
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+struct FontEntry {
+    int codePage = 0;  // 0: the document's code page
+    QByteArray name;
+};
+
+// Deeper groups than this are read as if they were one group: real documents nest a dozen levels at most.
+constexpr int kMaxDepth = 256;
+
+// The code page of a font character set (\fcharsetN); 0 for the document's own.
+int codePageOfCharset(int charset) {
+    switch (charset) {
+        case 128:
+            return 932;
+        case 129:
+            return 949;
+        case 134:
+            return 936;
+        case 136:
+            return 950;
+        case 161:
+            return 1253;
+        case 162:
+            return 1254;
+        case 177:
+            return 1255;
+        case 178:
+            return 1256;
+        case 186:
+            return 1257;
+        case 204:
+            return 1251;
+        case 222:
+            return 874;
+        case 238:
+            return 1250;
+        default:
+            return 0;
+    }
+}
+
+QString decodeBytes(const QByteArray& bytes, int codePage) {
+    if (codePage == 65001)
+        return QString::fromUtf8(bytes);
+    const QByteArray name = "CP" + QByteArray::number(codePage);
+    const QString text = decodeCodePage(bytes, name.constData());
+    // A code page that the system does not know still shows the document's ASCII text.
+    return text.isEmpty() ? QString::fromLatin1(bytes) : text;
+}
+
+bool isDestinationToSkip(const QByteArray& word) {
+    static const char* const kSkipped[] = {
+        "stylesheet",   "info",      "pict",
+        "fldinst",      "header",    "headerl",
+        "headerr",      "headerf",   "footer",
+        "footerl",      "footerr",   "footerf",
+        "object",       "listtable", "listoverridetable",
+        "rsidtbl",      "themedata", "colorschememapping",
+        "latentstyles", "datastore", "xmlnstbl",
+        "generator",    "filetbl",   "revtbl",
+        "footnote",     "bkmkstart", "bkmkend",
+        "nonshppict",
+    };
+    return std::any_of(std::begin(kSkipped), std::end(kSkipped), [&](const char* s) { return word == s; });
+}
+
+class RtfReader {
+public:
+    RtfReader(const QByteArray& rtf, QTextDocument& document) : in_(rtf), cursor_(&document) {}
+
+    void read() {
+        while (pos_ < in_.size()) {
+            const char c = in_[pos_++];
+            if (c == '{') {
+                flushBytes();
+                openGroup();
+            } else if (c == '}') {
+                flushBytes();
+                closeGroup();
+            } else if (c == '\\') {
+                readControl();
+            } else if (c != '\r' && c != '\n') {
+                if (skipFallback())
+                    continue;
+                pushByte(c);
+            }
+        }
+        flushBytes();
+        flushText();
+        applyParagraph();
+    }
+
+private:
+    GroupState& state() { return stack_.back(); }
+
+    void openGroup() {
+        skip_ = 0;
+        if (static_cast<int>(stack_.size()) >= kMaxDepth) {
+            ++overflow_;
+            return;
+        }
+        stack_.push_back(stack_.back());
+        pendingDestination_ = true;
+    }
+
+    void closeGroup() {
+        skip_ = 0;
+        if (overflow_ > 0) {
+            --overflow_;
+            return;
+        }
+        if (stack_.size() <= 1)
+            return;  // an unbalanced '}' closes nothing
+        if (state().destination == Destination::FontTable)
+            endFontEntry();
+        stack_.pop_back();
+    }
+
+    // Reads the control word or symbol after a backslash.
+    void readControl() {
+        if (pos_ >= in_.size())
+            return;
+        const char c = in_[pos_];
+        if (!isLetter(c)) {
+            ++pos_;
+            readSymbol(c);
+            return;
+        }
+        const qsizetype start = pos_;
+        while (pos_ < in_.size() && isLetter(in_[pos_]) && pos_ - start < 32)
+            ++pos_;
+        const QByteArray word = in_.mid(start, pos_ - start);
+        bool hasParam = false;
+        const int param = readParameter(&hasParam);
+        if (pos_ < in_.size() && in_[pos_] == ' ')
+            ++pos_;
+        if (word == "bin") {
+            pos_ += std::clamp<qsizetype>(hasParam ? param : 0, 0, in_.size() - pos_);
+            return;
+        }
+        if (skipFallback())
+            return;
+        flushBytes();
+        const bool firstInGroup = pendingDestination_;
+        pendingDestination_ = false;
+        applyWord(word, hasParam, param, firstInGroup);
+    }
+
+    static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+    int readParameter(bool* hasParam) {
+        bool negative = false;
+        if (pos_ < in_.size() && in_[pos_] == '-' && pos_ + 1 < in_.size() && isDigit(in_[pos_ + 1])) {
+            negative = true;
+            ++pos_;
+        }
+        qint64 value = 0;
+        int digits = 0;
+        while (pos_ < in_.size() && isDigit(in_[pos_])) {
+            if (digits++ < 10)
+                value = value * 10 + (in_[pos_] - '0');
+            ++pos_;
+        }
+        *hasParam = digits > 0;
+        value = std::min<qint64>(value, 1'000'000'000);
+        return static_cast<int>(negative ? -value : value);
+    }
+
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+    void readSymbol(char c) {
+        if (c == '\'') {
+            int value = 0;
+            int digits = 0;
+            for (; digits < 2 && pos_ < in_.size() && hexValue(in_[pos_]) >= 0; ++digits)
+                value = value * 16 + hexValue(in_[pos_++]);
+            if (digits == 2 && !skipFallback())
+                pushByte(static_cast<char>(value));
+            return;  // a broken escape is dropped
+        }
+        if (skipFallback())
+            return;
+        switch (c) {
+            case '\\':
+            case '{':
+            case '}':
+                pushByte(c);
+                return;
+            case '*':
+                flushBytes();
+                if (pendingDestination_)
+                    state().destination = Destination::Skip;
+                return;
+            case '~':
+                flushBytes();
+                appendText(QString(QChar(0x00A0)));
+                return;
+            case '_':
+                flushBytes();
+                appendText(QString(QChar(0x2011)));
+                return;
+            case '\n':
+            case '\r':
+                flushBytes();
+                paragraph();
+                return;
+            default:
+                return;  // optional hyphens, formulas and unknown symbols
+        }
+    }
+
+    static int hexValue(char c) {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
+
+    // Passes over one fallback character of a \uN; true when the character was swallowed.
+    bool skipFallback() {
+        if (skip_ <= 0)
+            return false;
+        --skip_;
+        return true;
+    }
+
+    void applyWord(const QByteArray& w, bool hasParam, int param, bool firstInGroup) {
+        GroupState& s = state();
+        const bool on = !hasParam || param != 0;
+        if (firstInGroup && w == "fonttbl") {
+            s.destination = Destination::FontTable;
+        } else if (firstInGroup && w == "colortbl") {
+            s.destination = Destination::ColorTable;
+            colourStarted_ = false;
+        } else if (isDestinationToSkip(w)) {
+            s.destination = Destination::Skip;
+        } else if (s.destination == Destination::FontTable) {
+            applyFontTableWord(w, param);
+        } else if (s.destination == Destination::ColorTable) {
+            applyColourWord(w, param);
+        } else if (w == "ansicpg") {
+            codePage_ = param;
+        } else if (w == "deff") {
+            defaultFont_ = param;
+            s.font = param;
+        } else if (w == "u" && hasParam) {
+            if (param >= -32768 && param <= 65535)
+                appendText(QString(QChar(static_cast<char16_t>(param < 0 ? param + 65536 : param))));
+            skip_ = s.unicodeSkip;
+        } else if (w == "uc") {
+            s.unicodeSkip = std::clamp(param, 0, 16);
+        } else if (w == "b") {
+            s.bold = on;
+        } else if (w == "i") {
+            s.italic = on;
+        } else if (w == "ul") {
+            s.underline = on;
+        } else if (w == "ulnone") {
+            s.underline = false;
+        } else if (w == "cf") {
+            s.colour = param;
+        } else if (w == "fs") {
+            if (param > 0)
+                s.halfPoints = std::min(param, 3276);
+        } else if (w == "f") {
+            s.font = param;
+        } else if (w == "plain") {
+            const GroupState fresh;
+            s.bold = fresh.bold;
+            s.italic = fresh.italic;
+            s.underline = fresh.underline;
+            s.colour = fresh.colour;
+            s.halfPoints = fresh.halfPoints;
+            s.font = defaultFont_;
+        } else if (w == "pard") {
+            s.alignment = Qt::AlignLeft;
+        } else if (w == "ql") {
+            s.alignment = Qt::AlignLeft;
+        } else if (w == "qc") {
+            s.alignment = Qt::AlignHCenter;
+        } else if (w == "qr") {
+            s.alignment = Qt::AlignRight;
+        } else if (w == "qj") {
+            s.alignment = Qt::AlignJustify;
+        } else if (w == "par") {
+            paragraph();
+        } else if (w == "line") {
+            appendText(QString(QChar::LineSeparator));
+        } else if (w == "tab") {
+            appendText(QStringLiteral("\t"));
+        } else if (w == "emdash") {
+            appendText(QString(QChar(0x2014)));
+        } else if (w == "endash") {
+            appendText(QString(QChar(0x2013)));
+        } else if (w == "bullet") {
+            appendText(QString(QChar(0x2022)));
+        }
+    }
+
+    void applyFontTableWord(const QByteArray& w, int param) {
+        if (w == "f") {
+            endFontEntry();
+            fontDef_ = param;
+            fonts_[param];
+        } else if (w == "fcharset" && fontDef_ >= 0) {
+            fonts_[fontDef_].codePage = codePageOfCharset(param);
+        } else if (w == "cpg" && fontDef_ >= 0 && param > 0) {
+            fonts_[fontDef_].codePage = param;
+        }
+    }
+
+    void endFontEntry() { fontDef_ = -1; }
+
+    void applyColourWord(const QByteArray& w, int param) {
+        const int v = std::clamp(param, 0, 255);
+        if (w == "red")
+            colourParts_.setRed(v);
+        else if (w == "green")
+            colourParts_.setGreen(v);
+        else if (w == "blue")
+            colourParts_.setBlue(v);
+        else
+            return;
+        colourStarted_ = true;
+    }
+
+    // One byte of text (a literal character or a \'hh escape) in the current code page.
+    void pushByte(char c) {
+        pendingDestination_ = false;
+        switch (state().destination) {
+            case Destination::Text:
+                bytes_.append(c);
+                return;
+            case Destination::FontTable:
+                if (c == ';')
+                    endFontEntry();
+                else if (fontDef_ >= 0)
+                    fonts_[fontDef_].name.append(c);
+                return;
+            case Destination::ColorTable:
+                if (c == ';') {
+                    colours_.push_back(colourStarted_ ? colourParts_ : QColor());
+                    colourParts_ = QColor(0, 0, 0);
+                    colourStarted_ = false;
+                }
+                return;
+            case Destination::Skip:
+                return;
+        }
+    }
+
+    int currentCodePage() {
+        const auto it = fonts_.find(state().font);
+        if (it != fonts_.end() && it->second.codePage != 0)
+            return it->second.codePage;
+        return codePage_;
+    }
+
+    void flushBytes() {
+        if (bytes_.isEmpty())
+            return;
+        const QByteArray bytes = std::exchange(bytes_, {});
+        appendText(decodeBytes(bytes, currentCodePage()));
+    }
+
+    QTextCharFormat currentFormat() {
+        const GroupState& s = state();
+        QTextCharFormat f;
+        if (s.bold)
+            f.setFontWeight(QFont::Bold);
+        if (s.italic)
+            f.setFontItalic(true);
+        if (s.underline)
+            f.setFontUnderline(true);
+        if (s.colour >= 0 && s.colour < static_cast<int>(colours_.size()) && colours_[s.colour].isValid())
+            f.setForeground(colours_[s.colour]);
+        if (s.halfPoints > 0)
+            f.setFontPointSize(s.halfPoints / 2.0);
+        const auto it = fonts_.find(s.font);
+        if (it != fonts_.end() && !it->second.name.isEmpty()) {
+            const QString name =
+                decodeBytes(it->second.name, it->second.codePage ? it->second.codePage : codePage_);
+            f.setFontFamilies(QStringList{name.trimmed()});
+        }
+        return f;
+    }
+
+    void appendText(const QString& text) {
+        if (state().destination != Destination::Text || text.isEmpty())
+            return;
+        blockAlignment_ = state().alignment;
+        const QTextCharFormat f = currentFormat();
+        if (!text_.isEmpty() && f != textFormat_)
+            flushText();
+        textFormat_ = f;
+        text_ += text;
+    }
+
+    void flushText() {
+        if (text_.isEmpty())
+            return;
+        cursor_.insertText(std::exchange(text_, {}), textFormat_);
+    }
+
+    void applyParagraph() {
+        QTextBlockFormat block = cursor_.blockFormat();
+        block.setAlignment(blockAlignment_);
+        cursor_.setBlockFormat(block);
+    }
+
+    void paragraph() {
+        if (state().destination != Destination::Text)
+            return;
+        flushText();
+        blockAlignment_ = state().alignment;
+        applyParagraph();
+        cursor_.insertBlock();
+    }
+
+    const QByteArray& in_;
+    qsizetype pos_ = 0;
+    QTextCursor cursor_;
+    std::vector<GroupState> stack_{GroupState{}};
+    int overflow_ = 0;
+    bool pendingDestination_ = false;
+    int skip_ = 0;
+    int codePage_ = 1252;
+    int defaultFont_ = -1;
+    std::map<int, FontEntry> fonts_;
+    int fontDef_ = -1;
+    std::vector<QColor> colours_;
+    QColor colourParts_{0, 0, 0};
+    bool colourStarted_ = false;
+    QByteArray bytes_;
+    QString text_;
+    QTextCharFormat textFormat_;
+    Qt::Alignment blockAlignment_ = Qt::AlignLeft;  // of the paragraph being read
+};
+
+}  // namespace
+
+void readRtf(QTextDocument& document, const QByteArray& rtf) {
+    document.clear();
+    RtfReader(rtf, document).read();
+}
+
+}  // namespace yx

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "PlaybackFixture.h"
+#include "app/SoundDoneRouter.h"
+#include "core/ConfigIni.h"
+
+namespace yx {
+namespace {
+
+// A window with automatic playback: its SpeakTimes and its pause timer on the manual clock.
+class FakeReceiver : public AutoPlayReceiver {
+public:
+    FakeReceiver(Clock& clock, const char* section) : timer(clock), section_(section) {
+        timer.setCallback([this] { ++timerFired; });
+    }
+    int& speakTimes() override { return times; }
+    Timer& autoSpeakTimer() override { return timer; }
+    const char* pauseSection() const override { return section_; }
+
+    int times = 3;
+    int timerFired = 0;
+    Timer timer;
+
+private:
+    const char* section_;
+};
+
+class SoundDoneRouterTest : public ::testing::Test, public test::PlaybackFixture {
+protected:
+    SoundDoneRouterTest()
+        : config(folder.file("Config.ini")),
+          router(state, config),
+          word(clock, "WordCJ"),
+          mini(clock, "WordMini"),
+          text(clock, "Text") {
+        state.receiverFor = [this](int learnState) -> AutoPlayReceiver* {
+            switch (learnState) {
+                case kLearnWordBrowse:
+                    return &word;
+                case kLearnMiniWindow:
+                    return &mini;
+                case kLearnTextReading:
+                    return &text;
+                default:
+                    return other;
+            }
+        };
+        play.OnSoundDone = [this](int player) { router.SoundPlaySoundDone(player); };
+    }
+
+    ConfigIni config;
+    SharedState state;
+    SoundDoneRouter router;
+    FakeReceiver word;
+    FakeReceiver mini;
+    FakeReceiver text;
+    AutoPlayReceiver* other = nullptr;  // what the main window offers for other states
+};
+
+struct RouteCase {
+    int learnState;
+    bool autoPlaying;
+    int player;
+    bool acts;
+};
+
+class Routes : public SoundDoneRouterTest, public ::testing::WithParamInterface<RouteCase> {};
+
+TEST_P(Routes, OnlyPlayerTwoWhileAutoPlayingInStatesOneEightNine) {
+    const RouteCase c = GetParam();
+    other = &word;  // even a receiver offered for another state is left alone
+    state.LearnState = c.learnState;
+    state.AutoPlaying = c.autoPlaying;
+    router.SoundPlaySoundDone(c.player);
+    const int acted = 9 - word.times - mini.times - text.times;
+    EXPECT_EQ(acted, c.acts ? 1 : 0);
+    EXPECT_EQ(word.timer.isActive() || mini.timer.isActive() || text.timer.isActive(), c.acts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Routes,
+                         ::testing::Values(RouteCase{1, true, 2, true}, RouteCase{8, true, 2, true},
+                                           RouteCase{9, true, 2, true}, RouteCase{1, true, 1, false},
+                                           RouteCase{1, true, 3, false}, RouteCase{9, true, 3, false},
+                                           RouteCase{1, false, 2, false}, RouteCase{9, false, 2, false},
+                                           RouteCase{0, true, 2, false}, RouteCase{2, true, 2, false},
+                                           RouteCase{4, true, 2, false}));
+
+TEST_F(SoundDoneRouterTest, EachStateDrivesItsOwnWindowWithItsOwnPause) {
+    config.writeInteger("WordCJ", "JGTime", 2);
+    config.writeInteger("WordMini", "JGTime", 4);
+    config.writeInteger("Text", "JGTime", 6);
+    state.AutoPlaying = true;
+    for (FakeReceiver* r : {&word, &mini, &text}) {
+        state.LearnState = r == &word ? kLearnWordBrowse : r == &mini ? kLearnMiniWindow : kLearnTextReading;
+        router.SoundPlaySoundDone(2);
+        EXPECT_EQ(r->times, 2);
+    }
+    EXPECT_EQ(word.timer.interval(), 2000);
+    EXPECT_EQ(mini.timer.interval(), 4000);
+    EXPECT_EQ(text.timer.interval(), 6000);
+}
+
+TEST_F(SoundDoneRouterTest, PauseIsReadAtEveryEventWithDefaultOneSecond) {
+    state.AutoPlaying = true;
+    state.LearnState = kLearnTextReading;
+    router.SoundPlaySoundDone(2);
+    EXPECT_EQ(text.timer.interval(), 1000);
+    config.writeInteger("Text", "JGTime", 3);
+    router.SoundPlaySoundDone(2);
+    EXPECT_EQ(text.timer.interval(), 3000);
+    clock.advance(2999);
+    EXPECT_EQ(text.timerFired, 0);
+    clock.advance(1);
+    EXPECT_EQ(text.timerFired, 1);
+}
+
+TEST_F(SoundDoneRouterTest, NegativePauseStillStartsTheTimer) {
+    config.writeInteger("WordCJ", "JGTime", -5);
+    state.AutoPlaying = true;
+    state.LearnState = kLearnWordBrowse;
+    router.SoundPlaySoundDone(2);
+    clock.advance(0);
+    EXPECT_EQ(word.timerFired, 1);
+}
+
+TEST_F(SoundDoneRouterTest, NoReceiverDoesNothing) {
+    state.receiverFor = [](int) -> AutoPlayReceiver* { return nullptr; };
+    state.AutoPlaying = true;
+    state.LearnState = kLearnWordBrowse;
+    router.SoundPlaySoundDone(2);
+    EXPECT_EQ(word.times, 3);
+}
+
+// The whole cycle: a muted clip in automatic playback; the next step comes after its length plus the pause.
+TEST_F(SoundDoneRouterTest, MutedClipThenPauseDrivesTheNextStep) {
+    clips["QELTD010101"] = mp3Clip(1000);
+    const qint64 length =
+        static_cast<qint64>(std::ceil(decodeMemory(clips["QELTD010101"], "c").durationMs()));
+    config.writeInteger("WordCJ", "JGTime", 2);
+    state.AutoPlaying = true;
+    state.LearnState = kLearnWordBrowse;
+    playback.PlaySound("QELTD010101", 0, true);
+    clock.advance(length + 2000 - 1);
+    EXPECT_EQ(word.times, 2);
+    EXPECT_EQ(word.timerFired, 0);
+    clock.advance(1);
+    EXPECT_EQ(word.timerFired, 1);
+}
+
+TEST_F(SoundDoneRouterTest, StoppingAClipNeverMovesPlaybackOn) {
+    clips["QELTD010101"] = mp3Clip(1000);
+    state.AutoPlaying = true;
+    state.LearnState = kLearnWordBrowse;
+    playback.PlaySound("QELTD010101", 0, false);
+    clock.advance(300);
+    play.StopSound(2);
+    clock.advance(5000);
+    EXPECT_EQ(word.times, 3);
+    EXPECT_EQ(word.timerFired, 0);
+}
+
+TEST_F(SoundDoneRouterTest, KanaAndEffectPlayersNeverReachAutomaticPlayback) {
+    state.AutoPlaying = true;
+    state.LearnState = kLearnWordBrowse;
+    const QByteArray clip = mp3Clip(200);
+    play.LoadSoundFromMemory(1, clip.constData(), clip.size());
+    play.LoadSoundFromMemory(3, clip.constData(), clip.size());
+    play.PlaySound(1);
+    play.PlaySound(3);
+    clock.advance(2000);
+    EXPECT_EQ(word.times, 3);
+    EXPECT_FALSE(word.timer.isActive());
+}
+
+}  // namespace
+}  // namespace yx

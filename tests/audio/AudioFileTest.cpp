@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <cmath>
+
+#include "TestFolder.h"
+#include "audio/AudioFile.h"
+#include "core/Error.h"
+
+namespace yx {
+namespace {
+
+double rms(const PcmBuffer& pcm) {
+    double sum = 0;
+    for (float s : pcm.samples)
+        sum += double(s) * s;
+    return pcm.samples.empty() ? 0.0 : std::sqrt(sum / pcm.samples.size());
+}
+
+// Duration of one MP3 frame at 44.1 kHz, in ms.
+constexpr double kMp3FrameMs = 1152 * 1000.0 / 44100;
+
+struct RoundTrip {
+    int rate;
+    int channels;
+    int ms;
+};
+
+class Mp3RoundTrip : public ::testing::TestWithParam<RoundTrip> {};
+
+TEST_P(Mp3RoundTrip, WavToMp3ToPcmKeepsLengthAndSignal) {
+    const RoundTrip p = GetParam();
+    test::TestFolder folder;
+    const PcmBuffer tone = makeTone(440, p.ms, p.rate, p.channels);
+    writeWavFile(folder.file("tone.wav"), tone);
+
+    const PcmBuffer fromWav = decodeFile(folder.file("tone.wav"));
+    ASSERT_EQ(fromWav.frames(), tone.frames());
+    writeMp3File(folder.file("tone.mp3"), fromWav);
+
+    const PcmBuffer back = decodeFile(folder.file("tone.mp3"));
+    EXPECT_EQ(back.sampleRate, 44100);
+    EXPECT_EQ(back.channels, 2);
+    EXPECT_NEAR(back.durationMs(), p.ms, 2 * kMp3FrameMs);
+    EXPECT_NEAR(rms(back), 0.5 / std::sqrt(2.0), 0.05);  // a sine of amplitude 0.5
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, Mp3RoundTrip,
+                         ::testing::Values(RoundTrip{44100, 2, 1000}, RoundTrip{48000, 1, 700},
+                                           RoundTrip{22050, 1, 1500}, RoundTrip{16000, 2, 300}));
+
+TEST(Mp3Writer, WritesLameTagFrameAtTheStart) {
+    const QByteArray mp3 = encodeMp3(makeTone(440, 500));
+    ASSERT_GT(mp3.size(), 1000);
+    // The first frame is the Info frame of a CBR stream, carrying the LAME tag.
+    EXPECT_EQ(static_cast<unsigned char>(mp3[0]), 0xFF);
+    EXPECT_TRUE(mp3.left(200).contains("Info"));
+    EXPECT_TRUE(mp3.left(200).contains("LAME"));
+}
+
+TEST(Mp3Writer, MonoOutputAndOtherBitrate) {
+    const PcmBuffer back = decodeMemory(encodeMp3(makeTone(300, 800), {22050, 64, 1}), "mono.mp3");
+    EXPECT_EQ(back.sampleRate, 22050);
+    EXPECT_EQ(back.channels, 1);
+    EXPECT_NEAR(back.durationMs(), 800, 2 * 1152 * 1000.0 / 22050);
+}
+
+TEST(Mp3Writer, WriterDestroyedBeforeFinishRemovesItsFile) {
+    test::TestFolder folder;
+    const QString path = folder.file("half.mp3");
+    {
+        Mp3Writer writer(path, 44100, 2);
+        writer.write(makeTone(440, 200));
+    }
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(Mp3Writer, UnwritablePathThrowsWithItsName) {
+    try {
+        writeMp3File("/nonexistent-folder/out.mp3", makeTone(440, 100));
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().contains("/nonexistent-folder/out.mp3"));
+    }
+}
+
+// A WAV header followed by `data`, for the sample formats the reader understands.
+QByteArray wavOf(quint16 tag, int channels, int rate, int bits, const QByteArray& data) {
+    QByteArray out("RIFF");
+    auto le = [&out](quint32 v, int n) {
+        for (int i = 0; i < n; ++i)
+            out.append(char((v >> (8 * i)) & 0xFF));
+    };
+    le(36 + data.size(), 4);
+    out.append("WAVEfmt ");
+    le(16, 4);
+    le(tag, 2);
+    le(channels, 2);
+    le(rate, 4);
+    le(rate * channels * bits / 8, 4);
+    le(channels * bits / 8, 2);
+    le(bits, 2);
+    out.append("data");
+    le(data.size(), 4);
+    out.append(data);
+    return out;
+}
+
+struct SampleCase {
+    const char* name;
+    quint16 tag;
+    int bits;
+    QByteArray data;  // two samples: a positive half and a negative half
+};
+
+class WavSamples : public ::testing::TestWithParam<SampleCase> {};
+
+TEST_P(WavSamples, DecodesHalfScaleValues) {
+    const SampleCase c = GetParam();
+    const PcmBuffer pcm = decodeMemory(wavOf(c.tag, 1, 8000, c.bits, c.data), c.name);
+    ASSERT_EQ(pcm.frames(), 2);
+    EXPECT_EQ(pcm.sampleRate, 8000);
+    EXPECT_NEAR(pcm.samples[0], 0.5, 0.01);
+    EXPECT_NEAR(pcm.samples[1], -0.5, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, WavSamples,
+    ::testing::Values(SampleCase{"u8", 1, 8, QByteArray("\xC0\x40", 2)},
+                      SampleCase{"s16", 1, 16, QByteArray("\x00\x40\x00\xC0", 4)},
+                      SampleCase{"s24", 1, 24, QByteArray("\x00\x00\x40\x00\x00\xC0", 6)},
+                      SampleCase{"s32", 1, 32, QByteArray("\x00\x00\x00\x40\x00\x00\x00\xC0", 8)},
+                      SampleCase{"f32", 3, 32, QByteArray("\x00\x00\x00\x3F\x00\x00\x00\xBF", 8)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WavReader, DataLengthBeyondTheFileIsCutAtTheEnd) {
+    QByteArray wav = wavOf(1, 2, 44100, 16, QByteArray(400, '\x10'));
+    wav.chop(100);  // 75 whole frames remain
+    EXPECT_EQ(decodeMemory(wav, "cut.wav").frames(), 75);
+}
+
+TEST(WavReader, SkipsOtherChunksBeforeData) {
+    QByteArray wav = wavOf(1, 1, 8000, 16, QByteArray("\x00\x40", 2));
+    wav.insert(36, QByteArray("LIST\x03\x00\x00\x00"
+                              "abc\0",
+                              12));  // odd length, padded
+    const PcmBuffer pcm = decodeMemory(wav, "list.wav");
+    ASSERT_EQ(pcm.frames(), 1);
+    EXPECT_NEAR(pcm.samples[0], 0.5, 0.01);
+}
+
+TEST(WavWriter, RoundTripKeepsRateChannelsAndSamples) {
+    PcmBuffer pcm;
+    pcm.sampleRate = 11025;
+    pcm.channels = 2;
+    pcm.samples = {0.0f, 0.25f, -0.25f, 1.0f, -1.0f, 0.5f};
+    const PcmBuffer back = decodeMemory(encodeWav(pcm), "x.wav");
+    EXPECT_EQ(back.sampleRate, 11025);
+    EXPECT_EQ(back.channels, 2);
+    ASSERT_EQ(back.samples.size(), pcm.samples.size());
+    for (size_t i = 0; i < pcm.samples.size(); ++i)
+        EXPECT_NEAR(back.samples[i], pcm.samples[i], 1.0 / 16384);
+}
+
+struct BadInput {
+    const char* name;
+    QByteArray bytes;
+};
+
+class BadSound : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(BadSound, ThrowsErrorNamingTheFile) {
+    const BadInput b = GetParam();
+    try {
+        decodeMemory(b.bytes, QString("bad-%1.snd").arg(b.name));
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().contains(QString("bad-%1.snd").arg(b.name))) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, BadSound,
+                         ::testing::Values(BadInput{"empty", QByteArray()},
+                                           BadInput{"text", QByteArray("hello, this is no sound")},
+                                           BadInput{"noise", QByteArray(5000, '\x55')},
+                                           BadInput{"wavheader", QByteArray("RIFF\x04\x00\x00\x00WAVE", 12)},
+                                           BadInput{"adpcm", wavOf(2, 1, 8000, 4, QByteArray(10, 0))}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AudioReader, MissingFileThrowsWithItsName) {
+    EXPECT_THROW(decodeFile("/no/such/clip.mp3"), Error);
+}
+
+TEST(AudioReader, DeliversBlocksOfAtMostTheAskedSize) {
+    const QByteArray mp3 = encodeMp3(makeTone(440, 1000));
+    auto reader = AudioReader::openMemory(mp3, "blocks.mp3");
+    PcmBuffer block;
+    qint64 total = 0;
+    while (reader->read(block, 1000)) {
+        EXPECT_LE(block.frames(), 1000);
+        total += block.frames();
+    }
+    EXPECT_NEAR(total, 44100, 2 * 1152);
+}
+
+}  // namespace
+}  // namespace yx

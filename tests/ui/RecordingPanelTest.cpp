@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSlider>
+
+#include "FakeAudioInput.h"
+#include "FakePrompts.h"
+#include "UiTestApp.h"
+#include "ui/RecordingPanel.h"
+#include "ui/SpectrumPanel.h"
+
+namespace yx {
+namespace {
+
+using test::FakeAudioInput;
+using test::FakePrompts;
+
+struct CountingOutput : RecordedSoundOutput {
+    void play(const std::vector<std::int16_t>& pcm, int, int) override { played.push_back(pcm.size()); }
+    void stop() override { ++stops; }
+    std::vector<std::size_t> played;
+    int stops = 0;
+};
+
+RecordingPanelOptions wordLearningOptions() {
+    return {"sSpeedButton13", "sSpeedButton14", true, true, QSize(275, 25)};
+}
+
+class RecordingPanelTest : public ::testing::Test {
+protected:
+    RecordingPanelTest() {
+        recorder.setOutput(&output);
+        input.setPattern({8000, 8000, -12000, -12000});
+        input.refuse(2);
+        recorder.SetInputDeviceChannelVolume(0, 0, 80);
+        QObject::connect(&panel, &RecordingPanel::recordingStopped, [this] { ++stopSequences; });
+        panel.InitializationPanel();
+    }
+    QStringList items(QComboBox* combo) {
+        QStringList list;
+        for (int i = 0; i < combo->count(); ++i)
+            list << combo->itemText(i);
+        return list;
+    }
+
+    QApplication& app = test::uiApplication();
+    ManualClock clock;
+    FakeAudioInput input{clock, {{"Mic A", {"默认"}}, {"Line B", {"Front", "Rear"}}, {"Broken C", {"默认"}}}};
+    SoundRecorder recorder{clock, input};
+    CountingOutput output;
+    FakePrompts prompts;
+    RecordingPanel panel{recorder, clock, prompts, wordLearningOptions()};
+    int stopSequences = 0;
+};
+
+TEST(StopRule, NamesTheOperationForEveryStatusAndOrigin) {
+    using Op = StopOperation;
+    struct Case {
+        int status;
+        Op fromRecord;
+        Op fromPlayBack;
+    };
+    const Case cases[] = {
+        {0, Op::None, Op::None},
+        {1, Op::RecorderStop, Op::RecorderStop},
+        {2, Op::None, Op::None},
+        {3, Op::Stop, Op::Stop},
+        {4, Op::RecorderStop, Op::Stop},
+        {5, Op::RecordedSoundStop, Op::RecordedSoundStop},
+        {6, Op::RecordedSoundStop, Op::RecordedSoundStop},
+        {7, Op::RecorderStop, Op::RecorderStop},
+        {8, Op::RecorderStop, Op::RecorderStop},
+        {9, Op::RecorderStop, Op::RecorderStop},
+        {10, Op::RecorderStop, Op::RecorderStop},
+        {11, Op::None, Op::None},
+        {-1, Op::None, Op::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        const auto status = static_cast<RecorderStatus>(c.status);
+        EXPECT_EQ(stopOperationFor(status, StopOrigin::RecordButton), c.fromRecord);
+        EXPECT_EQ(stopOperationFor(status, StopOrigin::PlayBackButton), c.fromPlayBack);
+    }
+}
+
+TEST_F(RecordingPanelTest, SetUpFillsTheListsAndTheSlider) {
+    EXPECT_EQ(items(panel.ComboInputDevices()), (QStringList{"Mic A", "Line B", "Broken C"}));
+    EXPECT_EQ(panel.ComboInputDevices()->currentIndex(), 0);
+    EXPECT_EQ(items(panel.ComboInputChannels()), QStringList{"默认"});
+    EXPECT_EQ(panel.SliderVolume1()->value(), 20) << "position = 100 − volume";
+    EXPECT_TRUE(panel.SliderVolume1()->invertedAppearance()) << "full volume at the top";
+    EXPECT_EQ(panel.recordButton()->objectName(), "sSpeedButton13");
+    EXPECT_EQ(panel.recordButton()->text(), "录 音");
+    EXPECT_EQ(panel.playBackButton()->objectName(), "sSpeedButton14");
+    EXPECT_EQ(panel.playBackButton()->text(), "试 听");
+    ASSERT_NE(panel.findChild<SpectrumPanel*>("sPanel_SpectrumDisp"), nullptr);
+    EXPECT_EQ(panel.spectrum()->size(), QSize(275, 25));
+    EXPECT_TRUE(panel.spectrum()->isActive());
+    EXPECT_EQ(panel.m_nCurrDeviceIndex, 0);
+}
+
+TEST_F(RecordingPanelTest, AcceptedDeviceRebuildsTheChannelListWithItsCurrentChannel) {
+    recorder.SetInputDeviceChannelDefault(1, 1);
+    recorder.SetInputDeviceChannelVolume(1, 1, 35);
+    panel.ComboInputDevices()->setCurrentIndex(1);
+    EXPECT_EQ(recorder.currentInputDevice(), 1);
+    EXPECT_EQ(panel.m_nCurrDeviceIndex, 1);
+    EXPECT_EQ(items(panel.ComboInputChannels()), (QStringList{"Front", "Rear"}));
+    EXPECT_EQ(panel.ComboInputChannels()->currentIndex(), 1);
+    EXPECT_EQ(panel.SliderVolume1()->value(), 65);
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(RecordingPanelTest, RefusedDeviceShowsTheErrorAndRestoresThePreviousSelectionUntouched) {
+    panel.ComboInputDevices()->setCurrentIndex(1);
+    panel.ComboInputChannels()->setCurrentIndex(1);
+    panel.SliderVolume1()->setValue(40);
+    panel.ComboInputDevices()->setCurrentIndex(2);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "The selected device is not accessible");
+    EXPECT_EQ(prompts.boxes[0].icon, Prompts::Icon::Error);
+    EXPECT_EQ(prompts.boxes[0].buttons, Prompts::Buttons::Ok);
+    EXPECT_EQ(panel.ComboInputDevices()->currentIndex(), 1);
+    EXPECT_EQ(panel.m_nCurrDeviceIndex, 1);
+    EXPECT_EQ(recorder.currentInputDevice(), 1);
+    // The channel list is not rebuilt: the channel picked by hand and the slider stay as they were.
+    EXPECT_EQ(items(panel.ComboInputChannels()), (QStringList{"Front", "Rear"}));
+    EXPECT_EQ(panel.ComboInputChannels()->currentIndex(), 1);
+    EXPECT_EQ(panel.SliderVolume1()->value(), 40);
+    EXPECT_EQ(prompts.boxes.size(), 1u) << "restoring the selection asks nothing again";
+}
+
+TEST_F(RecordingPanelTest, SliderSetsTheVolumeOfTheSelectedChannel) {
+    panel.ComboInputDevices()->setCurrentIndex(1);
+    panel.ComboInputChannels()->setCurrentIndex(1);
+    panel.SliderVolume1()->setValue(30);
+    EXPECT_EQ(recorder.GetInputDeviceChannelVolume(1, 1), 70);
+    EXPECT_EQ(recorder.GetInputDeviceChannelVolume(1, 0), 100);
+    EXPECT_EQ(recorder.GetInputDeviceChannelDefault(1), 1);
+}
+
+TEST_F(RecordingPanelTest, RecordButtonTogglesBetweenRecordingAndIdle) {
+    panel.recordButton()->click();
+    EXPECT_EQ(panel.recordButton()->text(), "停 止");
+    EXPECT_EQ(recorder.Status(), RecorderStatus::Recording);
+    EXPECT_EQ(input.startedDevice, 0);
+    clock.advance(400);
+    panel.recordButton()->click();
+    EXPECT_EQ(panel.recordButton()->text(), "录 音");
+    EXPECT_EQ(stopSequences, 1);
+    clock.advance(0);
+    EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
+    EXPECT_EQ(recorder.recordedDurationMs(), 400) << "the take survives the release at the stop press";
+    // The next start releases that take before recording anew.
+    panel.recordButton()->click();
+    EXPECT_TRUE(recorder.recordedPcm().empty());
+    clock.advance(100);
+    panel.recordButton()->click();
+    clock.advance(0);
+    EXPECT_EQ(recorder.recordedDurationMs(), 100);
+}
+
+TEST_F(RecordingPanelTest, RecordButtonStopsThePlayBackBeforeRecording) {
+    panel.recordButton()->click();
+    clock.advance(300);
+    panel.recordButton()->click();
+    clock.advance(0);
+    panel.playBackButton()->click();
+    ASSERT_EQ(recorder.Status(), RecorderStatus::PlayingRecorded);
+    panel.recordButton()->click();
+    EXPECT_EQ(output.stops, 1);
+    EXPECT_EQ(recorder.Status(), RecorderStatus::Recording);
+}
+
+TEST_F(RecordingPanelTest, PlayBackDuringARecordingStopsItFirstThenPlaysTheTake) {
+    panel.recordButton()->click();
+    clock.advance(500);
+    panel.playBackButton()->click();
+    EXPECT_EQ(panel.recordButton()->text(), "录 音");
+    EXPECT_EQ(stopSequences, 1);
+    EXPECT_FALSE(input.capturing);
+    ASSERT_EQ(output.played.size(), 1u);
+    EXPECT_EQ(output.played[0], 500u * 441 / 10 * 2);
+    EXPECT_EQ(recorder.Status(), RecorderStatus::PlayingRecorded);
+    clock.advance(0);
+    EXPECT_EQ(recorder.Status(), RecorderStatus::PlayingRecorded)
+        << "the finalization report leaves it playing";
+    clock.advance(500);
+    EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
+}
+
+TEST_F(RecordingPanelTest, PlayBackWithNothingRecordedChangesNothing) {
+    panel.playBackButton()->click();
+    EXPECT_TRUE(output.played.empty());
+    EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
+    EXPECT_EQ(panel.recordButton()->text(), "录 音");
+    EXPECT_EQ(stopSequences, 0);
+}
+
+TEST_F(RecordingPanelTest, SpectrumShowsTheSoundBeingRecordedAndFallsBackWhenIdle) {
+    panel.setSpectrumColors(Qt::white, Qt::blue, Qt::black);
+    panel.recordButton()->click();
+    clock.advance(200);
+    const auto& levels = panel.spectrum()->levels();
+    ASSERT_FALSE(levels.empty());
+    EXPECT_GT(*std::max_element(levels.begin(), levels.end()), 0.5f);
+    const QImage shot = panel.spectrum()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(0, 0), QColor(Qt::white)) << "background in the main colour";
+    panel.recordButton()->click();
+    clock.advance(2000);
+    EXPECT_EQ(*std::max_element(levels.begin(), levels.end()), 0.0f);
+}
+
+TEST(RecordingPanelWithoutDevices, KeepsEmptyListsAndRecordsNothing) {
+    test::uiApplication();
+    ManualClock clock;
+    FakeAudioInput input{clock, {}};
+    SoundRecorder recorder{clock, input};
+    FakePrompts prompts;
+    RecordingPanel panel{recorder, clock, prompts, {"sBitBtn2", "sBitBtn3", true, true, QSize()}};
+    panel.InitializationPanel();
+    EXPECT_EQ(panel.ComboInputDevices()->count(), 0);
+    EXPECT_EQ(panel.ComboInputChannels()->count(), 0);
+    EXPECT_EQ(panel.spectrum(), nullptr);
+    panel.recordButton()->click();
+    EXPECT_EQ(panel.recordButton()->text(), "停 止") << "the caption follows the call, whatever it returns";
+    clock.advance(1000);
+    panel.playBackButton()->click();
+    panel.recordButton()->click();
+    panel.recordButton()->click();
+    EXPECT_EQ(panel.recordButton()->text(), "录 音");
+    EXPECT_EQ(input.starts, 0);
+    EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST(RecordingPanelUnbound, ListsAndSliderDoNotTalkToTheRecorder) {
+    test::uiApplication();
+    ManualClock clock;
+    FakeAudioInput input{clock, {{"Mic A", {"默认"}}, {"Line B", {"Front", "Rear"}}}};
+    SoundRecorder recorder{clock, input};
+    FakePrompts prompts;
+    RecordingPanel panel{
+        recorder, clock, prompts, {"sSpeedButton1", "sSpeedButton2", false, false, QSize(285, 27)}};
+    panel.InitializationPanel();
+    panel.ComboInputDevices()->setCurrentIndex(1);
+    panel.SliderVolume1()->setValue(50);
+    EXPECT_EQ(recorder.currentInputDevice(), 0);
+    EXPECT_EQ(recorder.GetInputDeviceChannelVolume(0, 0), 100);
+    EXPECT_EQ(panel.ComboInputChannels()->count(), 1) << "the channel list stays that of the first device";
+    // Recording uses the indices as they are selected.
+    panel.recordButton()->click();
+    EXPECT_EQ(input.startedDevice, 1);
+}
+
+}  // namespace
+}  // namespace yx
