@@ -34,11 +34,20 @@ private:
 };
 
 // Deciphers hexadecimal DES ciphertext with the key folded from `keyString`: pairs of hex digits from the
-// start (upper or lower case; an odd last digit is one byte of value 0 to 15), blocks of 8 bytes with the last
-// one zero-filled, each block deciphered on its own; the result ends before the first zero byte. An empty
-// ciphertext or one with a character that is not a hex digit gives an empty result.
+// start (upper or lower case; an odd last digit is one byte of value 0 to 15), blocks of 8 bytes with the
+// last one zero-filled, each block deciphered on its own; the result ends before the first zero byte. An
+// empty ciphertext or one with a character that is not a hex digit gives an empty result.
 QByteArray DecryptHexStr(QByteArrayView hex, QByteArrayView keyString);
+// The same with a key schedule made once (DesCipher(FoldKey(keyString))), for many fields under one key.
+QByteArray DecryptHexStr(QByteArrayView hex, const DesCipher& cipher);
+QByteArray DecryptHexStr(const QString& hex, const DesCipher& cipher);
 QByteArray DecryptHexStr(const QString& hex, QByteArrayView keyString);
+inline QByteArray DecryptHexStr(const QByteArray& hex, QByteArrayView keyString) {
+    return DecryptHexStr(QByteArrayView(hex), keyString);
+}
+inline QByteArray DecryptHexStr(const char* hex, QByteArrayView keyString) {
+    return DecryptHexStr(QByteArrayView(hex), keyString);
+}
 
 // The enciphering direction, for writing content: `plain` is zero-filled to whole blocks, enciphered block by
 // block and written as upper-case hex digits (16 per block). An empty `plain` gives an empty text. `plain`

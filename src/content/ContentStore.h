@@ -1,0 +1,126 @@
+#pragma once
+// The content store: the read-only content databases of the data folder, bound by name, and the in-memory
+// database "MEMORY" of the working tables. A database file is opened read-only on first use and stays open;
+// the two "02" sound databases have no file, so a lookup there fails like a missing file. A missing file,
+// table or field throws yx::Error naming it; nothing here writes to a content database. Every statement is
+// parameterised. Files are found under the program folder without regard to case.
+//
+// Record fields hold the values as stored: the enciphered Word and Text fields are still hex ciphertext
+// (LessonLoader deciphers them); SQL NULL reads as a null QString. Lists come in table (rowid) order.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "content/ContentKeys.h"
+#include "content/Sqlite.h"
+#include "core/ProgramFolder.h"
+
+namespace yx {
+
+class MemoryDatabase;
+
+struct WordRecord {
+    QString hanZi;    // enciphered; may be null
+    QString jiaMing;  // enciphered
+    QString roman;
+    QString ciXing;
+    QString chinese;  // enciphered; may be null
+    QString lesson;
+    QString soundCode;
+};
+
+struct TextRecord {
+    QString japanese;  // enciphered
+    QString chinese;   // enciphered
+    QString lesson;    // lesson name, one blank, kind
+    QString soundCode;
+};
+
+struct KanaRecord {
+    QString chaXunBZ;  // "001" … "104"
+    QString pingJia;
+    QString pianJia;
+    QString luoMa;
+    QString type;      // "QingYing", "ZhuoYing" or "AoYing"
+    QByteArray faYin;  // pronunciation-rule document
+    QByteArray sound;  // WAV file bytes
+};
+
+struct KanaExample {
+    QString chaXunBZ;
+    QString japaneseHanZhi;
+    QString japaneseJiaMing;
+    QString chinese;
+};
+
+struct DocumentTreeEntry {
+    qint64 key = 0;
+    qint64 parent = 0;  // 0 when the column is NULL
+    QString list;       // the entry text, equal to a document title
+};
+
+// The two document sets of "Grammar": grammar notes and the pronunciation introduction.
+enum class DocumentSet { VeloraCJ, Introduction };
+
+class ContentStore {
+public:
+    // The keys are read from ContentKeys::kFile under `folder` when first needed.
+    explicit ContentStore(ProgramFolder folder);
+    ContentStore(ProgramFolder folder, ContentKeys keys);
+    ~ContentStore();
+    ContentStore(const ContentStore&) = delete;
+    ContentStore& operator=(const ContentStore&) = delete;
+
+    const ProgramFolder& folder() const { return folder_; }
+    // The content keys (loaded on first call; throws yx::Error when the keys file is missing or broken).
+    const ContentKeys& keys();
+    // The bound database of that name, opened on first use. Throws yx::Error for an unknown name, a
+    // database without file, a missing file or an unreadable one.
+    SqliteDatabase& database(const QString& name);
+    // The in-memory database "MEMORY" of the working tables.
+    MemoryDatabase& memory();
+
+    // The clip of `soundCode` (ClipLookup): nullopt when no row has that code, an empty array for a
+    // zero-byte clip. Throws yx::Error for a code of another prefix, a lesson number that is no number, an
+    // unbound "02" database and a missing file or table.
+    std::optional<QByteArray> clipSound(const QString& soundCode);
+
+    QStringList unitTitles();
+    QStringList lessonNames(const QString& unitTitle);
+    std::vector<WordRecord> words(const QString& lesson);
+    // Texts of one kind: rows whose Lesson is `lesson` + " " + `kind`.
+    std::vector<TextRecord> texts(const QString& lesson, const QString& kind);
+    // Texts of all kinds: rows whose Lesson contains `lesson` (taken literally, % and _ included).
+    std::vector<TextRecord> allTexts(const QString& lesson);
+
+    // All kana, or those of one Type.
+    std::vector<KanaRecord> kana();
+    std::vector<KanaRecord> kana(const QString& type);
+    std::optional<KanaRecord> kanaByCode(const QString& chaXunBZ);
+    std::vector<KanaExample> kanaExamples(const QString& chaXunBZ);
+
+    std::vector<DocumentTreeEntry> documentTree(DocumentSet set);
+    // The document whose Title is `title`; nullopt when there is none.
+    std::optional<QByteArray> document(DocumentSet set, const QString& title);
+
+    // Rows of the picture table, and the picture of row `rowNumber` (from 1); an empty array when the row
+    // does not exist.
+    int iconCount();
+    QByteArray icon(int rowNumber);
+
+private:
+    std::vector<KanaRecord> readKana(SqliteStatement& statement);
+
+    ProgramFolder folder_;
+    std::optional<ContentKeys> keys_;
+    std::map<QString, SqliteDatabase> open_;
+    std::unique_ptr<MemoryDatabase> memory_;
+};
+
+}  // namespace yx

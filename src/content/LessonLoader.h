@@ -1,0 +1,61 @@
+#pragma once
+// The lesson loads shared by the frames: the words or texts of a lesson read from "JapaneseWordText",
+// deciphered, and appended in load order into a working table of "MEMORY" (the working-table pattern).
+// Each load seeds the random generator from the clock once, builds the load order (shuffled on request),
+// recreates the table by its script, fills it with the table's controls disabled, goes to the first row
+// and enables the controls again (which refreshes attached models once; no afterScroll is emitted, the frame
+// shows its first row itself).
+
+#include <QString>
+
+#include <vector>
+
+namespace yx {
+
+class Clock;
+class ContentStore;
+class WorkingTable;
+
+// Columns of a word table.
+enum class WordColumns {
+    // WordTemp of the word frames: ID, JapaneseFull, HanZi, JiaMing, Roman, CiXing, Chinese, Lesson,
+    // SoundCode, GD_Flag ("0").
+    WithMark,
+    // WordMini of the mini window and the word table of voice repeat: the same without GD_Flag.
+    WithoutMark,
+};
+
+struct LoadOptions {
+    bool shuffled = false;  // the frame's random-order setting
+    // Fill the table in the source's own order even when `shuffled` (word review's listen-and-choose);
+    // the shuffled order is still returned.
+    bool fillInSourceOrder = false;
+};
+
+struct LessonLoad {
+    int recordCount = 0;     // rows of the source query (RecCount)
+    std::vector<int> order;  // the load order, numbers 1 … recordCount
+};
+
+// Words of `lesson` into `table` named `tableName`. JapaneseFull := deciphered HanZi when the source has
+// one, else deciphered JiaMing; HanZi and Chinese stay null when the source is empty; Roman, CiXing, Lesson,
+// SoundCode as stored.
+LessonLoad loadLessonWords(ContentStore& store, WorkingTable& table, const QString& tableName,
+                           const QString& lesson, WordColumns columns, LoadOptions options,
+                           const Clock& clock);
+
+// Texts of `lesson` of one kind (`kind` "基本课文" or "应用课文") or of all kinds (`kind` empty) into a
+// table with the columns ID, Japanese STRING(300), Chinese STRING(300), Lesson, SoundCode (TextTemp, and
+// voice repeat's WordTextTemp for texts).
+LessonLoad loadLessonTexts(ContentStore& store, WorkingTable& table, const QString& tableName,
+                           const QString& lesson, const QString& kind, LoadOptions options,
+                           const Clock& clock);
+
+// The word game's two tables: WordTemp (ID, FlStrDisp, HanZi, JiaMing, Roman, CiXing, CiYi, Lesson,
+// SoundCode, GD_Flag) and SoundTemp (ID, FullDispStr, CiYi, SoundCode). Words without Chinese are skipped.
+// FlStrDisp is the deciphered HanZi or else JiaMing; FullDispStr is HanZi + " 『" + JiaMing + "』", or
+// JiaMing alone; SoundTemp.CiYi is the source Chinese as stored.
+LessonLoad loadGameWords(ContentStore& store, WorkingTable& words, WorkingTable& sounds,
+                         const QString& lesson, LoadOptions options, const Clock& clock);
+
+}  // namespace yx
