@@ -47,8 +47,6 @@ DropRoot::~DropRoot() {
     }
 }
 
-QString sourceDir() {
-    return QString::fromLocal8Bit(qgetenv("YX_SOURCE_DIR"));
-}
+
 
 }  // namespace yx::test

@@ -34,7 +34,4 @@ private:
     bool dropped_ = false;
 };
 
-// The source tree (for test fixtures kept in the repository).
-QString sourceDir();
-
 }  // namespace yx::test

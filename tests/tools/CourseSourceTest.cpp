@@ -1,0 +1,158 @@
+// The source reader on its own: the kana code ranges, the document tree format, and the demo course in
+// content/ checked against what the program and its learners need of it (read only, nothing is spoken).
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include "CourseSource.h"
+#include "TestFolder.h"
+#include "content/Schema.h"
+
+namespace yx::test {
+namespace {
+
+using namespace yx::content;
+
+TEST(KanaTypeOfCode, FollowsTheThreeBoards) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"001", schema::kQingYing},
+        {"046", schema::kQingYing},
+        {"047", schema::kZhuoYing},
+        {"071", schema::kZhuoYing},
+        {"072", schema::kAoYing},
+        {"104", schema::kAoYing},
+        {"000", ""},
+        {"105", ""},
+        {"01", ""},
+        {"1a2", ""},
+    };
+    for (const auto& [code, type] : cases) {
+        EXPECT_EQ(kanaTypeOfCode(code), QString::fromLatin1(type)) << code;
+    }
+}
+
+TEST(ReadDocumentTree, GivesLevelsParentsAndParagraphs) {
+    TestFolder folder;
+    const QString path = folder.write("tree.txt",
+                                      "// comment\n# A\n## B\n### C\nfirst line\ncontinued\n\n**second**\n"
+                                      "#### D\ndeep text\n## E\n### F\ntext\n");
+    const std::vector<DocumentEntry> tree = readDocumentTree(path);
+    ASSERT_EQ(tree.size(), 6u);
+    const std::vector<std::tuple<int, int, int, const char*>> expected = {
+        {1, 0, 0, "A"}, {2, 1, 1, "B"}, {3, 2, 2, "C"}, {4, 3, 3, "D"}, {5, 1, 1, "E"}, {6, 5, 2, "F"}};
+    for (size_t i = 0; i < tree.size(); ++i) {
+        const auto& [key, parent, level, title] = expected[i];
+        EXPECT_EQ(tree[i].key, key);
+        EXPECT_EQ(tree[i].parent, parent);
+        EXPECT_EQ(tree[i].level, level);
+        EXPECT_EQ(tree[i].title, title);
+    }
+    EXPECT_EQ(tree[2].paragraphs, QStringList({"first line continued", "**second**"}));
+    EXPECT_EQ(tree[3].paragraphs, QStringList({"deep text"}));
+}
+
+TEST(ReadDocumentTree, RejectsTextOutsideADocument) {
+    TestFolder folder;
+    const std::vector<std::pair<QByteArray, int>> cases = {
+        {"# A\ntext of a level-0 entry\n", 2},
+        {"# A\n## B\n### C\n## D\n", 3},  // a document without text
+        {"# A\n## B\n### C\ntext\n### C\nmore\n", 5},
+    };
+    for (const auto& [text, line] : cases) {
+        const QString path = folder.write("tree.txt", text);
+        try {
+            readDocumentTree(path);
+            ADD_FAILURE() << text.constData();
+        } catch (const SourceError& e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("%1:%2:").arg(path).arg(line)))
+                << e.message().toStdString();
+        }
+    }
+}
+
+// The demo course: read once for the tests below.
+class DemoCourse : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        course_ = new CourseSource(readCourseSource(QStringLiteral(YX_SOURCE_ROOT "/content")));
+    }
+    static void TearDownTestSuite() { delete course_; }
+    static const CourseSource& course() { return *course_; }
+
+private:
+    static inline CourseSource* course_ = nullptr;
+};
+
+TEST_F(DemoCourse, HasTheUnitsLessonsAndWordsLearnersExpect) {
+    ASSERT_GE(course().units.size(), 2u);
+    EXPECT_EQ(course().units[0].title, "第 1 单元  小李赴日");
+    EXPECT_EQ(course().units[0].lessons[0].name, "晨风教程初级第1课");
+    int lessons = 0;
+    bool exactly16 = false;
+    bool lesson10 = false;
+    bool kanaOnly = false;
+    bool noMeaning = false;
+    for (const UnitSource& unit : course().units) {
+        for (const LessonSource& lesson : unit.lessons) {
+            ++lessons;
+            EXPECT_EQ(lesson.name, QStringLiteral("晨风教程初级第%1课").arg(lesson.number));
+            EXPECT_GE(lesson.words.size(), 16u) << lesson.name.toStdString();
+            exactly16 |= lesson.words.size() == 16;
+            lesson10 |= lesson.number == 10;
+            for (const WordSource& w : lesson.words) {
+                kanaOnly |= w.hanZi.isNull();
+                noMeaning |= w.chinese.isNull();
+            }
+            ASSERT_EQ(lesson.texts.size(), 2u);
+            for (const TextSource& text : lesson.texts) {
+                EXPECT_GE(text.sentences.size(), 4u) << lesson.name.toStdString();
+            }
+        }
+    }
+    EXPECT_GE(lessons, 5);
+    EXPECT_TRUE(exactly16);
+    EXPECT_TRUE(lesson10);
+    EXPECT_TRUE(kanaOnly);
+    EXPECT_TRUE(noMeaning);
+    // The settings dialog previews this sentence.
+    EXPECT_EQ(course().units[0].lessons[0].texts[1].sentences[3].soundCode, "QELTK010204");
+}
+
+TEST_F(DemoCourse, HasTheWholeKanaChart) {
+    ASSERT_EQ(course().kana.size(), 104u);
+    std::map<QString, int> perType;
+    for (size_t i = 0; i < course().kana.size(); ++i) {
+        EXPECT_EQ(course().kana[i].code, QStringLiteral("%1").arg(i + 1, 3, 10, QChar(u'0')));
+        ++perType[course().kana[i].type];
+    }
+    EXPECT_EQ(perType[schema::kQingYing], 46);
+    EXPECT_EQ(perType[schema::kZhuoYing], 25);
+    EXPECT_EQ(perType[schema::kAoYing], 33);
+    const std::vector<std::pair<int, const char*>> spotChecks = {{1, "あ"},  {36, "や"},   {39, "ら"},
+                                                                 {45, "を"}, {46, "ん"},   {47, "が"},
+                                                                 {71, "ぽ"}, {72, "きゃ"}, {104, "ぴょ"}};
+    for (const auto& [code, hiragana] : spotChecks) {
+        EXPECT_EQ(course().kana[code - 1].hiragana, QString::fromUtf8(hiragana)) << code;
+    }
+    QSet<QString> withExamples;
+    for (const KanaExampleSource& e : course().kanaExamples) {
+        withExamples.insert(e.code);
+    }
+    EXPECT_GT(withExamples.size(), 80);
+    EXPECT_LT(withExamples.size(), 104);
+}
+
+TEST_F(DemoCourse, HasDocumentTreesThreeLevelsDeepAndEnoughPictures) {
+    for (const auto* tree : {&course().grammar, &course().introduction}) {
+        const auto documents =
+            std::count_if(tree->begin(), tree->end(), [](const DocumentEntry& e) { return e.level >= 2; });
+        EXPECT_GE(documents, 8);
+    }
+    EXPECT_GE(course().pictures.size(), 12u);
+    EXPECT_TRUE(std::any_of(course().helpFiles.begin(), course().helpFiles.end(),
+                            [](const QString& f) { return f.endsWith("/Main.htm"); }));
+}
+
+}  // namespace
+}  // namespace yx::test

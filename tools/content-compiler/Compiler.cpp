@@ -1,0 +1,197 @@
+#include "Compiler.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include "DatabaseWriter.h"
+#include "Sounds.h"
+#include "content/ContentKeys.h"
+
+namespace yx::content {
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        throw Error(QStringLiteral("cannot write %1").arg(path));
+    }
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw Error(QStringLiteral("cannot read %1").arg(path));
+    }
+    return file.readAll();
+}
+
+std::vector<ClipJob> clipJobs(const CourseSource& source) {
+    std::vector<ClipJob> jobs;
+    for (const UnitSource& unit : source.units) {
+        for (const LessonSource& lesson : unit.lessons) {
+            for (const WordSource& w : lesson.words) {
+                jobs.push_back({w.where, w.soundCode, w.clip, ClipFormat::Mp3});
+            }
+            for (const TextSource& text : lesson.texts) {
+                for (const SentenceSource& s : text.sentences) {
+                    jobs.push_back({s.where, s.soundCode, s.clip, ClipFormat::Mp3});
+                }
+            }
+        }
+    }
+    for (const KanaSource& k : source.kana) {
+        jobs.push_back({k.where, k.code, k.clip, ClipFormat::Wav});
+    }
+    return jobs;
+}
+
+ClipSet sortClips(const std::vector<ClipJob>& jobs, std::vector<QByteArray> clips) {
+    ClipSet set;
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        const QString& code = jobs[i].soundCode;
+        auto& table = code.startsWith(QLatin1String("QELTD"))   ? set.words
+                      : code.startsWith(QLatin1String("QELTK")) ? set.texts
+                                                                : set.kana;
+        table[code] = std::move(clips[i]);
+    }
+    return set;
+}
+
+// Every file under `root`, relative to it.
+QStringList filesUnder(const QString& root) {
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        files << QDir(root).relativeFilePath(it.next());
+    }
+    files.sort();
+    return files;
+}
+
+// Moves each staged file over its place in the program folder. The file it replaces is first moved aside
+// into `stage`/".old"; when a move fails, everything done so far is undone and the error raised.
+void install(const QString& stage, const QStringList& files, const QString& program) {
+    const QDir stageDir(stage);
+    const QDir programDir(program);
+    const QString oldRoot = stageDir.filePath(".old");
+    struct Done {
+        QString target;
+        QString saved;  // empty when no file was there
+    };
+    std::vector<Done> done;
+    const auto rollBack = [&] {
+        for (auto it = done.rbegin(); it != done.rend(); ++it) {
+            QFile::remove(it->target);
+            if (!it->saved.isEmpty()) {
+                QFile::rename(it->saved, it->target);
+            }
+        }
+    };
+    for (const QString& file : files) {
+        const QString target = programDir.filePath(file);
+        Done step{target, {}};
+        QDir().mkpath(QFileInfo(target).path());
+        if (QFileInfo::exists(target)) {
+            step.saved = QDir(oldRoot).filePath(file);
+            QDir().mkpath(QFileInfo(step.saved).path());
+            if (!QFile::rename(target, step.saved)) {
+                rollBack();
+                throw Error(QStringLiteral("cannot replace %1").arg(target));
+            }
+        }
+        if (!QFile::rename(stageDir.filePath(file), target)) {
+            if (!step.saved.isEmpty()) {
+                QFile::rename(step.saved, target);
+            }
+            rollBack();
+            throw Error(QStringLiteral("cannot move %1 into place").arg(target));
+        }
+        done.push_back(step);
+    }
+}
+
+}  // namespace
+
+BuildReport buildContent(const BuildOptions& options) {
+    const auto log = [&](const QString& line) {
+        if (options.log) {
+            options.log(line);
+        }
+    };
+    BuildReport report;
+
+    log(QStringLiteral("reading %1").arg(options.sourceFolder));
+    const CourseSource source = readCourseSource(options.sourceFolder);
+    for (const UnitSource& unit : source.units) {
+        for (const LessonSource& lesson : unit.lessons) {
+            ++report.lessons;
+            report.words += static_cast<int>(lesson.words.size());
+            for (const TextSource& text : lesson.texts) {
+                report.sentences += static_cast<int>(text.sentences.size());
+            }
+        }
+    }
+    report.kana = static_cast<int>(source.kana.size());
+    log(QStringLiteral("%1 units, %2 lessons, %3 words, %4 sentences, %5 kana")
+            .arg(source.units.size())
+            .arg(report.lessons)
+            .arg(report.words)
+            .arg(report.sentences)
+            .arg(report.kana));
+
+    const std::vector<ClipJob> jobs = clipJobs(source);
+    log(QStringLiteral("making %1 clips with %2, %3 at a time")
+            .arg(jobs.size())
+            .arg(speechEngineName(options.clips.engine))
+            .arg(options.clips.parallel));
+    ClipMaker maker(options.clips);
+    int lastShown = 0;
+    std::vector<QByteArray> clips = maker.make(jobs, [&](int done, int total) {
+        if (done == total || done - lastShown >= 25) {
+            lastShown = done;
+            log(QStringLiteral("  clips %1/%2").arg(done).arg(total));
+        }
+    });
+    report.clips = maker.counts();
+    const ClipSet clipSet = sortClips(jobs, std::move(clips));
+
+    if (!QDir().mkpath(options.programFolder)) {
+        throw Error(QStringLiteral("cannot create %1").arg(options.programFolder));
+    }
+    QTemporaryDir stage(QDir(options.programFolder).filePath(".yuexue-content-XXXXXX"));
+    if (!stage.isValid()) {
+        throw Error(QStringLiteral("cannot create a temporary folder in %1").arg(options.programFolder));
+    }
+    const QDir stageDir(stage.path());
+    log(QStringLiteral("writing the databases"));
+    stageDir.mkpath("data");
+    const KeySource& k = source.keys;
+    const ContentKeys keys = ContentKeys::fromPlain(k.wordKey, k.wordKeyString, k.textKey, k.textKeyString,
+                                                    k.password, k.passwordKeyString);
+    writeDatabases(source, clipSet, keys, stageDir.filePath("data"));
+    keys.save(stageDir.filePath(ContentKeys::kFile));
+
+    log(QStringLiteral("writing silence clips, effect sounds and help pages"));
+    for (int seconds = 1; seconds <= 5; ++seconds) {
+        writeFile(stageDir.filePath(QStringLiteral("MuteData/%1.MP3").arg(seconds)), silenceMp3(seconds));
+    }
+    for (const EffectSound& effect : effectSounds()) {
+        writeFile(stageDir.filePath(effect.fileName), encodeWav(effect.pcm));
+    }
+    for (const QString& page : source.helpFiles) {
+        writeFile(stageDir.filePath("help/" + QFileInfo(page).fileName()), readFile(page));
+    }
+
+    report.files = filesUnder(stage.path());
+    log(QStringLiteral("moving %1 files into %2").arg(report.files.size()).arg(options.programFolder));
+    install(stage.path(), report.files, options.programFolder);
+    return report;
+}
+
+}  // namespace yx::content

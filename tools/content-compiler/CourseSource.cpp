@@ -1,0 +1,408 @@
+#include "CourseSource.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "Pictures.h"
+#include "content/Schema.h"
+#include "core/CodePage.h"
+
+namespace yx::content {
+
+namespace {
+
+constexpr int kMaxLesson =
+    24;  // lessons above use the "02" sound databases, which the program leaves unbound
+constexpr int kMaxPerList = 99;  // two digits of the sound code
+
+// Fails unless `text` survives the trip through `codePage`.
+void requireCodePage(const SourceLocation& where, const QString& column, const QString& text,
+                     const char* codePage) {
+    if (!text.isNull() && decodeCodePage(encodeCodePage(text, codePage), codePage) != text) {
+        where.fail(QStringLiteral("%1 \"%2\" has characters that code page %3 lacks")
+                       .arg(column, text, QString::fromLatin1(codePage)));
+    }
+}
+
+QString requiredCell(const TableFile& table, const TableFile::Row& row, const QString& column) {
+    const QString value = table.cell(row, column);
+    if (value.isEmpty()) {
+        row.where.fail(QStringLiteral("%1 is empty").arg(column));
+    }
+    return value;
+}
+
+// An empty cell is "none": a null text.
+QString nullableCell(const TableFile& table, const TableFile::Row& row, const QString& column) {
+    const QString value = table.cell(row, column);
+    return value.isEmpty() ? QString() : value;
+}
+
+ClipSource clipOf(const TableFile& table, const TableFile::Row& row, const QString& speech) {
+    ClipSource clip;
+    const QString reading = table.cell(row, QStringLiteral("Reading"));
+    clip.speech = reading.isEmpty() ? speech : reading;
+    const QString recording = table.cell(row, QStringLiteral("Recording"));
+    if (!recording.isEmpty()) {
+        const QFileInfo info(QFileInfo(row.where.file).dir(), recording);
+        const QString suffix = info.suffix().toLower();
+        if (suffix != QLatin1String("mp3") && suffix != QLatin1String("wav")) {
+            row.where.fail(QStringLiteral("the recording \"%1\" is neither .mp3 nor .wav").arg(recording));
+        }
+        if (!info.isFile()) {
+            row.where.fail(QStringLiteral("the recording \"%1\" does not exist").arg(recording));
+        }
+        clip.recording = info.absoluteFilePath();
+    }
+    return clip;
+}
+
+QByteArray keyBytes(const KeyValueFile& file, const QString& key, int minLength, int maxLength) {
+    const QString value = file.required(key);
+    const QByteArray bytes = value.toUtf8();
+    if (bytes.size() < minLength || bytes.size() > maxLength) {
+        const QString length = minLength == maxLength
+                                   ? QString::number(minLength)
+                                   : QStringLiteral("%1 to %2").arg(minLength).arg(maxLength);
+        file.location(key).fail(QStringLiteral("%1 must be %2 bytes long").arg(key, length));
+    }
+    return bytes;
+}
+
+KeySource readKeys(const QString& path) {
+    const KeyValueFile file(path);
+    KeySource keys;
+    // Field keys are stored as 64 hex digits (4 blocks), the password as 48 (3 blocks).
+    keys.wordKey = keyBytes(file, QStringLiteral("WordFieldKey"), 25, 32);
+    keys.wordKeyString = keyBytes(file, QStringLiteral("WordKeyString"), 30, 30);
+    keys.textKey = keyBytes(file, QStringLiteral("TextFieldKey"), 25, 32);
+    keys.textKeyString = keyBytes(file, QStringLiteral("TextKeyString"), 27, 27);
+    keys.password = keyBytes(file, QStringLiteral("ResourcePassword"), 17, 24);
+    keys.passwordKeyString = keyBytes(file, QStringLiteral("ResourceKeyString"), 32, 32);
+    return keys;
+}
+
+std::vector<WordSource> readWords(const QString& path, int lesson) {
+    const TableFile table(path, {"HanZi", "JiaMing", "Roman", "CiXing", "Chinese"}, {"Recording", "Reading"});
+    if (table.rows().size() > kMaxPerList) {
+        throw SourceError(path, 0, QStringLiteral("a lesson holds at most %1 words").arg(kMaxPerList));
+    }
+    std::vector<WordSource> words;
+    for (const TableFile::Row& row : table.rows()) {
+        WordSource w;
+        w.where = row.where;
+        w.hanZi = nullableCell(table, row, "HanZi");
+        w.jiaMing = requiredCell(table, row, "JiaMing");
+        w.roman = requiredCell(table, row, "Roman");
+        w.ciXing = table.cell(row, "CiXing");
+        w.chinese = nullableCell(table, row, "Chinese");
+        requireCodePage(w.where, "HanZi", w.hanZi, kJapaneseCodePage);
+        requireCodePage(w.where, "JiaMing", w.jiaMing, kJapaneseCodePage);
+        requireCodePage(w.where, "Chinese", w.chinese, kChineseCodePage);
+        w.soundCode = QStringLiteral("QELTD%1%2")
+                          .arg(lesson, 2, 10, QChar(u'0'))
+                          .arg(words.size() + 1, 2, 10, QChar(u'0'));
+        // The kana reading is what the word is; kanji alone could be read several ways.
+        w.clip = clipOf(table, row, w.jiaMing);
+        words.push_back(w);
+    }
+    return words;
+}
+
+TextSource readText(const QString& path, const QString& kind, int lesson, int kindNumber) {
+    const TableFile table(path, {"Japanese", "Chinese"}, {"Recording", "Reading"});
+    if (table.rows().size() > kMaxPerList) {
+        throw SourceError(path, 0, QStringLiteral("a text holds at most %1 sentences").arg(kMaxPerList));
+    }
+    TextSource text{kind, {}};
+    for (const TableFile::Row& row : table.rows()) {
+        SentenceSource s;
+        s.where = row.where;
+        s.japanese = requiredCell(table, row, "Japanese");
+        s.chinese = requiredCell(table, row, "Chinese");
+        requireCodePage(s.where, "Japanese", s.japanese, kJapaneseCodePage);
+        requireCodePage(s.where, "Chinese", s.chinese, kChineseCodePage);
+        s.soundCode = QStringLiteral("QELTK%1%2%3")
+                          .arg(lesson, 2, 10, QChar(u'0'))
+                          .arg(kindNumber, 2, 10, QChar(u'0'))
+                          .arg(text.sentences.size() + 1, 2, 10, QChar(u'0'));
+        s.clip = clipOf(table, row, s.japanese);
+        text.sentences.push_back(s);
+    }
+    return text;
+}
+
+LessonSource readLesson(const QDir& dir) {
+    const KeyValueFile info(dir.filePath("lesson.txt"));
+    LessonSource lesson;
+    lesson.name = info.required("name");
+    lesson.where = info.location("name");
+    bool ok = false;
+    lesson.number = info.required("number").toInt(&ok);
+    if (!ok || lesson.number < 1 || lesson.number > kMaxLesson) {
+        info.location("number").fail(
+            QStringLiteral("number must be a lesson number from 1 to %1").arg(kMaxLesson));
+    }
+    lesson.words = readWords(dir.filePath("words.txt"), lesson.number);
+    lesson.texts.push_back(
+        readText(dir.filePath("basic.txt"), schema::kBasicText.toString(), lesson.number, 1));
+    lesson.texts.push_back(
+        readText(dir.filePath("applied.txt"), schema::kAppliedText.toString(), lesson.number, 2));
+    return lesson;
+}
+
+QStringList subfolders(const QDir& dir) {
+    return dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void checkLessons(const std::vector<UnitSource>& units) {
+    std::vector<const LessonSource*> all;
+    for (const UnitSource& unit : units) {
+        for (const LessonSource& lesson : unit.lessons) {
+            all.push_back(&lesson);
+        }
+    }
+    for (const LessonSource* a : all) {
+        for (const LessonSource* b : all) {
+            if (a == b) {
+                continue;
+            }
+            if (a->number == b->number && a < b) {
+                b->where.fail(QStringLiteral("lesson number %1 is used twice").arg(b->number));
+            }
+            // The query for all texts of a lesson matches its name anywhere in Text.Lesson.
+            if ((b->name + u' ').contains(a->name)) {
+                b->where.fail(
+                    QStringLiteral("the name \"%1\" contains the name of lesson \"%2\"; a search for "
+                                   "\"%2\" would also find this lesson's texts")
+                        .arg(b->name, a->name));
+            }
+        }
+    }
+}
+
+std::vector<UnitSource> readUnits(const QString& folder) {
+    const QDir course(QDir(folder).filePath("course"));
+    if (!course.exists()) {
+        throw SourceError(course.path(), 0, QStringLiteral("the course folder is missing"));
+    }
+    std::vector<UnitSource> units;
+    for (const QString& name : subfolders(course)) {
+        const QDir unitDir(course.filePath(name));
+        const KeyValueFile info(unitDir.filePath("unit.txt"));
+        UnitSource unit{info.required("title"), {}};
+        if (unit.title.contains(u'\'')) {
+            info.location("title").fail(QStringLiteral("a unit title may not contain a single quote"));
+        }
+        for (const QString& lessonName : subfolders(unitDir)) {
+            unit.lessons.push_back(readLesson(QDir(unitDir.filePath(lessonName))));
+        }
+        std::sort(unit.lessons.begin(), unit.lessons.end(),
+                  [](const LessonSource& a, const LessonSource& b) { return a.number < b.number; });
+        units.push_back(std::move(unit));
+    }
+    if (units.empty()) {
+        throw SourceError(course.path(), 0, QStringLiteral("the course has no unit"));
+    }
+    checkLessons(units);
+    return units;
+}
+
+std::vector<KanaSource> readKana(const QString& path) {
+    const TableFile table(path, {"Code", "Type", "Hiragana", "Katakana", "Roman", "Note"}, {"Recording"});
+    std::vector<KanaSource> kana;
+    QSet<QString> codes;
+    for (const TableFile::Row& row : table.rows()) {
+        KanaSource k;
+        k.where = row.where;
+        k.code = requiredCell(table, row, "Code");
+        k.type = requiredCell(table, row, "Type");
+        k.hiragana = requiredCell(table, row, "Hiragana");
+        k.katakana = requiredCell(table, row, "Katakana");
+        k.roman = requiredCell(table, row, "Roman");
+        k.note = requiredCell(table, row, "Note");
+        const QString expected = kanaTypeOfCode(k.code);
+        if (expected.isEmpty()) {
+            k.where.fail(QStringLiteral("the code \"%1\" is not one of 001 to 104").arg(k.code));
+        }
+        if (k.type != expected) {
+            k.where.fail(
+                QStringLiteral("code %1 belongs to the group %2, not %3").arg(k.code, expected, k.type));
+        }
+        if (codes.contains(k.code)) {
+            k.where.fail(QStringLiteral("the code %1 is given twice").arg(k.code));
+        }
+        codes.insert(k.code);
+        k.clip = clipOf(table, row, k.hiragana);
+        kana.push_back(k);
+    }
+    return kana;
+}
+
+std::vector<KanaExampleSource> readKanaExamples(const QString& path, const std::vector<KanaSource>& kana) {
+    const TableFile table(path, {"Code", "Word", "Kana", "Chinese"});
+    std::vector<KanaExampleSource> examples;
+    for (const TableFile::Row& row : table.rows()) {
+        KanaExampleSource e{requiredCell(table, row, "Code"), requiredCell(table, row, "Word"),
+                            requiredCell(table, row, "Kana"), requiredCell(table, row, "Chinese")};
+        const bool known =
+            std::any_of(kana.begin(), kana.end(), [&](const KanaSource& k) { return k.code == e.code; });
+        if (!known) {
+            row.where.fail(QStringLiteral("no kana has the code \"%1\"").arg(e.code));
+        }
+        examples.push_back(e);
+    }
+    return examples;
+}
+
+std::vector<PictureSource> readPictures(const QString& path) {
+    const QStringList lines = readSourceLines(path);
+    std::vector<PictureSource> pictures;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString item = lines[i].trimmed();
+        if (item.isEmpty() || item.startsWith(u'#')) {
+            continue;
+        }
+        PictureSource p{{path, i + 1}, {}, {}};
+        if (item.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+            const QFileInfo info(QFileInfo(path).dir(), item);
+            if (!info.isFile()) {
+                p.where.fail(QStringLiteral("the picture \"%1\" does not exist").arg(item));
+            }
+            p.file = info.absoluteFilePath();
+        } else if (drawingNames().contains(item)) {
+            p.drawing = item;
+        } else {
+            p.where.fail(QStringLiteral("\"%1\" is neither a PNG file nor a drawing (%2)")
+                             .arg(item, drawingNames().join(QStringLiteral(", "))));
+        }
+        pictures.push_back(p);
+    }
+    if (pictures.empty()) {
+        throw SourceError(path, 0, QStringLiteral("the list of pictures is empty"));
+    }
+    return pictures;
+}
+
+QStringList helpFiles(const QString& folder) {
+    const QDir help(QDir(folder).filePath("help"));
+    QStringList files;
+    for (const QString& name : help.entryList(QDir::Files, QDir::Name)) {
+        files << help.filePath(name);
+    }
+    if (files.isEmpty()) {
+        throw SourceError(help.path(), 0, QStringLiteral("the help folder holds no page"));
+    }
+    return files;
+}
+
+}  // namespace
+
+QString kanaTypeOfCode(const QString& code) {
+    static const QRegularExpression threeDigits(QStringLiteral("^\\d{3}$"));
+    if (!threeDigits.match(code).hasMatch()) {
+        return {};
+    }
+    const int n = code.toInt();
+    if (n >= 1 && n <= 46) {
+        return schema::kQingYing;
+    }
+    if (n >= 47 && n <= 71) {
+        return schema::kZhuoYing;
+    }
+    if (n >= 72 && n <= 104) {
+        return schema::kAoYing;
+    }
+    return {};
+}
+
+std::vector<DocumentEntry> readDocumentTree(const QString& path) {
+    const QStringList lines = readSourceLines(path);
+    std::vector<DocumentEntry> entries;
+    std::vector<int> open;  // keys of the current entry's ancestors and itself, by level
+    QSet<QString> titles;
+    QString paragraph;
+    const auto endParagraph = [&] {
+        if (!paragraph.isEmpty()) {
+            entries.back().paragraphs << paragraph;
+            paragraph.clear();
+        }
+    };
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        const SourceLocation where{path, i + 1};
+        if (line.startsWith(QLatin1String("//"))) {
+            continue;
+        }
+        if (line.startsWith(u'#')) {
+            endParagraph();
+            const int level = static_cast<int>(line.indexOf(QRegularExpression(QStringLiteral("[^#]")))) - 1;
+            const QString title = line.mid(level + 1).trimmed();
+            if (level < 0 || title.isEmpty()) {
+                where.fail(QStringLiteral("an entry needs a title after its \"#\" marks"));
+            }
+            if (level > static_cast<int>(open.size())) {
+                where.fail(QStringLiteral("this entry skips a level of the tree"));
+            }
+            if (title.contains(u'\'')) {
+                where.fail(QStringLiteral("a title may not contain a single quote"));
+            }
+            if (titles.contains(title)) {
+                where.fail(QStringLiteral("the title \"%1\" is used twice").arg(title));
+            }
+            if (!entries.empty() && entries.back().level >= 2 && entries.back().paragraphs.isEmpty()) {
+                entries.back().where.fail(
+                    QStringLiteral("the document \"%1\" has no text").arg(entries.back().title));
+            }
+            titles.insert(title);
+            open.resize(level);
+            DocumentEntry e{
+                where, static_cast<int>(entries.size()) + 1, level > 0 ? open.back() : 0, level, title, {}};
+            open.push_back(e.key);
+            entries.push_back(e);
+            continue;
+        }
+        if (line.isEmpty()) {
+            endParagraph();
+            continue;
+        }
+        if (entries.empty()) {
+            where.fail(QStringLiteral("text before the first entry"));
+        }
+        if (entries.back().level < 2) {
+            where.fail(QStringLiteral("only entries of level 2 and deeper (\"###\") carry a document"));
+        }
+        paragraph += paragraph.isEmpty() ? line : u' ' + line;
+    }
+    endParagraph();
+    if (entries.empty()) {
+        throw SourceError(path, 0, QStringLiteral("the tree has no entry"));
+    }
+    if (entries.back().level >= 2 && entries.back().paragraphs.isEmpty()) {
+        entries.back().where.fail(
+            QStringLiteral("the document \"%1\" has no text").arg(entries.back().title));
+    }
+    return entries;
+}
+
+CourseSource readCourseSource(const QString& folder) {
+    const QDir dir(folder);
+    if (!dir.exists()) {
+        throw SourceError(folder, 0, QStringLiteral("the source folder does not exist"));
+    }
+    CourseSource source;
+    source.folder = dir.absolutePath();
+    source.keys = readKeys(dir.filePath("keys.txt"));
+    source.units = readUnits(source.folder);
+    source.kana = readKana(dir.filePath("kana/kana.txt"));
+    source.kanaExamples = readKanaExamples(dir.filePath("kana/examples.txt"), source.kana);
+    source.grammar = readDocumentTree(dir.filePath("documents/grammar.txt"));
+    source.introduction = readDocumentTree(dir.filePath("documents/introduction.txt"));
+    source.pictures = readPictures(dir.filePath("pictures.txt"));
+    source.helpFiles = helpFiles(source.folder);
+    return source;
+}
+
+}  // namespace yx::content

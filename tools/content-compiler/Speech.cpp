@@ -1,0 +1,256 @@
+#include "Speech.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <cmath>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include "audio/AudioFile.h"
+#include "core/Error.h"
+
+namespace yx::content {
+
+namespace {
+
+const QString kJTalkDictionary = QStringLiteral("/var/lib/mecab/dic/open-jtalk/naist-jdic");
+const QString kJTalkVoice =
+    QStringLiteral("/usr/share/hts-voice/nitech-jp-atr503-m001/nitech_jp_atr503_m001.htsvoice");
+constexpr int kProcessTimeoutMs = 60000;
+constexpr float kPeakLevel = 0.8f;  // spoken clips are scaled so that their loudest sample reaches this
+
+// Runs `program` with `arguments` (no shell), feeding `input` on its standard input; returns its standard
+// output. Throws when it cannot start, times out or fails.
+QByteArray run(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForStarted(kProcessTimeoutMs)) {
+        throw Error(QStringLiteral("cannot start %1").arg(program));
+    }
+    if (!input.isEmpty()) {
+        process.write(input);
+    }
+    process.closeWriteChannel();
+    if (!process.waitForFinished(kProcessTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        throw Error(QStringLiteral("%1 did not finish in time").arg(program));
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        throw Error(QStringLiteral("%1 failed: %2")
+                        .arg(program, QString::fromLocal8Bit(process.readAllStandardError()).trimmed()));
+    }
+    return process.readAllStandardOutput();
+}
+
+bool hasKanji(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
+}
+
+// A tone standing in for speech: its pitch from a hash of the text, its length from the text's length.
+PcmBuffer fakeSpeech(const QString& text) {
+    const QByteArray hash = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1);
+    const double hz = 300.0 + static_cast<quint8>(hash[0]) * 2;
+    return makeTone(hz, 200 + 60 * static_cast<int>(text.size()), 44100, 1, 0.5f);
+}
+
+PcmBuffer synthesize(SpeechEngine engine, const QString& text) {
+    if (engine == SpeechEngine::Fake) {
+        return fakeSpeech(text);
+    }
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        throw Error(QStringLiteral("cannot create a temporary folder"));
+    }
+    const QString wav = dir.filePath("speech.wav");
+    if (engine == SpeechEngine::OpenJTalk) {
+        QFile input(dir.filePath("speech.txt"));
+        if (!input.open(QIODevice::WriteOnly) || input.write(text.toUtf8() + '\n') < 0) {
+            throw Error(QStringLiteral("cannot write %1").arg(input.fileName()));
+        }
+        input.close();
+        // -s/-p: 44 100 Hz output with the frame period scaled to match.
+        run(QStringLiteral("open_jtalk"), {"-x", kJTalkDictionary, "-m", kJTalkVoice, "-s", "44100", "-p",
+                                           "220", "-ow", wav, input.fileName()});
+    } else {
+        QString reading = text;
+        if (hasKanji(text) && !QStandardPaths::findExecutable("kakasi").isEmpty()) {
+            reading =
+                QString::fromUtf8(run("kakasi", {"-i", "utf8", "-o", "utf8", "-JH", "-KH"}, text.toUtf8()))
+                    .trimmed();
+        }
+        run(QStringLiteral("espeak-ng"), {"-v", "ja", "-w", wav, reading});
+    }
+    return decodeFile(wav);
+}
+
+void normalize(PcmBuffer& pcm) {
+    float peak = 0;
+    for (const float s : pcm.samples) {
+        peak = std::max(peak, std::abs(s));
+    }
+    if (peak <= 0) {
+        throw Error(QStringLiteral("the speech engine produced only silence"));
+    }
+    for (float& s : pcm.samples) {
+        s *= kPeakLevel / peak;
+    }
+}
+
+QByteArray encode(const PcmBuffer& pcm, ClipFormat format) {
+    return format == ClipFormat::Mp3 ? encodeMp3(pcm) : encodeWav(pcm);
+}
+
+}  // namespace
+
+SpeechEngine detectSpeechEngine() {
+    if (!QStandardPaths::findExecutable("open_jtalk").isEmpty() && QFileInfo(kJTalkDictionary).isDir() &&
+        QFileInfo(kJTalkVoice).isFile()) {
+        return SpeechEngine::OpenJTalk;
+    }
+    if (!QStandardPaths::findExecutable("espeak-ng").isEmpty()) {
+        return SpeechEngine::ESpeak;
+    }
+    throw Error(QStringLiteral("no speech engine: install open-jtalk with its voice, or espeak-ng"));
+}
+
+QString speechEngineName(SpeechEngine engine) {
+    switch (engine) {
+        case SpeechEngine::OpenJTalk:
+            return QStringLiteral("openjtalk");
+        case SpeechEngine::ESpeak:
+            return QStringLiteral("espeak");
+        case SpeechEngine::Fake:
+            return QStringLiteral("fake");
+    }
+    return {};
+}
+
+bool parseSpeechEngine(const QString& name, SpeechEngine* engine) {
+    for (const SpeechEngine e : {SpeechEngine::OpenJTalk, SpeechEngine::ESpeak, SpeechEngine::Fake}) {
+        if (speechEngineName(e) == name) {
+            *engine = e;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<QByteArray> ClipMaker::make(const std::vector<ClipJob>& jobs,
+                                        const std::function<void(int, int)>& progress) {
+    std::vector<QByteArray> clips(jobs.size());
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    std::exception_ptr failure;
+    std::mutex mutex;  // guards failure, done and the progress calls
+    int done = 0;
+    const auto worker = [&] {
+        for (size_t i = next++; i < jobs.size() && !failed; i = next++) {
+            try {
+                clips[i] = makeOne(jobs[i]);
+            } catch (const std::exception& e) {
+                const std::lock_guard lock(mutex);
+                if (!failed.exchange(true)) {
+                    failure = std::make_exception_ptr(SourceError(
+                        jobs[i].where.file, jobs[i].where.line,
+                        QStringLiteral("clip %1: %2").arg(jobs[i].soundCode, QString::fromUtf8(e.what()))));
+                }
+                return;
+            }
+            const std::lock_guard lock(mutex);
+            ++done;
+            if (progress) {
+                progress(done, static_cast<int>(jobs.size()));
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < std::max(1, options_.parallel); ++t) {
+        threads.emplace_back(worker);
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    return clips;
+}
+
+QByteArray ClipMaker::makeOne(const ClipJob& job) {
+    if (!job.source.recording.isEmpty()) {
+        QByteArray clip = fromRecording(job);
+        count(&ClipCounts::recorded);
+        return clip;
+    }
+    return spoken(job);
+}
+
+QByteArray ClipMaker::fromRecording(const ClipJob& job) const {
+    QFile file(job.source.recording);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw Error(QStringLiteral("cannot read %1").arg(job.source.recording));
+    }
+    const QByteArray bytes = file.readAll();
+    const PcmBuffer pcm = decodeMemory(bytes, job.source.recording);
+    if (pcm.frames() == 0) {
+        throw Error(QStringLiteral("%1 holds no sound").arg(job.source.recording));
+    }
+    // A recording already in the clip's format is kept byte for byte.
+    const bool isMp3 = job.source.recording.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive);
+    if ((job.format == ClipFormat::Mp3) == isMp3) {
+        return bytes;
+    }
+    return encode(pcm, job.format);
+}
+
+QByteArray ClipMaker::spoken(const ClipJob& job) {
+    const QString formatName = job.format == ClipFormat::Mp3 ? QStringLiteral("mp3") : QStringLiteral("wav");
+    const QByteArray hash = QCryptographicHash::hash(
+        (speechEngineName(options_.engine) + u'\n' + formatName + u'\n' + job.source.speech).toUtf8(),
+        QCryptographicHash::Sha256);
+    const QString cachePath =
+        options_.cacheFolder.isEmpty()
+            ? QString()
+            : QDir(options_.cacheFolder).filePath(QString::fromLatin1(hash.toHex()) + u'.' + formatName);
+    if (!cachePath.isEmpty()) {
+        QFile cached(cachePath);
+        if (cached.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = cached.readAll();
+            if (!bytes.isEmpty()) {
+                count(&ClipCounts::cached);
+                return bytes;
+            }
+        }
+    }
+    PcmBuffer pcm = synthesize(options_.engine, job.source.speech);
+    normalize(pcm);
+    const QByteArray clip = encode(pcm, job.format);
+    if (!cachePath.isEmpty()) {
+        QDir().mkpath(options_.cacheFolder);
+        QSaveFile out(cachePath);
+        // A cache that cannot be written only makes the next build slower.
+        if (out.open(QIODevice::WriteOnly) && out.write(clip) == clip.size()) {
+            out.commit();
+        }
+    }
+    count(&ClipCounts::synthesized);
+    return clip;
+}
+
+void ClipMaker::count(int ClipCounts::*field) {
+    const std::lock_guard lock(countsMutex_);
+    ++(counts_.*field);
+}
+
+}  // namespace yx::content

@@ -1,0 +1,71 @@
+#pragma once
+// The clips of words, sentences and kana: taken from a teacher's recording when the source names one, else
+// spoken by a speech engine (Open JTalk, which reads kanji; espeak-ng from the kana reading when Open JTalk
+// is missing; or a fake engine of tones for tests). Engines run as separate processes with an argument
+// vector, several at a time. Spoken clips are kept in a cache folder under a hash of (engine, format, text),
+// so a rebuild synthesises only what changed.
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "CourseSource.h"
+
+namespace yx::content {
+
+enum class SpeechEngine { OpenJTalk, ESpeak, Fake };
+// MP3 (44 100 Hz stereo, 128 kbit/s) for words and sentences, 16-bit WAV for kana.
+enum class ClipFormat { Mp3, Wav };
+
+struct ClipJob {
+    SourceLocation where;  // the source line, for errors
+    QString soundCode;     // or kana code; for progress and errors
+    ClipSource source;
+    ClipFormat format;
+};
+
+struct ClipOptions {
+    SpeechEngine engine = SpeechEngine::OpenJTalk;
+    QString cacheFolder;  // empty: no cache
+    int parallel = 2;     // processes at a time
+};
+
+struct ClipCounts {
+    int recorded = 0;     // from recordings
+    int cached = 0;       // spoken earlier, taken from the cache
+    int synthesized = 0;  // spoken now
+};
+
+// The best engine installed: Open JTalk with its dictionary and voice, else espeak-ng. Throws yx::Error
+// when neither is installed.
+SpeechEngine detectSpeechEngine();
+QString speechEngineName(SpeechEngine engine);
+// "openjtalk", "espeak" or "fake"; false for another name.
+bool parseSpeechEngine(const QString& name, SpeechEngine* engine);
+
+class ClipMaker {
+public:
+    explicit ClipMaker(ClipOptions options) : options_(std::move(options)) {}
+    // The clip bytes of every job, in the order of `jobs`. `progress(done, total)` is called after each clip
+    // (from worker threads, one call at a time). Throws yx::Error naming the job's source line at the first
+    // failure: a recording that does not decode, an engine that fails or produces no sound.
+    std::vector<QByteArray> make(const std::vector<ClipJob>& jobs,
+                                 const std::function<void(int, int)>& progress = {});
+    const ClipCounts& counts() const { return counts_; }
+
+private:
+    QByteArray makeOne(const ClipJob& job);
+    QByteArray fromRecording(const ClipJob& job) const;
+    QByteArray spoken(const ClipJob& job);
+
+    void count(int ClipCounts::*field);
+
+    ClipOptions options_;
+    std::mutex countsMutex_;  // makeOne runs on several threads
+    ClipCounts counts_;
+};
+
+}  // namespace yx::content

@@ -1,0 +1,95 @@
+// yuexue-content: builds the program folder's content from a content source folder.
+//
+//   yuexue-content build <source-folder> <program-folder> [--speech openjtalk|espeak|fake]
+//                  [--cache <folder>] [--no-cache] [--jobs <n>]
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <cstdio>
+
+#include "Compiler.h"
+
+namespace {
+
+void print(const QString& line) {
+    std::fputs(qPrintable(line + u'\n'), stdout);
+    std::fflush(stdout);
+}
+
+int fail(const QString& message) {
+    std::fputs(qPrintable(QStringLiteral("yuexue-content: %1\n").arg(message)), stderr);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Builds the content databases, clips, sounds and help pages."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("build"), QStringLiteral("the command: build"));
+    parser.addPositionalArgument(QStringLiteral("source"), QStringLiteral("the content source folder"));
+    parser.addPositionalArgument(QStringLiteral("program"), QStringLiteral("the program folder to fill"));
+    const QCommandLineOption speech(
+        QStringLiteral("speech"),
+        QStringLiteral("speech engine: openjtalk, espeak or fake (default: the best "
+                       "one installed)"),
+        QStringLiteral("engine"));
+    const QCommandLineOption cache(QStringLiteral("cache"), QStringLiteral("folder of the spoken-clip cache"),
+                                   QStringLiteral("folder"));
+    const QCommandLineOption noCache(QStringLiteral("no-cache"), QStringLiteral("speak every clip anew"));
+    const QCommandLineOption jobs(QStringLiteral("jobs"), QStringLiteral("speech processes at a time"),
+                                  QStringLiteral("n"));
+    parser.addOptions({speech, cache, noCache, jobs});
+    parser.process(app);
+
+    const QStringList args = parser.positionalArguments();
+    if (args.size() != 3 || args[0] != QLatin1String("build")) {
+        return fail(QStringLiteral("usage: yuexue-content build <source-folder> <program-folder>"));
+    }
+    yx::content::BuildOptions options;
+    options.sourceFolder = args[1];
+    options.programFolder = args[2];
+    options.log = print;
+    options.clips.parallel = std::max(1, QThread::idealThreadCount());
+    if (parser.isSet(jobs)) {
+        bool ok = false;
+        options.clips.parallel = parser.value(jobs).toInt(&ok);
+        if (!ok || options.clips.parallel < 1) {
+            return fail(QStringLiteral("--jobs needs a positive number"));
+        }
+    }
+    if (!parser.isSet(noCache)) {
+        options.clips.cacheFolder =
+            parser.isSet(cache) ? parser.value(cache)
+                                : QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+                                      .filePath(QStringLiteral("yuexue-content"));
+    }
+    try {
+        if (parser.isSet(speech)) {
+            if (!yx::content::parseSpeechEngine(parser.value(speech), &options.clips.engine)) {
+                return fail(QStringLiteral("unknown speech engine \"%1\"").arg(parser.value(speech)));
+            }
+        } else {
+            options.clips.engine = yx::content::detectSpeechEngine();
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const yx::content::BuildReport report = yx::content::buildContent(options);
+        print(QStringLiteral("done in %1 s: %2 clips spoken, %3 from the cache, %4 from recordings")
+                  .arg(timer.elapsed() / 1000.0, 0, 'f', 1)
+                  .arg(report.clips.synthesized)
+                  .arg(report.clips.cached)
+                  .arg(report.clips.recorded));
+    } catch (const std::exception& e) {
+        return fail(QString::fromUtf8(e.what()));
+    }
+    return 0;
+}
