@@ -1,37 +1,303 @@
 #include "app/MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/HomePage.h"
+#include "app/LearningFrame.h"
+#include "app/LessonMenu.h"
+#include "app/SharedState.h"
+#include "app/StatusBar.h"
+#include "ui/BalloonHint.h"
+#include "ui/BarFrame.h"
+#include "ui/NavigationBar.h"
+#include "ui/Placement.h"
 #include "ui/Skin.h"
 
 namespace yx {
+namespace {
 
-MainWindow::MainWindow(AppContext& context, QWidget* parent) : QMainWindow(parent), context_(context) {
+const QString kCaption = QStringLiteral("悦学—晨风教程「初级」v2.0");
+const QString kExitQuestion = QStringLiteral("确认要退出『悦学—晨风教程「初级」』吗？");
+const QString kHomeHintText = QStringLiteral("点击这里或按F12键，返回到首页（导航页面）！");
+const QString kHintTitle = QStringLiteral("提示：");
+
+// The outer size below which the window may not be made.
+constexpr QSize kMinimumFrameSize(1010, 700);
+
+// Shadow colour of TitleLab for skin colours 0 … 4.
+const QColor kTitleShadow[] = {QColor(54, 133, 252), QColor(255, 0, 255), QColor(0, 128, 0),
+                               QColor(128, 0, 255), QColor(128, 128, 0)};
+
+}  // namespace
+
+MainWindow::MainWindow(AppContext& context, SharedState& state, const FrameRegistry& frames,
+                       LessonCatalog& catalog, QWidget* parent)
+    : QMainWindow(parent),
+      context_(context),
+      state_(state),
+      frames_(frames),
+      timerJS_(context.clock, 100, false),
+      firstPageTSTimer_(context.clock, 1000),
+      buttonClickTimer_(context.clock, 100),
+      timer1_(context.clock, 200) {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("悦学—晨风教程「初级」v2.0"));
+    setWindowTitle(kCaption);
     setFont(Skin::chineseFont(16));
-    setMinimumSize(1010, 700);
-    resize(1002, 666);
+    buildWindow();
 
-    workAreaPan_ = new QWidget(this);
-    workAreaPan_->setObjectName(QStringLiteral("WorkAreaPan"));
-    auto* layout = new QVBoxLayout(workAreaPan_);
-    titleLab_ = new QLabel(QStringLiteral("晨风教程「初级」"), workAreaPan_);
-    titleLab_->setObjectName(QStringLiteral("TitleLab"));
-    titleLab_->setFont(Skin::chineseFont(53, true));
-    titleLab_->setAlignment(Qt::AlignCenter);
-    layout->addWidget(titleLab_);
-    setCentralWidget(workAreaPan_);
+    host_ = new FrameHost(workAreaPan_, frames_, state_, context_.folder, this);
+    connect(host_, &FrameHost::frameShowing, this, [this] {
+        mainPan_->hide();
+        firstPageTSTimer_.start();
+    });
+    connect(host_, &FrameHost::lessonFrameSetUp, this, [this] { InitLesson_Menu(); });
+    lessonMenu_ = new LessonMenu(
+        catalog, context_.config, context_.skin, [this] { return currentLessonFrame(); }, this);
+    state_.receiverFor = [this](int learnState) { return receiverFor(learnState); };
+
+    timerJS_.setCallback([this] { Timer_JSTimer(); });
+    firstPageTSTimer_.setCallback([this] { FirstPageTS_TimerTimer(); });
+    buttonClickTimer_.setCallback([this] { ButtonClickTimerTimer(); });
+    timer1_.setCallback([this] { Timer1Timer(); });
+    qApp->installEventFilter(this);  // key preview: F12 wherever the focus is
+
+    // FormCreate.
+    Old_Time = context_.clock.tickCount();
+    state_.HintShowCount = static_cast<qint16>(context_.config.read(settings::System::Hint_TS));
+    if (state_.HintShowCount < 3)
+        context_.config.write(settings::System::Hint_TS, state_.HintShowCount + 1);
+    switch (context_.config.read(settings::System::MyFormState)) {
+        case 0:
+            setWindowState(Qt::WindowNoState);
+            break;
+        case 1:
+            setWindowState(Qt::WindowMaximized);
+            break;
+        default:
+            break;
+    }
+}
+
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+    state_.receiverFor = nullptr;
+}
+
+void MainWindow::buildWindow() {
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("MainClient"));
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto* workArea = new QFrame(central);
+    workArea->setObjectName(QStringLiteral("WorkAreaPan"));
+    workArea->setFrameShape(QFrame::StyledPanel);
+    workArea->setFrameShadow(QFrame::Sunken);
+    workAreaPan_ = workArea;
+    workAreaPan_->installEventFilter(this);
+    mainPan_ = new HomePage(workAreaPan_);
+    connect(mainPan_, &HomePage::homeButtonClicked, this, [this](int bz) { Main_SpeedButtonClick(bz); });
+    row->addWidget(workAreaPan_, 1);
+
+    navigationBar_ = new NavigationBar(central);
+    navigationBar_->setFixedWidth(kNavigationWidth);
+    row->addWidget(navigationBar_);
+    column->addLayout(row, 1);
+
+    statusBar_ = new StatusBar(central);
+    connect(statusBar_, &StatusBar::skinColourClicked, this, [this](int i) { colourButtonClick(i); });
+    connect(statusBar_->FirstPage_SpeedButton(), &QToolButton::clicked, this,
+            [this] { FirstPage_SpeedButtonClick(); });
+    column->addWidget(statusBar_);
+    setCentralWidget(central);
+
+    hint_ = new BalloonHint(context_.clock, this);
+    hint_->setObjectName(QStringLiteral("CnHintWindow1"));
+    popupMenuFullScreen_ = buildFullScreenMenu();
+    buildNavigation();
+
+    setMinimumSize(kClientWidth, kClientHeight);
+    resize(kClientWidth, kClientHeight);
+}
+
+QMenu* MainWindow::buildFullScreenMenu() {
+    // The items' handlers belong to the full-screen display, which connects them.
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PopupMenu_FullScreen"));
+    menu->addAction(QStringLiteral("自动播放"))->setObjectName(QStringLiteral("FullScreen_Menu_AutoPlay"));
+    menu->addAction(QStringLiteral("停止播放"))->setObjectName(QStringLiteral("FullScreen_Menu_Stop"));
+    menu->addSeparator()->setObjectName(QStringLiteral("FullScreen_Menu_Line01"));
+    menu->addSeparator()->setObjectName(QStringLiteral("FullScreen_Menu_Line02"));
+    menu->addAction(QStringLiteral("返回(ESC)"))->setObjectName(QStringLiteral("FullScreen_Menu_ESC"));
+    return menu;
+}
+
+LessonFrame* MainWindow::currentLessonFrame() const {
+    const FrameKind* kind = host_->currentKind();
+    return kind && kind->lessonMenu ? qobject_cast<LessonFrame*>(host_->CurrentFrame) : nullptr;
+}
+
+AutoPlayReceiver* MainWindow::receiverFor(int learnState) const {
+    const auto hosted = [this](const char* name) -> AutoPlayReceiver* {
+        LearningFrame* frame = host_->CurrentFrame;
+        return frame && frame->objectName() == QLatin1String(name) ? dynamic_cast<AutoPlayReceiver*>(frame)
+                                                                   : nullptr;
+    };
+    switch (learnState) {
+        case kLearnWordBrowse:
+            return hosted("WordFrame01");
+        case kLearnMiniWindow:
+            return miniWordReceiver_;
+        case kLearnTextReading:
+            return hosted("TextFrame01");
+        default:
+            return nullptr;
+    }
+}
+
+void MainWindow::InitLesson_Menu() {
+    lessonMenu_->InitLesson_Menu(popupMenuFullScreen_);
+    if (LessonFrame* frame = currentLessonFrame()) {
+        connect(frame, &LessonFrame::lessonMenuRequested, lessonMenu_, &LessonMenu::popUp,
+                Qt::UniqueConnection);
+    }
+}
+
+void MainWindow::ChangeSkinColor(int skinColor) {
+    if (!context_.skin.apply(skinColor))
+        return;
+    mainPan_->setTitleShadowColour(kTitleShadow[skinColor]);
+    if (host_->CurrentFrame)
+        host_->CurrentFrame->SkinChanged();
+}
+
+void MainWindow::colourButtonClick(int index) {
+    ChangeSkinColor(index);
+    context_.config.write(settings::System::SkinColor, index);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void MainWindow::FormShow() {
+    // The minimum of 1010 × 700 is of the outer window; the client never has to grow beyond its designed
+    // 1002 × 666 for it (a thin window frame would otherwise make it).
+    const QSize frameExtra = frameGeometry().size() - geometry().size();
+    setMinimumSize((kMinimumFrameSize - frameExtra).boundedTo(QSize(kClientWidth, kClientHeight)));
+    if (windowState() == Qt::WindowNoState)
+        centreOnScreen();
+
+    mainPan_->TitleLab()->setText(QStringLiteral("晨风教程「初级」"));
+    Timer_JSTimer();
+    timerJS_.start();
+    const int shown = context_.config.read(settings::System::FirstPageTS);
+    FirstPageOnlyOne = true;
+    FirstPage_BZ = shown <= 2;
+    if (FirstPage_BZ)
+        context_.config.write(settings::System::FirstPageTS, shown + 1);
+    ChangeSkinColor(context_.config.read(settings::System::SkinColor));
+}
+
+void MainWindow::hideEvent(QHideEvent* event) {
+    hint_->hideHint();
+    QMainWindow::hideEvent(event);
+}
+
+void MainWindow::Timer_JSTimer() {
+    statusBar_->setClockText(elapsedTimeText(Old_Time, context_.clock.tickCount()));
+}
+
+void MainWindow::FirstPageTS_TimerTimer() {
+    firstPageTSTimer_.stop();
+    if (!(FirstPageOnlyOne && FirstPage_BZ))
+        return;
+    const QToolButton* home = statusBar_->FirstPage_SpeedButton();
+    const QPoint point = home->mapToGlobal(QPoint(home->width() / 2, home->height()));
+    hint_->showHint(point, kHomeHintText, kHintTitle, kHintShowMs, BalloonHint::Position::UpRight);
+    FirstPageOnlyOne = false;
+}
+
+void MainWindow::FirstPage_SpeedButtonClick() {
+    hint_->hideHint();
+    if (host_->CurrentFrame) {
+        host_->MyFreeAndNil(host_->CurrentFrame);
+        mainPan_->show();
+    }
+    if (currentBarFrame_)
+        currentBarFrame_->releaseButtons();
+}
+
+void MainWindow::Timer1Timer() {
+    timer1_.stop();
+    statusBar_->FirstPage_SpeedButton()->click();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == workAreaPan_ && event->type() == QEvent::Resize) {
+        WorkAreaPanResize();
+    } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F12) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+            timer1_.start();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::WorkAreaPanResize() {
+    if (host_)
+        host_->placeCurrentFrame();
+    const QSize area = workAreaPan_->size();
+    mainPan_->move(halfRoundedToEven(area.width() - mainPan_->width()),
+                   halfRoundedToEven(area.height() - mainPan_->height()));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (windowState() == Qt::WindowNoState && isVisible())
+        centreOnScreen();
+}
+
+void MainWindow::centreOnScreen() {
+    const QScreen* s = screen();
+    if (!s)
+        return;
+    const QRect screenRect = s->geometry();
+    const QSize outer = frameGeometry().size();
+    move(screenRect.x() + (screenRect.width() - outer.width()) / 2,
+         screenRect.y() + (screenRect.height() - outer.height()) / 2);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (context_.prompts.question(QStringLiteral("确认要退出『悦学—晨风教程「初级」』吗？"))) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    event->ignore();
+    if (!isMinimized())
+        context_.config.write(settings::System::MyFormState, isMaximized() ? 1 : 0);
+    if (!context_.prompts.question(kExitQuestion))
+        return;
+    LessonMenu::removeFromFullScreenMenu(popupMenuFullScreen_);
+    if (host_->OldFrame)
+        host_->MyFreeAndNil(host_->OldFrame);
+    host_->MyFreeAndNil(host_->CurrentFrame);
+    for (Timer* t : {&timerJS_, &firstPageTSTimer_, &buttonClickTimer_, &timer1_})
+        t->stop();
+    hint_->hideHint();
+    event->accept();
 }
 
 }  // namespace yx

@@ -3,7 +3,11 @@
 #include "app/AboutForm.h"
 #include "app/AppContext.h"
 #include "app/Application.h"
+#include "app/FrameRegistry.h"
+#include "app/LessonMenu.h"
 #include "app/MainWindow.h"
+#include "app/SharedState.h"
+#include "content/ContentStore.h"
 #include "core/Clock.h"
 #include "core/ConfigIni.h"
 #include "ui/MessageBoxPrompts.h"
@@ -27,9 +31,16 @@ int runProgram(Application& app) {
     if (aboutForm.exec() != QDialog::Accepted)
         return 0;
 
-    MainWindow mainWindow(context);
+    ContentStore store(folder);
+    StoreLessonCatalog catalog(store);
+    SharedState state;
+    FrameRegistry frames;
+    registerFrameKinds(frames);
+
+    MainWindow mainWindow(context, state, frames, catalog);
     prompts.setParent(&mainWindow);
     aboutForm.setWorkArea(mainWindow.workArea());
+    mainWindow.setAboutBox(&aboutForm);
     mainWindow.show();
     return app.exec();
 }

@@ -1,0 +1,109 @@
+#include "app/FrameHost.h"
+
+#include <QWidget>
+
+#include "app/LearningFrame.h"
+#include "app/SharedState.h"
+#include "core/Deltree.h"
+#include "ui/Placement.h"
+#include "ui/Skin.h"
+
+namespace yx {
+namespace {
+
+constexpr int kFixedWidth = 804;
+constexpr int kFixedHeight = 626;
+constexpr int kMargin = 5;
+constexpr int kFadeInMs = 50;
+
+}  // namespace
+
+QRect frameBounds(FramePlacement placement, QSize area) {
+    const int w = area.width();
+    const int h = area.height();
+    if (placement == FramePlacement::Fixed && w > kFixedWidth + 2 * kMargin &&
+        h > kFixedHeight + 2 * kMargin) {
+        return QRect(halfRoundedToEven(w - kFixedWidth), halfRoundedToEven(h - kFixedHeight), kFixedWidth,
+                     kFixedHeight);
+    }
+    return QRect(kMargin, kMargin, w - 2 * kMargin, h - 2 * kMargin);
+}
+
+FrameHost::FrameHost(QWidget* workArea, const FrameRegistry& registry, SharedState& state,
+                     ProgramFolder folder, QObject* parent)
+    : QObject(parent), workArea_(workArea), registry_(registry), state_(state), folder_(std::move(folder)) {}
+
+const FrameKind* FrameHost::currentKind() const {
+    return CurrentFrame ? registry_.find(CurrentFrame->objectName()) : nullptr;
+}
+
+bool FrameHost::openFrame(const QString& name) {
+    const FrameKind* kind = registry_.find(name);
+    if (!kind || !kind->create)
+        return false;
+    if (CurrentFrame) {
+        OldFrame = CurrentFrame;
+        MyFreeAndNil(OldFrame);
+    }
+    CurrentFrame = kind->create(workArea_);
+    CurrentFrame->setObjectName(name);
+    UpdateFrame();
+    return true;
+}
+
+void FrameHost::MyFreeAndNil(LearningFrame*& frame) {
+    state_.LearnState = kLearnNone;
+    if (!frame)
+        return;
+    LearningFrame* doomed = frame;
+    frame->FrameCleanUp();
+    const FrameKind* kind = registry_.find(frame->objectName());
+    const unsigned steps = kind ? kind->cleanUp : 0;
+    if (steps & kStopAutoPlay)
+        state_.AutoPlaying = false;
+    for (const auto& [step, player] : {std::pair{kClosePlayer1, 1}, {kClosePlayer2, 2}, {kClosePlayer3, 3}}) {
+        if ((steps & step) && hooks_.stopAndClosePlayer)
+            hooks_.stopAndClosePlayer(player);
+    }
+    if ((steps & kDiscardRecording) && hooks_.discardRecording)
+        hooks_.discardRecording();
+    if (steps & kEmptyTemp)
+        Deltree(folder_.path(QStringLiteral("Temp")));
+
+    frame = nullptr;
+    if (CurrentFrame == doomed)
+        CurrentFrame = nullptr;
+    if (OldFrame == doomed)
+        OldFrame = nullptr;
+    delete doomed;
+}
+
+void FrameHost::UpdateFrame() {
+    if (!CurrentFrame)
+        return;
+    emit frameShowing();
+    CurrentFrame->hide();
+    placeCurrentFrame();
+    Skin::fadeIn(CurrentFrame, kFadeInMs);
+    CurrentFrame->update();
+
+    // Set-up only for a frame of the bar that opened it.
+    const FrameKind* kind = currentKind();
+    if (!kind || kind->barGroup != BarGroup)
+        return;
+    LearningFrame* frame = CurrentFrame;
+    frame->InitializationFrame();
+    if (kind->lessonMenu && CurrentFrame == frame)
+        emit lessonFrameSetUp(frame);
+}
+
+void FrameHost::placeCurrentFrame() {
+    if (!CurrentFrame)
+        return;
+    const FrameKind* kind = currentKind();
+    if (CurrentFrame->parentWidget() != workArea_)
+        CurrentFrame->setParent(workArea_);
+    CurrentFrame->setGeometry(frameBounds(kind ? kind->placement : FramePlacement::Fill, workArea_->size()));
+}
+
+}  // namespace yx

@@ -1,0 +1,105 @@
+#include "app/HomePage.h"
+
+#include <QDesktopServices>
+#include <QGraphicsDropShadowEffect>
+#include <QGridLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QUrl>
+
+#include "app/Publisher.h"
+#include "ui/Pictures.h"
+#include "ui/Skin.h"
+
+namespace yx {
+namespace {
+
+QLabel* linkLabel(QWidget* parent, const char* name, const QString& text, const QUrl& url) {
+    auto* label = new QLabel(QStringLiteral("<a href=\"%1\" style=\"text-decoration:none\">%2</a>")
+                                 .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), text.toHtmlEscaped()),
+                             parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setFont(Skin::chineseFont(14));
+    QObject::connect(label, &QLabel::linkActivated, label, [url] { QDesktopServices::openUrl(url); });
+    return label;
+}
+
+QLabel* plainLabel(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(Skin::chineseFont(14));
+    return label;
+}
+
+}  // namespace
+
+HomePage::HomePage(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("MainPan"));
+    setFixedSize(kWidth, kHeight);
+
+    titleLab_ = new QLabel(QStringLiteral("晨风教程「初级」"), this);
+    titleLab_->setObjectName(QStringLiteral("TitleLab"));
+    titleLab_->setFont(Skin::chineseFont(53, true));
+    titleLab_->setAlignment(Qt::AlignCenter);
+    titleLab_->setGeometry(0, 14, kWidth, 94);
+    QPalette pal = titleLab_->palette();
+    pal.setColor(QPalette::WindowText, QColor(36, 44, 53));
+    titleLab_->setPalette(pal);
+    auto* shadow = new QGraphicsDropShadowEffect(titleLab_);
+    shadow->setOffset(2, 2);
+    shadow->setBlurRadius(6);
+    titleLab_->setGraphicsEffect(shadow);
+    setTitleShadowColour(QColor(54, 133, 252));
+
+    addHomeButton("Main_SpeedButton_02", {130, 133}, QStringLiteral("单词初记"), 1, Picture::WordLearn);
+    addHomeButton("Main_SpeedButton_03", {513, 133}, QStringLiteral("迷你单词"), 2, Picture::MiniWord);
+    addHomeButton("Main_SpeedButton_01", {321, 247}, QStringLiteral("单词复习"), 3, Picture::WordReview);
+    addHomeButton("Main_SpeedButton_04", {130, 357}, QStringLiteral("阅读课文"), 4, Picture::TextRead);
+    addHomeButton("Main_SpeedButton_05", {513, 357}, QStringLiteral("语音复读"), 5, Picture::VoiceRepeat);
+    addContactLines();
+}
+
+void HomePage::setTitleShadowColour(const QColor& colour) {
+    static_cast<QGraphicsDropShadowEffect*>(titleLab_->graphicsEffect())->setColor(colour);
+}
+
+void HomePage::addHomeButton(const char* name, QPoint pos, const QString& caption, int buttonClickFrame,
+                             Picture picture) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(QLatin1String(name));
+    b->setText(caption);
+    b->setIcon(pictureIcon(picture));
+    b->setIconSize(QSize(96, 96));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFont(Skin::chineseFont(18, true));
+    b->setGeometry(QRect(pos, QSize(150, 132)));
+    connect(b, &QToolButton::clicked, this,
+            [this, buttonClickFrame] { emit homeButtonClicked(buttonClickFrame); });
+}
+
+void HomePage::addContactLines() {
+    auto* box = new QWidget(this);
+    box->setObjectName(QStringLiteral("ContactPan"));
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    auto* credit = plainLabel(box, publisher::creditChinese());
+    credit->setObjectName(QStringLiteral("sLabel1"));
+    grid->addWidget(credit, 0, 0, 1, 2, Qt::AlignHCenter);
+    grid->addWidget(plainLabel(box, QStringLiteral("电子邮箱：")), 1, 0, Qt::AlignRight);
+    grid->addWidget(linkLabel(box, "sWebLabel2", publisher::supportMail(), publisher::letterMailUrl()), 1, 1);
+    grid->addWidget(plainLabel(box, QStringLiteral("在线客服：")), 2, 0, Qt::AlignRight);
+    grid->addWidget(
+        linkLabel(box, "sWebLabel3", publisher::supportChatUrl(), QUrl(publisher::supportChatUrl())), 2, 1);
+    grid->addWidget(plainLabel(box, QStringLiteral("网    址：")), 3, 0, Qt::AlignRight);
+    grid->addWidget(linkLabel(box, "sWebLabel1", publisher::productUrl(), QUrl(publisher::productUrl())), 3,
+                    1);
+    box->adjustSize();
+    box->move((kWidth - box->width()) / 2, 512);
+}
+
+}  // namespace yx

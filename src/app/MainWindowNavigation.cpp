@@ -1,0 +1,140 @@
+// The main window's navigation: the bar items and their bar frames, the home buttons that go through them,
+// and the actions of the bar buttons that are not frames (help, about, web page, feedback, dialogs).
+
+#include <QDate>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QToolButton>
+#include <QUrl>
+
+#include "app/BarItems.h"
+#include "app/MainWindow.h"
+#include "app/Publisher.h"
+#include "ui/BarFrame.h"
+#include "ui/NavigationBar.h"
+
+namespace yx {
+namespace {
+
+const QString kHelpFile = QStringLiteral("help/Main.htm");
+
+// The bar button that a home button clicks, by ButtonClickFrame_BZ.
+QString barButtonFor(int buttonClickFrame) {
+    switch (buttonClickFrame) {
+        case 1:
+            return QStringLiteral("BarButton1");
+        case 2:
+            return QStringLiteral("BarButton3");
+        case 3:
+        case 5:
+            return QStringLiteral("BarButton2");
+        case 4:
+            return QStringLiteral("BarButton4");
+        default:
+            return QString();
+    }
+}
+
+}  // namespace
+
+void MainWindow::buildNavigation() {
+    for (const BarItemSpec& item : barItems())
+        navigationBar_->addItem(QString::fromUtf8(item.caption), pictureIcon(item.picture));
+    navigationBar_->setContentFactory([this](int item) { return createBarFrame(item); });
+    connect(navigationBar_, &NavigationBar::titleClicked, this, [this] { ButtonClickFrame_BZ = 0; });
+    connect(navigationBar_, &NavigationBar::contentCreated, this,
+            [this](int item, QWidget* bar) { BarFrameCreated(item, bar); });
+    connect(navigationBar_, &NavigationBar::contentFreed, this, [this](QWidget* bar) { BarFrameFreed(bar); });
+}
+
+QWidget* MainWindow::createBarFrame(int item) {
+    const BarItemSpec& spec = barItems().at(item);
+    auto* bar = new BarFrame(QString::fromLatin1(spec.frameName), spec.grouped);
+    for (const BarButtonSpec& b : spec.buttons) {
+        QToolButton* button = bar->addButton(QString::fromLatin1(b.name), QString::fromUtf8(b.caption),
+                                             pictureIcon(b.picture), spec.buttonHeight);
+        button->setVisible(!b.hidden);
+        connectBarButton(button, b);
+    }
+    return bar;
+}
+
+void MainWindow::connectBarButton(QToolButton* button, const BarButtonSpec& spec) {
+    const QString target = QString::fromLatin1(spec.target);
+    std::function<void()> action;
+    switch (spec.action) {
+        case BarAction::OpenFrame:
+            if (frames_.canCreate(target))
+                action = [this, target] { host_->openFrame(target); };
+            break;
+        case BarAction::Dialog:
+            if (dialogs_.contains(target))
+                action = [this, target] { dialogs_.value(target)(); };
+            break;
+        case BarAction::Help:
+            action = [this] { helpClick(); };
+            break;
+        case BarAction::About:
+            if (aboutBox_)
+                action = [this] {
+                    if (aboutBox_)
+                        aboutBox_->open();
+                };
+            break;
+        case BarAction::HomePage:
+            action = [] { QDesktopServices::openUrl(QUrl(publisher::productUrl())); };
+            break;
+        case BarAction::Feedback:
+            action = [] { QDesktopServices::openUrl(publisher::feedbackMailUrl(QDate::currentDate())); };
+            break;
+        case BarAction::None:
+            return;
+    }
+    // A button whose frame or dialog is not part of the program stays visible but cannot be pressed.
+    button->setEnabled(static_cast<bool>(action));
+    if (action)
+        connect(button, &QToolButton::clicked, this, std::move(action));
+}
+
+void MainWindow::helpClick() {
+    const QString path = context_.folder.path(kHelpFile);
+    if (!context_.folder.exists(kHelpFile)) {
+        context_.prompts.warning(QStringLiteral("找不到帮助文件：%1").arg(path));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void MainWindow::Main_SpeedButtonClick(int buttonClickFrame) {
+    ButtonClickFrame_BZ = buttonClickFrame;
+    const int item = buttonClickFrame == 5 ? kVoiceItem : kWordsItem;
+    const QString barName = QString::fromLatin1(barItems().at(item).frameName);
+    if (!currentBarFrame_ || currentBarFrame_->objectName() != barName)
+        navigationBar_->openItem(item, true);
+    buttonClickTimer_.start();
+}
+
+void MainWindow::BarFrameCreated(int item, QWidget* barFrame) {
+    currentBarFrame_ = qobject_cast<BarFrame*>(barFrame);
+    if (item <= kVoiceItem)
+        host_->BarGroup = item;
+    buttonClickTimer_.start();
+}
+
+void MainWindow::BarFrameFreed(QWidget* barFrame) {
+    if (currentBarFrame_ == barFrame)
+        currentBarFrame_ = nullptr;
+}
+
+void MainWindow::ButtonClickTimerTimer() {
+    buttonClickTimer_.stop();
+    if (!currentBarFrame_)
+        return;
+    QToolButton* button = currentBarFrame_->button(barButtonFor(ButtonClickFrame_BZ));
+    if (!button || !button->isEnabled())
+        return;
+    button->click();
+    currentBarFrame_->showPressed(button);
+}
+
+}  // namespace yx

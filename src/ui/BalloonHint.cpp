@@ -1,0 +1,132 @@
+#include "ui/BalloonHint.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "ui/Skin.h"
+
+namespace yx {
+namespace {
+
+constexpr int kArrowHeight = 14;
+constexpr int kArrowInset = 22;  // distance of the arrow's point from the balloon's near side
+constexpr int kArrowWidth = 14;
+constexpr int kPadding = 10;
+constexpr int kMaxTextWidth = 320;
+constexpr int kRadius = 8;
+
+bool isUp(BalloonHint::Position p) {
+    return p == BalloonHint::Position::UpRight || p == BalloonHint::Position::UpLeft;
+}
+bool isRight(BalloonHint::Position p) {
+    return p == BalloonHint::Position::UpRight || p == BalloonHint::Position::DownRight;
+}
+
+}  // namespace
+
+BalloonHint::BalloonHint(Clock& clock, QWidget* parent)
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint), hideTimer_(clock) {
+    setObjectName(QStringLiteral("BalloonHint"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    hideTimer_.setCallback([this] { hideHint(); });
+}
+
+void BalloonHint::showHint(QPoint arrowPoint, const QString& text, const QString& title, int showMs,
+                           Position position) {
+    title_ = title;
+    text_ = text;
+    arrowPoint_ = arrowPoint;
+
+    const QFontMetrics titleMetrics(Skin::chineseFont(14, true));
+    const QFontMetrics textMetrics(Skin::chineseFont(14));
+    const QRect textBox = textMetrics.boundingRect(QRect(0, 0, kMaxTextWidth, 1000), Qt::TextWordWrap, text_);
+    const int bodyWidth =
+        std::max({textBox.width(), titleMetrics.horizontalAdvance(title_), 2 * kArrowInset}) + 2 * kPadding;
+    const int bodyHeight = titleMetrics.height() + 6 + textBox.height() + 2 * kPadding;
+    const QSize size(bodyWidth + 1, bodyHeight + kArrowHeight + 1);
+
+    // Turn the balloon round where it would leave the screen.
+    const QScreen* screen = QGuiApplication::screenAt(arrowPoint);
+    const QRect avail = screen ? screen->availableGeometry() : QRect();
+    if (!avail.isNull()) {
+        const bool up = isUp(position) ? arrowPoint.y() - size.height() >= avail.top()
+                                       : arrowPoint.y() + size.height() > avail.bottom();
+        const bool right = isRight(position) ? arrowPoint.x() - kArrowInset + size.width() <= avail.right()
+                                             : arrowPoint.x() + kArrowInset - size.width() < avail.left();
+        position = up ? (right ? Position::UpRight : Position::UpLeft)
+                      : (right ? Position::DownRight : Position::DownLeft);
+    }
+    position_ = position;
+
+    int x = isRight(position_) ? arrowPoint.x() - kArrowInset : arrowPoint.x() + kArrowInset - size.width();
+    if (!avail.isNull())
+        x = std::clamp(x, avail.left(), std::max(avail.left(), avail.right() + 1 - size.width()));
+    const int y = isUp(position_) ? arrowPoint.y() - size.height() : arrowPoint.y();
+    setGeometry(QRect(QPoint(x, y), size));
+    update();
+    show();
+    raise();
+    hideTimer_.start(showMs);
+}
+
+void BalloonHint::hideHint() {
+    hideTimer_.stop();
+    hide();
+}
+
+QRect BalloonHint::bodyRect() const {
+    const int top = isUp(position_) ? 0 : kArrowHeight;
+    return QRect(0, top, width() - 1, height() - kArrowHeight - 1);
+}
+
+void BalloonHint::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF body = QRectF(bodyRect()).adjusted(0.5, 0.5, 0.5, 0.5);
+    QPainterPath path;
+    path.addRoundedRect(body, kRadius, kRadius);
+
+    // The tip stays on the arrow's point even where the balloon was pushed back onto the screen.
+    const qreal tipX = std::clamp(arrowPoint_.x() - x(), kRadius + 1, width() - kRadius - 2) + 0.5;
+    const qreal baseX = std::clamp(isRight(position_) ? tipX + 2 : tipX - 2 - kArrowWidth, qreal(kRadius),
+                                   qreal(width() - kRadius - kArrowWidth));
+    QPainterPath arrow;
+    if (isUp(position_)) {
+        const qreal baseY = body.bottom() - 1;
+        arrow.moveTo(baseX, baseY);
+        arrow.lineTo(tipX, height() - 0.5);
+        arrow.lineTo(baseX + kArrowWidth, baseY);
+    } else {
+        const qreal baseY = body.top() + 1;
+        arrow.moveTo(baseX, baseY);
+        arrow.lineTo(tipX, 0.5);
+        arrow.lineTo(baseX + kArrowWidth, baseY);
+    }
+    arrow.closeSubpath();
+    path = path.united(arrow);
+
+    p.setPen(QPen(QColor(120, 120, 100), 1));
+    p.setBrush(QColor(255, 255, 228));
+    p.drawPath(path);
+
+    const QRect inner = bodyRect().adjusted(kPadding, kPadding - 2, -kPadding, -kPadding);
+    p.setPen(QColor(30, 40, 48));
+    p.setFont(Skin::chineseFont(14, true));
+    const int titleHeight = QFontMetrics(p.font()).height();
+    p.drawText(QRect(inner.left(), inner.top(), inner.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+               title_);
+    p.setFont(Skin::chineseFont(14));
+    p.drawText(inner.adjusted(0, titleHeight + 6, 0, 0), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+               text_);
+}
+
+void BalloonHint::mousePressEvent(QMouseEvent*) {
+    hideHint();
+}
+
+}  // namespace yx

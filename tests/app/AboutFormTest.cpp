@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include "../ui/UiTestApp.h"
+#include "app/AboutForm.h"
+
+namespace yx {
+namespace {
+
+class AboutFormTest : public ::testing::Test {
+protected:
+    QApplication& app = test::uiApplication();
+    ManualClock clock;
+    AboutForm form{clock};
+};
+
+TEST_F(AboutFormTest, ClosesAfter4000MsAndNotBefore) {
+    form.show();
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("sLabel6"))->text(),
+              QStringLiteral("2.0 Build 2014.09.22"));
+    clock.advance(3999);
+    EXPECT_TRUE(form.isVisible());
+    clock.advance(1);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+TEST_F(AboutFormTest, NeitherEscNorCloseEndsItEarly) {
+    form.show();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
+    form.close();
+    EXPECT_TRUE(form.isVisible());
+    clock.advance(4000);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(AboutFormTest, ShownAgainItStaysItsFullTimeAgain) {
+    form.show();
+    clock.advance(4000);
+    form.show();
+    clock.advance(3999);
+    EXPECT_TRUE(form.isVisible());
+    clock.advance(1);
+    EXPECT_FALSE(form.isVisible());
+}
+
+}  // namespace
+}  // namespace yx

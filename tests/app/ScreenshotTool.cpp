@@ -1,0 +1,120 @@
+// Developer tool: grabs the main window offscreen into PNG files — the home page in two skin colours, each
+// navigation item open, the home-page hint and the lesson menu — so its look can be checked without a
+// display. Usage: app_screenshots <output folder>
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include "FakePrompts.h"
+#include "TestFrames.h"
+#include "app/AboutForm.h"
+#include "app/MainWindow.h"
+#include "core/ConfigIni.h"
+#include "ui/BalloonHint.h"
+#include "ui/NavigationBar.h"
+#include "ui/Skin.h"
+
+using namespace yx;
+
+namespace {
+
+// Lets the fade-in animations (real time) run to their end.
+void settle() {
+    QEventLoop loop;
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void save(QWidget& w, const QString& folder, const QString& name) {
+    settle();
+    w.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+// The window with the hint balloon painted where it stands on the screen.
+void saveWithHint(MainWindow& w, const QString& folder, const QString& name) {
+    settle();
+    QPixmap shot = w.grab();
+    QPainter p(&shot);
+    BalloonHint* hint = w.CnHintWindow1();
+    p.drawPixmap(w.mapFromGlobal(hint->pos()), hint->grab());
+    p.end();
+    shot.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
+    QDir().mkpath(out);
+    QTemporaryDir programFolder;
+    QDir(programFolder.path()).mkpath(QStringLiteral("Temp"));
+
+    ManualClock clock;
+    Skin skin;
+    skin.install(app);
+    ConfigIni config(QDir(programFolder.path()).filePath(QStringLiteral("Config.ini")));
+    test::FakePrompts prompts;
+    AppContext context{ProgramFolder(programFolder.path()), clock, config, prompts, skin};
+    SharedState state;
+    FrameRegistry frames;
+    registerFrameKinds(frames);
+    test::FrameLog log;
+    frames.setFactory(QStringLiteral("WordFrame01"), [&](QWidget* parent) {
+        auto* frame = new test::TestLessonFrame(QStringLiteral("WordFrame01"), settings::WordCJ::kLesson,
+                                                config, log, parent);
+        frame->setFrameShape(QFrame::StyledPanel);
+        frame->SelLessonLabel->setGeometry(20, 20, 300, 30);
+        return frame;
+    });
+    test::FakeCatalog catalog;
+
+    config.write(settings::WordCJ::kLesson.unitName, catalog.unitTitles().at(0));
+    config.write(settings::WordCJ::kLesson.lesson, catalog.lessonNames(catalog.unitTitles().at(0)).at(1));
+
+    MainWindow w(context, state, frames, catalog);
+    AboutForm about(clock);
+    about.setWorkArea(w.workArea());
+    w.setAboutBox(&about);
+    w.show();
+    clock.advance(3723000);
+    save(w, out, QStringLiteral("home-colour0"));
+    w.findChild<QToolButton*>(QStringLiteral("sSpeedButton12"))->click();
+    save(w, out, QStringLiteral("home-colour2"));
+    w.findChild<QToolButton*>(QStringLiteral("sSpeedButton13"))->click();
+    save(w, out, QStringLiteral("home-colour3"));
+    w.findChild<QToolButton*>(QStringLiteral("sSpeedButton10"))->click();
+
+    for (int item = 0; item < w.navigationBar()->count(); ++item) {
+        w.navigationBar()->titleButton(item)->click();
+        clock.advance(200);
+        save(w, out, QStringLiteral("nav-item%1").arg(item));
+    }
+
+    w.findChild<QToolButton*>(QStringLiteral("Main_SpeedButton_02"))->click();
+    clock.advance(1100);  // the bar button's 100 ms, then the hint's 1000 ms
+    saveWithHint(w, out, QStringLiteral("frame-with-hint"));
+
+    QMenu* menu = w.lessonMenu().PopupMenu_Lesson();
+    w.lessonMenu().popUp(w.mapToGlobal(QPoint(300, 200)));
+    QApplication::processEvents();
+    QMenu* unitMenu = menu->actions().value(0)->menu();
+    menu->setActiveAction(menu->actions().value(0));
+    unitMenu->popup(menu->mapToGlobal(QPoint(menu->width(), 0)));
+    QApplication::processEvents();
+    QPixmap both(menu->width() + unitMenu->width() + 10, std::max(menu->height(), unitMenu->height()) + 10);
+    both.fill(Qt::white);
+    QPainter p(&both);
+    p.drawPixmap(5, 5, menu->grab());
+    p.drawPixmap(5 + menu->width(), 5, unitMenu->grab());
+    p.end();
+    both.save(QDir(out).filePath(QStringLiteral("lesson-menu.png")));
+    return 0;
+}
