@@ -1,0 +1,17 @@
+#include "frames/common/FrameServices.h"
+
+#include "audio/SoundPlay.h"
+#include "frames/common/FullScreenDisplay.h"
+
+namespace yx {
+
+bool FrameServices::fullScreenShowing() const {
+    return fullScreen && fullScreen->isShowing();
+}
+
+void FrameServices::stopClipPlayer() const {
+    sound.StopSound(SoundPlay::ClipPlayer);
+    sound.CloseSound(SoundPlay::ClipPlayer);
+}
+
+}  // namespace yx

@@ -1,0 +1,40 @@
+#include "frames/common/LessonHint.h"
+
+#include <QLabel>
+
+#include <cmath>
+
+#include "ui/BalloonHint.h"
+
+namespace yx {
+
+LessonHint::LessonHint(Clock& clock, QLabel* lessonLabel, std::function<bool()> suppressed)
+    : label_(lessonLabel),
+      suppressed_(std::move(suppressed)),
+      balloon_(new BalloonHint(clock, lessonLabel)),
+      timer_(clock, kDelayMs) {
+    balloon_->setObjectName(QStringLiteral("CnHintWindow1"));
+    timer_.setCallback([this] { Timer_HintTimer(); });
+}
+
+LessonHint::~LessonHint() = default;
+
+void LessonHint::start(int ms) {
+    timer_.start(ms);
+}
+
+void LessonHint::close() {
+    balloon_->hideHint();
+}
+
+void LessonHint::Timer_HintTimer() {
+    timer_.stop();
+    if (suppressed_())
+        return;
+    const QPoint topLeft = label_->mapToGlobal(QPoint(0, 0));
+    const QPoint point(topLeft.x() + static_cast<int>(std::lround(label_->width() / 3.0)), topLeft.y());
+    balloon_->showHint(point, QString::fromUtf8(kText), QString::fromUtf8(kTitle), kShowMs,
+                       BalloonHint::Position::DownRight);
+}
+
+}  // namespace yx

@@ -1,0 +1,30 @@
+#include "frames/common/WordDisplay.h"
+
+#include "content/WorkingTable.h"
+
+namespace yx {
+
+QString wordJapaneseLine(const QString& hanZi, const QString& jiaMing) {
+    if (hanZi.isEmpty())
+        return jiaMing;
+    return hanZi + QStringLiteral(" (") + jiaMing + QLatin1Char(')');
+}
+
+QString wordMeaningLine(const QString& ciXing, const QString& chinese) {
+    if (chinese.isEmpty())
+        return QStringLiteral("无");
+    if (ciXing.isEmpty())
+        return chinese;
+    return QLatin1Char('[') + ciXing + QStringLiteral("] ") + chinese;
+}
+
+QString positionText(int recNo, int count) {
+    return QString::number(recNo) + QLatin1Char('/') + QString::number(count);
+}
+
+WordLines wordLinesOf(const WorkingTable& table) {
+    return {wordJapaneseLine(table.text(QStringLiteral("HanZi")), table.text(QStringLiteral("JiaMing"))),
+            wordMeaningLine(table.text(QStringLiteral("CiXing")), table.text(QStringLiteral("Chinese")))};
+}
+
+}  // namespace yx

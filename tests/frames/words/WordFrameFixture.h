@@ -1,0 +1,184 @@
+#pragma once
+// A word learning frame on a manual clock in a temporary program folder: a small course of our own, the
+// configuration file, recorded message boxes, a PlaySound that records its calls, the end-of-clip handler
+// to deliver clip ends, and a full-screen display double. The frame sits in a host window titled like the
+// main window.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+#include <memory>
+#include <vector>
+
+#include "../../content/TestContent.h"
+#include "../../ui/UiTestApp.h"
+#include "FakePrompts.h"
+#include "TestFolder.h"
+#include "app/SoundDoneRouter.h"
+#include "audio/SoundPlay.h"
+#include "content/ContentStore.h"
+#include "core/ConfigIni.h"
+#include "frames/common/FrameServices.h"
+#include "frames/common/FullScreenDisplay.h"
+#include "frames/words/WordBrowsePage.h"
+#include "frames/words/WordFrame01.h"
+#include "ui/Skin.h"
+
+namespace yx::test {
+
+inline const QString kLesson5 = QStringLiteral("测试第1课");
+inline const QString kLesson1 = QStringLiteral("测试第2课");
+inline const QString kEmptyLesson = QStringLiteral("测试第3课");
+
+// The words of kLesson5 in list order: JapaneseFull and SoundCode.
+struct CourseWord {
+    const char* japaneseFull;
+    const char* soundCode;
+};
+inline const std::vector<CourseWord> kWords5 = {{"学校", "QELTD010101"},
+                                                {"りんご", "QELTD010102"},
+                                                {"食べる", "QELTD010103"},
+                                                {"ありがとう", "QELTD010104"},
+                                                {"はい", "QELTD010105"}};
+
+class FakeFullScreen : public FullScreenDisplay {
+public:
+    bool isShowing() const override { return showing; }
+    void showDisplay() override {
+        showing = true;
+        ++shows;
+    }
+    void setLessonText(const QString& text) override { lesson = text; }
+    void setLines(const QString& j, const QString& c) override {
+        japanese = j;
+        chinese = c;
+    }
+    void setPosition(const QString& p) override { position = p; }
+    void focusDisplay() override { ++focuses; }
+    void stopPlayback() override { ++stops; }
+
+    bool showing = false;
+    int shows = 0;
+    int focuses = 0;
+    int stops = 0;
+    QString lesson, japanese, chinese, position;
+};
+
+struct PlayCall {
+    QString code;
+    double tempo;
+    bool mute;
+    qint64 atMs;
+};
+
+class WordFrameTest : public ::testing::Test {
+protected:
+    WordFrameTest()
+        : content(folder.path()),
+          config(folder.file(QStringLiteral("Config.ini"))),
+          app{ProgramFolder(folder.path()), clock, config, prompts, skin},
+          store(ProgramFolder(folder.path()), TestContent::testKeys()),
+          sound(clock, std::make_unique<SilentOutput>()),
+          services{app,
+                   state,
+                   store,
+                   store.memory(),
+                   sound,
+                   [this](const QString& code, double tempo, bool mute) {
+                       plays.push_back({code, tempo, mute, clock.elapsedMs()});
+                   }},
+          router(state, config) {
+        uiApplication();
+        QDir(folder.path()).mkpath(QStringLiteral("Temp"));
+        sound.InitDJSystem(3);
+        makeCourse();
+        config.write(settings::WordCJ::kLesson.lesson, kLesson5);
+        state.HintShowCount = 3;
+        state.receiverFor = [this](int learnState) -> AutoPlayReceiver* {
+            return learnState == kLearnWordBrowse ? frame : nullptr;
+        };
+    }
+
+    ~WordFrameTest() override {
+        if (frame)
+            frame->FrameCleanUp();
+    }
+
+    void makeCourse() {
+        content.unit(QStringLiteral("第 1 单元  测试"));
+        content.lesson(kLesson5, QStringLiteral("第 1 单元  测试"));
+        content.word(kLesson5, "学校", "がっこう", "gakkou", "名", "学校", "QELTD010101");
+        content.word(kLesson5, QString(), "りんご", "ringo", "名", "苹果", "QELTD010102");
+        content.word(kLesson5, "食べる", "たべる", "taberu", "动", "吃", "QELTD010103");
+        content.word(kLesson5, QString(), "ありがとう", "arigatou", "", "谢谢", "QELTD010104");
+        content.word(kLesson5, QString(), "はい", "hai", "感", QString(), "QELTD010105");
+        content.word(kLesson1, "水", "みず", "mizu", "名", "水", "QELTD020101");
+    }
+
+    // Makes the frame, sets it up and lets the lesson load.
+    TWordFrame01& open() {
+        host = std::make_unique<QWidget>();
+        host->setWindowTitle(QStringLiteral("悦学—晨风教程「初级」v2.0"));
+        host->resize(814, 600);
+        frame = new TWordFrame01(services, host.get());
+        frame->setGeometry(0, 0, 814, 600);
+        host->show();
+        frame->InitializationFrame();
+        clock.advance(TWordFrame01::kLoadDelayMs);
+        return *frame;
+    }
+
+    template <typename T>
+    T* find(const char* name) const {
+        T* w = frame->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QAbstractButton* button(const char* name) const { return find<QAbstractButton>(name); }
+    QString text(const char* label) const { return find<QLabel>(label)->text(); }
+    void click(const char* name) const { button(name)->click(); }
+
+    // The end of the clip playing now, as the player reports it.
+    void endClip() { router.SoundPlaySoundDone(SoundPlay::ClipPlayer); }
+
+    std::vector<QString> codesPlayed() const {
+        std::vector<QString> codes;
+        for (const PlayCall& p : plays)
+            codes.push_back(p.code);
+        return codes;
+    }
+
+    std::vector<QString> tableColumn(const char* field) {
+        WorkingTable& t = frame->ABSQuery_Temp();
+        std::vector<QString> values;
+        for (int row = 0; row < t.recordCount(); ++row)
+            values.push_back(t.cell(row, t.fieldIndex(QLatin1String(field))).toString());
+        return values;
+    }
+
+    TestFolder folder;
+    TestContent content;
+    ManualClock clock;
+    ConfigIni config;
+    FakePrompts prompts;
+    Skin skin;
+    AppContext app;
+    SharedState state;
+    ContentStore store;
+    SoundPlay sound;
+    std::vector<PlayCall> plays;
+    FrameServices services;
+    SoundDoneRouter router;
+    FakeFullScreen fullScreen;
+    std::unique_ptr<QWidget> host;
+    TWordFrame01* frame = nullptr;
+};
+
+}  // namespace yx::test

@@ -1,0 +1,269 @@
+// Automatic playback of the browse page, the lesson choice, the full-screen hooks and the lesson hint.
+
+#include "WordFrameFixture.h"
+
+#include "app/ClipPlayback.h"
+#include "audio/AudioFile.h"
+#include "frames/common/LessonHint.h"
+#include "ui/BalloonHint.h"
+
+namespace yx::test {
+namespace {
+
+namespace keys = settings::WordCJ;
+
+class AutoPlayTest : public WordFrameTest {
+protected:
+    // The clip now playing ends; the pause runs out.
+    void endClipAndPause(int pauseMs) {
+        endClip();
+        clock.advance(pauseMs);
+    }
+    static QString code(int word) { return QString::fromUtf8(kWords5[static_cast<size_t>(word)].soundCode); }
+};
+
+TEST_F(AutoPlayTest, EachWordPlaysSpeakTimesWithThePauseAfterEveryPlayAndTheLessonRepeats) {
+    config.write(keys::kPlayback.speakTimes, 3);
+    config.write(keys::kPlayback.jgTime, 2);
+    open();
+    click("sBitBtn1");
+    EXPECT_TRUE(state.AutoPlaying);
+    for (int clip = 1; clip <= 16; ++clip) {
+        endClip();
+        const size_t before = plays.size();
+        clock.advance(1999);
+        EXPECT_EQ(plays.size(), before) << "clip " << clip;
+        clock.advance(1);
+        ASSERT_EQ(plays.size(), before + 1) << "clip " << clip;
+    }
+    std::vector<QString> expected;
+    for (int round = 0; round < 2; ++round)
+        for (int word = 0; word < 5; ++word)
+            for (int play = 0; play < 3; ++play)
+                expected.push_back(code(word));
+    expected.resize(17);
+    EXPECT_EQ(codesPlayed(), expected);
+    EXPECT_EQ(text("LL_JSPanel"), QStringLiteral("1/5"));
+    EXPECT_FALSE(button("sBitBtn4")->isEnabled());
+    EXPECT_FALSE(button("sBitBtn5")->isEnabled());
+}
+
+TEST_F(AutoPlayTest, ThePauseIsReadAtEachClip) {
+    open();
+    click("sBitBtn1");
+    endClipAndPause(1000);
+    ASSERT_EQ(plays.size(), 2u);
+    config.write(keys::kPlayback.jgTime, 4);
+    endClipAndPause(3999);
+    EXPECT_EQ(plays.size(), 2u);
+    clock.advance(1);
+    EXPECT_EQ(plays.size(), 3u);
+}
+
+TEST_F(AutoPlayTest, AOneWordLessonRepeatsItsWord) {
+    config.write(keys::kLesson.lesson, kLesson1);
+    open();
+    click("sBitBtn1");
+    for (int i = 0; i < 3; ++i)
+        endClipAndPause(1000);
+    EXPECT_EQ(codesPlayed(), std::vector<QString>(4, QStringLiteral("QELTD020101")));
+}
+
+TEST_F(AutoPlayTest, PlayingDisablesTheSettingsBarAndNavigation) {
+    TWordFrame01& f = open();
+    click("sBitBtn1");
+    EXPECT_FALSE(button("sBitBtn1")->isVisible());
+    EXPECT_TRUE(button("sBitBtn2")->isVisible());
+    EXPECT_TRUE(button("sBitBtn3")->isEnabled());
+    EXPECT_FALSE(button("sBitBtn4")->isEnabled());
+    EXPECT_FALSE(button("sBitBtn5")->isEnabled());
+    EXPECT_FALSE(f.sPanel1->isEnabled());
+    EXPECT_FALSE(f.SelLessonLabel->isEnabled());
+    EXPECT_FALSE(f.sSpinEdit1->isEnabled());
+    EXPECT_EQ(plays.size(), 1u);
+
+    click("sBitBtn2");
+    EXPECT_TRUE(f.sPanel1->isEnabled());
+    click("sBitBtn1");
+    EXPECT_FALSE(f.sPanel1->isEnabled());
+    click("sSpeedButton3");  // a mode change ends playback
+    EXPECT_FALSE(state.AutoPlaying);
+    EXPECT_TRUE(f.sPanel1->isEnabled());
+    const size_t before = plays.size();
+    endClipAndPause(10000);
+    EXPECT_EQ(plays.size(), before);
+}
+
+TEST_F(AutoPlayTest, PauseThenContinueRestartsTheCurrentWordWithAFreshCount) {
+    config.write(keys::kPlayback.speakTimes, 3);
+    open();
+    click("sBitBtn1");
+    endClipAndPause(1000);  // the second play of word 1 is running
+    endClip();              // its end: one play due, the pause is running
+    click("sBitBtn2");
+    EXPECT_EQ(button("sBitBtn1")->text(), QStringLiteral("继续"));
+    EXPECT_TRUE(button("sBitBtn1")->isVisible());
+    EXPECT_FALSE(button("sBitBtn2")->isVisible());
+    EXPECT_TRUE(button("sBitBtn3")->isEnabled());
+    EXPECT_FALSE(button("sBitBtn4")->isEnabled());
+    EXPECT_FALSE(button("sBitBtn5")->isEnabled());
+    EXPECT_FALSE(state.AutoPlaying);
+    clock.advance(5000);
+    EXPECT_EQ(plays.size(), 2u);
+
+    click("sBitBtn1");
+    for (int i = 0; i < 3; ++i)
+        endClipAndPause(1000);
+    EXPECT_EQ(codesPlayed(), (std::vector<QString>{code(0), code(0), code(0), code(0), code(0), code(1)}));
+}
+
+TEST_F(AutoPlayTest, AQuickContinueIsNotCutShortByThePauseBeforeIt) {
+    config.write(keys::kPlayback.speakTimes, 2);
+    open();
+    click("sBitBtn1");
+    endClip();  // the pause after the first play is running
+    click("sBitBtn2");
+    click("sBitBtn1");  // resumes at once: the word starts again
+    ASSERT_EQ(plays.size(), 2u);
+    clock.advance(5000);  // the clip is still playing: no other play starts over it
+    EXPECT_EQ(plays.size(), 2u);
+    endClipAndPause(1000);
+    endClipAndPause(1000);
+    EXPECT_EQ(codesPlayed(), (std::vector<QString>{code(0), code(0), code(0), code(1)}));
+}
+
+TEST_F(AutoPlayTest, StopEndsPlaybackAndSetsTheButtonsByTheRow) {
+    open();
+    click("sBitBtn1");
+    endClipAndPause(1000);  // word 2
+    click("sBitBtn3");
+    EXPECT_EQ(button("sBitBtn1")->text(), QStringLiteral("播放"));
+    EXPECT_TRUE(button("sBitBtn1")->isVisible());
+    EXPECT_FALSE(button("sBitBtn2")->isVisible());
+    EXPECT_FALSE(button("sBitBtn3")->isEnabled());
+    EXPECT_TRUE(button("sBitBtn4")->isEnabled());
+    EXPECT_TRUE(button("sBitBtn5")->isEnabled());
+    EXPECT_FALSE(state.AutoPlaying);
+    endClipAndPause(5000);
+    EXPECT_EQ(plays.size(), 2u);
+
+    click("sBitBtn1");  // from the stop, the current word again
+    EXPECT_EQ(plays.back().code, code(1));
+    click("sBitBtn4");  // disabled while playing: nothing moves
+    EXPECT_EQ(text("LL_JSPanel"), QStringLiteral("2/5"));
+}
+
+TEST_F(AutoPlayTest, StopOnTheFirstAndLastRows) {
+    TWordFrame01& f = open();
+    click("sBitBtn1");
+    click("sBitBtn3");
+    EXPECT_FALSE(button("sBitBtn4")->isEnabled());
+    EXPECT_TRUE(button("sBitBtn5")->isEnabled());
+    f.ABSQuery_Temp().last();
+    click("sBitBtn1");
+    click("sBitBtn3");
+    EXPECT_TRUE(button("sBitBtn4")->isEnabled());
+    EXPECT_FALSE(button("sBitBtn5")->isEnabled());
+}
+
+TEST_F(AutoPlayTest, PlaysFollowTheMuteBoxAndTheSpeedBar) {
+    TWordFrame01& f = open();
+    f.sCheckBox2->setChecked(true);
+    f.sTrackBar1->setValue(25);
+    click("sBitBtn1");
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_TRUE(plays[0].mute);
+    EXPECT_EQ(plays[0].tempo, 25);
+}
+
+// With the real clip service a muted clip still takes its length, so the pace stays the same.
+TEST_F(AutoPlayTest, MutedClipsKeepThePace) {
+    const QByteArray clip = encodeMp3(makeTone(440, 600));
+    for (const CourseWord& w : kWords5)
+        content.clip("JapaneseWordSound01", "Word01", QString::fromUtf8(w.soundCode), clip);
+    ClipPlayback playback(sound, ProgramFolder(folder.path()), store);
+    std::vector<qint64> starts;
+    services.PlaySound = [&](const QString& code, double tempo, bool mute) {
+        starts.push_back(clock.elapsedMs());
+        playback.PlaySound(code, tempo, mute);
+    };
+    sound.OnSoundDone = [this](int player) { router.SoundPlaySoundDone(player); };
+    config.write(keys::kPlayback.mute, true);
+    config.write(keys::kPlayback.jgTime, 2);
+    open();
+    ASSERT_TRUE(frame->sCheckBox2->isChecked());
+    click("sBitBtn1");
+    const double length = sound.soundLengthMs(SoundPlay::ClipPlayer);
+    ASSERT_GT(length, 500);
+    clock.advance(3 * (static_cast<qint64>(length) + 2000) + 100);
+    ASSERT_EQ(starts.size(), 4u);
+    for (size_t i = 1; i < starts.size(); ++i)
+        EXPECT_NEAR(starts[i] - starts[i - 1], length + 2000, 2) << i;
+}
+
+TEST_F(AutoPlayTest, ChoosingALessonStopsTheFullScreenPlaybackAndReloadsInBrowseMode) {
+    services.fullScreen = &fullScreen;
+    TWordFrame01& f = open();
+    click("sSpeedButton2");
+    fullScreen.showing = true;
+    f.takeLessonChoice(QStringLiteral("第 1 单元  测试"), kLesson1, config);
+    f.reloadLesson();
+    EXPECT_EQ(fullScreen.stops, 1);
+    EXPECT_EQ(state.LearnState, kLearnWordBrowse);
+    clock.advance(TWordFrame01::kLoadDelayMs);
+    EXPECT_EQ(f.RecCount, 1);
+    EXPECT_EQ(config.read(keys::kLesson.lesson), kLesson1);
+    EXPECT_EQ(fullScreen.lesson, kLesson1);
+    EXPECT_EQ(fullScreen.japanese, QStringLiteral("水 (みず)"));
+    EXPECT_EQ(fullScreen.chinese, QStringLiteral("[名] 水"));
+    EXPECT_EQ(fullScreen.position, QStringLiteral("1/1"));
+    EXPECT_GE(fullScreen.focuses, 1);
+}
+
+TEST_F(AutoPlayTest, TheFullScreenDisplayIsShownAndFollowsEachRow) {
+    services.fullScreen = &fullScreen;
+    TWordFrame01& f = open();
+    click("sSpeedButton5");
+    EXPECT_EQ(fullScreen.shows, 1);
+    fullScreen.showing = true;
+    click("sBitBtn5");
+    EXPECT_EQ(fullScreen.japanese, QStringLiteral("りんご"));
+    EXPECT_EQ(fullScreen.position, QStringLiteral("2/5"));
+    const FullScreenHostControls c = f.fullScreenControls();
+    EXPECT_EQ(c.ABSQuery_Temp->recNo(), 2);
+    EXPECT_EQ(c.sBitBtn1, button("sBitBtn1"));
+    EXPECT_EQ(c.LL_DispLabel->text(), QStringLiteral("りんご"));
+}
+
+TEST_F(AutoPlayTest, TheLessonHintShowsTwoSecondsAfterSetUpInTheFirstStarts) {
+    state.HintShowCount = 2;
+    TWordFrame01& f = open();
+    BalloonHint& balloon = f.hint().CnHintWindow1();
+    clock.advance(LessonHint::kDelayMs - TWordFrame01::kLoadDelayMs - 1);
+    EXPECT_FALSE(balloon.isVisible());
+    clock.advance(1);
+    EXPECT_TRUE(balloon.isVisible());
+    EXPECT_EQ(balloon.text(), QStringLiteral("点击这里，选择学习课程！"));
+    EXPECT_EQ(balloon.title(), QStringLiteral("提示："));
+    const QPoint labelTopLeft = f.SelLessonLabel->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(balloon.arrowPoint().y(), labelTopLeft.y());
+    EXPECT_NEAR(balloon.arrowPoint().x() - labelTopLeft.x(), f.SelLessonLabel->width() / 3.0, 0.5);
+    clock.advance(LessonHint::kShowMs);
+    EXPECT_FALSE(balloon.isVisible());
+}
+
+TEST_F(AutoPlayTest, NoLessonHintAfterThreeStartsOrOverTheFullScreenDisplay) {
+    TWordFrame01& f = open();  // HintShowCount 3
+    clock.advance(LessonHint::kDelayMs);
+    EXPECT_FALSE(f.hint().Timer_Hint().isActive());
+    EXPECT_FALSE(f.hint().CnHintWindow1().isVisible());
+
+    services.fullScreen = &fullScreen;
+    fullScreen.showing = true;
+    f.hint().start();
+    clock.advance(LessonHint::kDelayMs);
+    EXPECT_FALSE(f.hint().CnHintWindow1().isVisible());
+}
+
+}  // namespace
+}  // namespace yx::test
