@@ -1,0 +1,86 @@
+#include "frames/voice/KanaWaveforms.h"
+
+#include <QProgressBar>
+
+#include <algorithm>
+
+#include "audio/SoundPlay.h"
+#include "audio/SoundRecorder.h"
+#include "frames/voice/DrawPanel.h"
+#include "ui/Placement.h"
+#include "ui/Skin.h"
+
+namespace yx {
+namespace {
+constexpr int kModelAnalysis = 4;
+constexpr int kRecordingAnalysis = 2;
+constexpr int kSilenceThresholdMs = 1000;
+}  // namespace
+
+KanaWaveforms::KanaWaveforms(SoundPlay& sound, SoundRecorder& recorder, const Skin& skin,
+                             DrawPanel& modelPanel, DrawPanel& learnerPanel, QProgressBar& gauge)
+    : sound_(sound),
+      recorder_(recorder),
+      skin_(skin),
+      modelPanel_(modelPanel),
+      learnerPanel_(learnerPanel),
+      gauge_(gauge) {}
+
+int KanaWaveforms::waveformX(int panelWidth, int peaks) {
+    return halfRoundedToEven(panelWidth - peaks);
+}
+
+void KanaWaveforms::setColours() {
+    sound_.WaveformSetColor(SoundPlay::KanaPlayer, skin_.windowColor());
+    sound_.WaveformSetShadowColor(SoundPlay::KanaPlayer, skin_.shadowColor());
+}
+
+void KanaWaveforms::analyseModelClip() {
+    sound_.WaveformAnalyse(SoundPlay::KanaPlayer, kModelAnalysis);
+    sound_.RequestSoundSilenceDetection(SoundPlay::KanaPlayer, kSilenceThresholdMs, kSilenceThresholdMs);
+}
+
+void KanaWaveforms::recordPressed() {
+    learnerPanel_.Refresh();
+    drawModel_ = false;
+    setColours();
+}
+
+void KanaWaveforms::recordingStopped() {
+    gauge_.setValue(0);
+}
+
+bool KanaWaveforms::RecordingDuration(int durationMs) {
+    gauge_.setValue(std::clamp(durationMs, gauge_.minimum(), gauge_.maximum()));
+    return durationMs > kRecordingLimitMs;
+}
+
+void KanaWaveforms::RecordingFinalizationDone(int result) {
+    if (result != 0)
+        return;
+    const std::vector<std::int16_t>& pcm = recorder_.recordedPcm();
+    sound_.LoadSoundFromRecordingSession(SoundPlay::KanaPlayer, pcm.data(),
+                                         static_cast<qint64>(pcm.size()) / kRecordChannels, kRecordSampleRate,
+                                         kRecordChannels);
+    sound_.WaveformAnalyse(SoundPlay::KanaPlayer, kRecordingAnalysis);
+    sound_.RequestSoundSilenceDetection(SoundPlay::KanaPlayer, kSilenceThresholdMs, kSilenceThresholdMs);
+}
+
+void KanaWaveforms::WaveAnalysisStop(int player, int totalPeaksDetected, float) {
+    if (player != SoundPlay::KanaPlayer)
+        return;
+    totalWavePeaks_ = totalPeaksDetected;
+    const DrawPanel& panel = target(drawModel_);
+    bitmapFull_ = sound_.WaveformRender(SoundPlay::KanaPlayer, panel.width(), panel.height());
+    DrawWaveform(drawModel_);
+}
+
+void KanaWaveforms::DrawWaveform(bool bTotal) {
+    if (totalWavePeaks_ == 0)
+        return;
+    setColours();
+    DrawPanel& panel = target(bTotal);
+    panel.drawPicture(bitmapFull_, QPoint(waveformX(panel.width(), totalWavePeaks_), 0));
+}
+
+}  // namespace yx

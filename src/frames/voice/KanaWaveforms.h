@@ -1,0 +1,66 @@
+#pragma once
+// The waveform pipeline of the kana chart: the model clip and the learner's recording are analysed on
+// player 1 of the shared player, and each analysis result is rendered and drawn into the model panel
+// (DrawPanel1) or the learner's panel (DrawPanel2), centred by its own peak count. Also keeps the gauge that
+// grows while recording and tells when a recording has passed the kana chart's 3.5-second limit.
+// Holds references to the player, the recorder, the skin and the frame's panels, which outlive it.
+
+#include <QImage>
+
+class QProgressBar;
+
+namespace yx {
+
+class DrawPanel;
+class Skin;
+class SoundPlay;
+class SoundRecorder;
+
+class KanaWaveforms {
+public:
+    // A recording is stopped at the first duration report above this length, in milliseconds.
+    static constexpr int kRecordingLimitMs = 3500;
+
+    KanaWaveforms(SoundPlay& sound, SoundRecorder& recorder, const Skin& skin, DrawPanel& modelPanel,
+                  DrawPanel& learnerPanel, QProgressBar& gauge);
+
+    // x of a waveform of `peaks` columns centred on a panel `panelWidth` wide (negative when wider).
+    static int waveformX(int panelWidth, int peaks);
+
+    // The waveform colours of player 1: the main window's colour over the skin's shadow colour.
+    void setColours();
+    // The next analysis result goes to the model panel; called before a kana's clip is loaded.
+    void aimAtModel() { drawModel_ = true; }
+    // Starts the analysis of the model clip just started on player 1.
+    void analyseModelClip();
+    // The record button was pressed: the learner's panel is cleared and receives the next result.
+    void recordPressed();
+    // A recording was stopped by the panel: the gauge goes back to 0.
+    void recordingStopped();
+
+    // The recorder's reports. RecordingDuration returns true when the recording has passed the limit.
+    bool RecordingDuration(int durationMs);
+    void RecordingFinalizationDone(int result);
+    // The player's analysis report; only player 1 counts.
+    void WaveAnalysisStop(int player, int totalPeaksDetected, float peakDurationMs);
+    // Draws the last rendered waveform into the model panel (`bTotal`) or the learner's panel.
+    void DrawWaveform(bool bTotal);
+
+    bool drawsModel() const { return drawModel_; }
+    int totalWavePeaks() const { return totalWavePeaks_; }
+
+private:
+    DrawPanel& target(bool model) const { return model ? modelPanel_ : learnerPanel_; }
+
+    SoundPlay& sound_;
+    SoundRecorder& recorder_;
+    const Skin& skin_;
+    DrawPanel& modelPanel_;
+    DrawPanel& learnerPanel_;
+    QProgressBar& gauge_;
+    bool drawModel_ = true;   // DrawWaveForm_BZ
+    int totalWavePeaks_ = 0;  // m_nTotalWavePeaks: 0 means nothing to draw
+    QImage bitmapFull_;       // m_hBitmapFull: the last rendered waveform
+};
+
+}  // namespace yx

@@ -1,0 +1,295 @@
+#include "frames/voice/VoiceFrame2.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextBrowser>
+
+#include "audio/SoundPlay.h"
+#include "content/ContentStore.h"
+#include "core/Deltree.h"
+#include "core/Error.h"
+#include "frames/common/FrameServices.h"
+#include "frames/voice/DrawPanel.h"
+#include "frames/voice/KanaBoardPage.h"
+#include "frames/voice/KanaBoards.h"
+#include "frames/voice/KanaWaveforms.h"
+#include "ui/RecordingPanel.h"
+#include "ui/RichText.h"
+#include "ui/Skin.h"
+
+namespace yx {
+namespace {
+
+const QString kClipFile = QStringLiteral("Temp/Sound.wav");
+const QString kRuleFile = QStringLiteral("Temp/Formula.dat");
+
+// Roles of the example rows besides the kanji spelling shown in the grid.
+constexpr int kJiaMingRole = Qt::UserRole + 1;
+constexpr int kChineseRole = Qt::UserRole + 2;
+
+// Writes `bytes` as the whole content of the file at `path`; false when it cannot be written.
+bool writeWholeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// A column of one-character labels down the left edge of a panel ("平" "假" "名", "源" "音").
+void labelDown(QWidget& parent, const QStringList& characters, int x, int top, int height) {
+    const int step = height / static_cast<int>(characters.size());
+    for (int i = 0; i < characters.size(); ++i) {
+        auto* label = new QLabel(characters[i], &parent);
+        label->setFont(Skin::chineseFont(12));
+        label->setAlignment(Qt::AlignCenter);
+        label->setGeometry(x, top + i * step, 16, step);
+    }
+}
+
+QLabel* bigKanaPanel(QWidget& parent, const char* name, const QRect& geometry) {
+    auto* panel = new QLabel(&parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFont(Skin::japaneseFont(35));
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+QLabel* exampleText(QWidget& parent, const char* name, const QFont& font, const QRect& geometry) {
+    auto* text = new QLabel(&parent);
+    text->setObjectName(QLatin1String(name));
+    text->setFont(font);
+    text->setWordWrap(true);
+    text->setGeometry(geometry);
+    return text;
+}
+
+}  // namespace
+
+TVoiceFrame2::TVoiceFrame2(const FrameServices& services, SoundRecorder& recorder, QWidget* parent)
+    : LearningFrame(QLatin1String(kComponentName), parent),
+      folder_(services.app.folder),
+      store_(services.store),
+      sound_(services.sound),
+      recorder_(recorder) {
+    setFixedSize(kWidth, kHeight);
+    buildBoards();
+
+    sPageControl1_ = new QTabWidget(this);
+    sPageControl1_->setObjectName(QStringLiteral("sPageControl1"));
+    sPageControl1_->setGeometry(4, 437, 796, 183);
+    auto* control = new QWidget;
+    control->setObjectName(QStringLiteral("sTabSheet1"));
+    auto* rules = new QWidget;
+    rules->setObjectName(QStringLiteral("sTabSheet2"));
+    sPageControl1_->addTab(control, QStringLiteral("发音控制"));
+    sPageControl1_->addTab(rules, QStringLiteral("发音规则"));
+
+    RecordingPanelOptions options;
+    options.recordButtonName = QStringLiteral("sBitBtn2");
+    options.playBackButtonName = QStringLiteral("sBitBtn3");
+    recordingPanel_ =
+        new RecordingPanel(recorder_, services.app.clock, services.app.prompts, options, control);
+    buildControlPage(*control);
+    buildRulePage(*rules);
+
+    waveforms_ = std::make_unique<KanaWaveforms>(sound_, recorder_, services.app.skin, *drawPanel1_,
+                                                 *drawPanel2_, *sGauge1_);
+    connect(recordingPanel_, &RecordingPanel::recordPressed, this, [this] { waveforms_->recordPressed(); });
+    connect(recordingPanel_, &RecordingPanel::recordingStopped, this,
+            [this] { waveforms_->recordingStopped(); });
+}
+
+TVoiceFrame2::~TVoiceFrame2() = default;
+
+void TVoiceFrame2::buildBoards() {
+    sPageControl2_ = new QTabWidget(this);
+    sPageControl2_->setObjectName(QStringLiteral("sPageControl2"));
+    sPageControl2_->setGeometry(4, 2, 796, 433);
+    for (const KanaBoard& board : kanaBoards()) {
+        auto* page = new QWidget;
+        page->setObjectName(board.pageName);
+        buildKanaBoard(*page, board, [this](const QString& code) { SpeakVoice(code); });
+        sPageControl2_->addTab(page, board.caption);
+    }
+    connect(sPageControl2_, &QTabWidget::currentChanged, this, [this] { sPageControl2Change(); });
+}
+
+void TVoiceFrame2::buildControlPage(QWidget& page) {
+    labelDown(page, {QStringLiteral("平"), QStringLiteral("假"), QStringLiteral("名")}, 8, 4, 70);
+    pingPan_ = bigKanaPanel(page, "Ping_Pan", QRect(26, 4, 138, 70));
+    labelDown(page, {QStringLiteral("片"), QStringLiteral("假"), QStringLiteral("名")}, 8, 80, 70);
+    pianPan_ = bigKanaPanel(page, "Pian_Pan", QRect(26, 80, 138, 70));
+
+    labelDown(page, {QStringLiteral("源"), QStringLiteral("音")}, 182, 6, 67);
+    drawPanel1_ = new DrawPanel(&page);
+    drawPanel1_->setObjectName(QStringLiteral("DrawPanel1"));
+    drawPanel1_->setGeometry(200, 6, 270, 67);
+    sGauge1_ = new QProgressBar(&page);
+    sGauge1_->setObjectName(QStringLiteral("sGauge1"));
+    sGauge1_->setGeometry(190, 76, 291, 4);
+    sGauge1_->setRange(0, KanaWaveforms::kRecordingLimitMs);
+    sGauge1_->setValue(0);
+    sGauge1_->setTextVisible(false);
+    sGauge1_->setStyleSheet(
+        QStringLiteral("QProgressBar { border: none; background: #d0d0d0; }"
+                       "QProgressBar::chunk { background: black; }"));
+    labelDown(page, {QStringLiteral("录"), QStringLiteral("音")}, 182, 83, 63);
+    drawPanel2_ = new DrawPanel(&page);
+    drawPanel2_->setObjectName(QStringLiteral("DrawPanel2"));
+    drawPanel2_->setGeometry(200, 83, 270, 63);
+
+    recordingPanel_->setGeometry(496, 4, 288, 112);
+    sBitBtn1_ = new QPushButton(QStringLiteral("朗 读"), &page);
+    sBitBtn1_->setObjectName(QStringLiteral("sBitBtn1"));
+    sBitBtn1_->setGeometry(496, 120, 110, 28);
+    connect(sBitBtn1_, &QPushButton::clicked, this, [this] { sBitBtn1Click(); });
+}
+
+void TVoiceFrame2::buildRulePage(QWidget& page) {
+    richView1_ = new QTextBrowser(&page);
+    richView1_->setObjectName(QStringLiteral("RichView1"));
+    richView1_->setGeometry(4, 4, 464, 147);
+    QFont ruleFont(QStringLiteral("Arial"));
+    ruleFont.setPixelSize(13);
+    richView1_->document()->setDefaultFont(ruleFont);
+
+    examples_ = new QStandardItemModel(0, 1, this);
+    examples_->setHorizontalHeaderLabels({QStringLiteral("单  词")});
+    examples_->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignCenter);
+    sDBGrid1_ = new QTableView(&page);
+    sDBGrid1_->setObjectName(QStringLiteral("sDBGrid1"));
+    sDBGrid1_->setModel(examples_);
+    sDBGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sDBGrid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sDBGrid1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    sDBGrid1_->verticalHeader()->setDefaultSectionSize(22);
+    sDBGrid1_->verticalHeader()->setFixedWidth(12);
+    sDBGrid1_->setColumnWidth(0, 118);
+    sDBGrid1_->setFont(Skin::japaneseFont(14));
+    sDBGrid1_->setGeometry(474, 4, 150, 147);
+    connect(sDBGrid1_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { DataSource1DataChange(); });
+
+    sDBText1_ = exampleText(page, "sDBText1", Skin::japaneseFont(16), QRect(634, 14, 150, 30));
+    sDBText2_ = exampleText(page, "sDBText2", Skin::japaneseFont(16), QRect(634, 52, 150, 30));
+    sDBText3_ = exampleText(page, "sDBText3", Skin::chineseFont(14), QRect(634, 90, 150, 50));
+}
+
+void TVoiceFrame2::InitializationFrame() {
+    letterStrFull_.clear();
+    recordingPanel_->InitializationPanel();
+    waveforms_->setColours();
+    Deltree(folder_.path(QStringLiteral("Temp")));
+}
+
+void TVoiceFrame2::UpdateInputCombos() {
+    recordingPanel_->UpdateInputCombos();
+}
+
+void TVoiceFrame2::SpeakVoice(const QString& LetterStr) {
+    if (LetterStr.isEmpty())
+        return;
+    waveforms_->aimAtModel();
+    sound_.StopSound(SoundPlay::KanaPlayer);
+    sound_.CloseSound(SoundPlay::KanaPlayer);
+    // Another kana clears the learner's waveform too; the same kana again keeps it.
+    if (LetterStr != letterStrFull_)
+        drawPanel2_->Refresh();
+    drawPanel1_->Refresh();
+    letterStrFull_ = LetterStr;
+
+    const std::optional<KanaRecord> kana = store_.kanaByCode(LetterStr);
+    showExamples(LetterStr);
+    pingPan_->setText(kana ? kana->pingJia : QString());
+    pianPan_->setText(kana ? kana->pianJia : QString());
+    showRule(kana ? kana->faYin : QByteArray());
+    playClip(kana ? kana->sound : QByteArray());
+}
+
+void TVoiceFrame2::showRule(const QByteArray& faYin) {
+    const QString path = folder_.path(kRuleFile);
+    QFile::remove(path);
+    if (!writeWholeFile(path, faYin))
+        throw Error(QStringLiteral("Cannot create file \"%1\".").arg(path));
+    richView1_->clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Cannot open file \"%1\".").arg(path));
+    showRichText(*richView1_, file.readAll());
+}
+
+void TVoiceFrame2::playClip(const QByteArray& sound) {
+    const QString path = folder_.path(kClipFile);
+    QFile::remove(path);
+    if (!(writeWholeFile(path, sound) && sound_.LoadSound(SoundPlay::KanaPlayer, path))) {
+        // The clip cannot go through the file: play it from memory, or not at all when it is empty.
+        if (sound.isEmpty())
+            return;
+        sound_.LoadSoundFromMemory(SoundPlay::KanaPlayer, sound.constData(), sound.size());
+    }
+    sound_.PlaySound(SoundPlay::KanaPlayer);
+    waveforms_->analyseModelClip();
+}
+
+void TVoiceFrame2::showExamples(const QString& code) {
+    examples_->removeRows(0, examples_->rowCount());
+    for (const KanaExample& example : store_.kanaExamples(code)) {
+        auto* item = new QStandardItem(example.japaneseHanZhi);
+        item->setData(example.japaneseJiaMing, kJiaMingRole);
+        item->setData(example.chinese, kChineseRole);
+        examples_->appendRow(item);
+    }
+    if (examples_->rowCount() > 0)
+        sDBGrid1_->setCurrentIndex(examples_->index(0, 0));
+    DataSource1DataChange();
+}
+
+void TVoiceFrame2::DataSource1DataChange() {
+    const QModelIndex current = sDBGrid1_->currentIndex();
+    const bool hasRow = current.isValid();
+    sDBText1_->setVisible(hasRow);
+    sDBText2_->setVisible(hasRow);
+    sDBText3_->setVisible(hasRow);
+    sDBText1_->setText(hasRow ? current.data().toString() : QString());
+    sDBText2_->setText(hasRow ? current.data(kJiaMingRole).toString() : QString());
+    sDBText3_->setText(hasRow ? current.data(kChineseRole).toString() : QString());
+}
+
+void TVoiceFrame2::sBitBtn1Click() {
+    if (letterStrFull_.isEmpty())
+        return;
+    SpeakVoice(letterStrFull_);
+    DrawWaveform(true);
+}
+
+void TVoiceFrame2::sPageControl2Change() {
+    pingPan_->clear();
+    pianPan_->clear();
+}
+
+void TVoiceFrame2::DrawWaveform(bool bTotal) {
+    waveforms_->DrawWaveform(bTotal);
+}
+
+void TVoiceFrame2::SoundPlayWaveAnalysisStop(int player, int totalPeaksDetected, float peakDurationMs) {
+    waveforms_->WaveAnalysisStop(player, totalPeaksDetected, peakDurationMs);
+}
+
+void TVoiceFrame2::SoundRecorderRecordingDuration(int durationMs) {
+    // Past the limit the record button's handler runs, which stops the recording it finds running.
+    if (waveforms_->RecordingDuration(durationMs) && recordingPanel_->isRecording())
+        recordingPanel_->RecordButtonClick();
+}
+
+void TVoiceFrame2::SoundRecorderRecordingFinalizationDone(int result) {
+    waveforms_->RecordingFinalizationDone(result);
+}
+
+}  // namespace yx
