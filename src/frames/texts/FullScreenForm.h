@@ -1,0 +1,96 @@
+#pragma once
+// TFullScreenForm ("浏览记忆全屏"): the full-screen display of the word learning frame (LearnState 1) and
+// the text reading frame (LearnState 9). Black, borderless, on top of every window, it shows the lesson in a
+// thin top bar, the current Japanese and Chinese lines in large white type and, at the bottom, "<", a play
+// button over the position "n/m" and ">". It steers its host through the host's own buttons, answers
+// Enter / Right, Left, Space and Esc, and carries the main window's menu PopupMenu_FullScreen, whose
+// "自动播放", "停止播放" and "返回(ESC)" it handles. One instance lives for the whole run; closing hides it.
+
+#include <QWidget>
+
+#include <functional>
+
+#include "frames/common/FullScreenDisplay.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolButton;
+
+namespace yx {
+
+class FitLineLabel;
+class LearningFrame;
+struct FrameServices;
+
+class TFullScreenForm : public QWidget, public FullScreenDisplay {
+    Q_OBJECT
+public:
+    static constexpr int kLessonBarHeight = 36;
+    static constexpr int kControlBarHeight = 85;
+    static constexpr int kGroupWidth = 280;
+    static constexpr int kGroupHeight = 83;
+    static constexpr int kStripWidth = 20;
+
+    // `popupMenu` is the main window's PopupMenu_FullScreen; `currentFrame` gives the main window's
+    // CurrentFrame (or null).
+    TFullScreenForm(FrameServices& services, QMenu* popupMenu, std::function<LearningFrame*()> currentFrame,
+                    QWidget* parent = nullptr);
+
+    // FullScreenDisplay
+    bool isShowing() const override { return isVisible(); }
+    void showDisplay() override;
+    void setLessonText(const QString& lesson) override;
+    void setLines(const QString& japanese, const QString& chinese) override;
+    void setPosition(const QString& position) override;
+    void focusDisplay() override;
+    void stopPlayback() override;
+
+    // Handlers of the menu items.
+    void FullScreen_Menu_AutoPlayClick();
+    void FullScreen_Menu_StopClick();
+    void FullScreen_Menu_ESCClick();
+
+    QLabel* LessonLabel = nullptr;
+    FitLineLabel* LL_DispLabel = nullptr;
+    FitLineLabel* LL_ChineseLabel = nullptr;
+    QLabel* LL_JLabel = nullptr;
+    QToolButton* sSpeedButton1 = nullptr;  // play
+    QToolButton* sSpeedButton2 = nullptr;  // "<"
+    QToolButton* sSpeedButton3 = nullptr;  // ">"
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildPanels();
+    QWidget* buildButtonGroup();
+    QWidget* panel(const char* name, QWidget* parent);
+    void FormShow();
+    void sSpeedButton1Click();
+    void sSpeedButton2Click();
+    void sSpeedButton3Click();
+    // WorkPanelResize and CtrlPanelResize.
+    void layOut();
+    // The host while LearnState is 1 or 9, else null.
+    FullScreenHost* host() const;
+    // True when CurrentFrame is "WordFrame01" or "TextFrame01" (the frames the menu commands act on).
+    bool menuActsOnCurrentFrame() const;
+    QAction* menuItem(const char* name) const;
+    void ApplicationDeactivate();
+
+    FrameServices& services_;
+    QMenu* menu_;
+    std::function<LearningFrame*()> currentFrame_;
+    QWidget* WorkPanel_ = nullptr;
+    QWidget* LessonPanel_ = nullptr;
+    QWidget* LearnPanel_ = nullptr;
+    QWidget* ChinesePanel_ = nullptr;
+    QWidget* CtrlPanel_ = nullptr;
+    QWidget* group_ = nullptr;
+};
+
+}  // namespace yx

@@ -1,0 +1,221 @@
+#pragma once
+// A text reading frame on a manual clock in a temporary program folder: a small course of our own, the
+// configuration file, the shared player with a silent output whose clips really run their length, a
+// PlaySound that records its calls before playing, and the end-of-clip handler wired to the player — so
+// advancing the clock drives automatic reading as in the program. The full-screen display and its menu can
+// be added by the tests that need them.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+
+#include <memory>
+#include <vector>
+
+#include "../../content/TestContent.h"
+#include "../../ui/UiTestApp.h"
+#include "FakePrompts.h"
+#include "TestFolder.h"
+#include "app/ClipPlayback.h"
+#include "app/SoundDoneRouter.h"
+#include "audio/AudioFile.h"
+#include "audio/SoundPlay.h"
+#include "content/ContentStore.h"
+#include "core/ConfigIni.h"
+#include "frames/common/FrameServices.h"
+#include "frames/common/RecordGrid.h"
+#include "frames/texts/FullScreenForm.h"
+#include "frames/texts/TextFrame01.h"
+#include "ui/Skin.h"
+
+namespace yx::test {
+
+inline const QString kUnit = QStringLiteral("第 1 单元  测试");
+inline const QString kLessonA = QStringLiteral("测试第1课");
+inline const QString kLessonB = QStringLiteral("测试第2课");
+inline const QString kEmptyLesson = QStringLiteral("测试第3课");
+inline constexpr int kClipMs = 700;
+
+struct Sentence {
+    const char* japanese;
+    const char* chinese;
+    const char* soundCode;
+};
+// kLessonA: three basic sentences, then two applied ones; kLessonB: one basic sentence.
+inline const std::vector<Sentence> kBasicA = {{"私は学生です。", "我是学生。", "QELTK010101"},
+                                              {"これは本です。", "这是书。", "QELTK010102"},
+                                              {"駅はどこですか。", "车站在哪里？", "QELTK010103"}};
+inline const std::vector<Sentence> kAppliedA = {{"はい、そうです。", "是的，没错。", "QELTK010201"},
+                                                {"いいえ、違います。", "不，不对。", "QELTK010202"}};
+inline const Sentence kBasicB = {"雨が降っています。", "正在下雨。", "QELTK020101"};
+
+// The buttons as the learner sees them: play shown, pause shown, stop, previous and next enabled.
+struct ButtonStates {
+    bool play, pause, stop, previous, next;
+    bool operator==(const ButtonStates&) const = default;
+};
+inline void PrintTo(const ButtonStates& b, std::ostream* os) {
+    *os << "{play " << b.play << ", pause " << b.pause << ", stop " << b.stop << ", previous " << b.previous
+        << ", next " << b.next << "}";
+}
+
+struct PlayCall {
+    QString code;
+    double tempo;
+    bool mute;
+    qint64 atMs;
+};
+
+class TextFrameTest : public ::testing::Test {
+protected:
+    TextFrameTest()
+        : content(folder.path()),
+          config(folder.file(QStringLiteral("Config.ini"))),
+          app{ProgramFolder(folder.path()), clock, config, prompts, skin},
+          store(ProgramFolder(folder.path()), TestContent::testKeys()),
+          sound(clock, std::make_unique<SilentOutput>()),
+          clips(sound, ProgramFolder(folder.path()), [](const QString&) { return std::optional(clip()); }),
+          services{app,
+                   state,
+                   store,
+                   store.memory(),
+                   sound,
+                   [this](const QString& code, double tempo, bool mute) {
+                       plays.push_back({code, tempo, mute, clock.elapsedMs()});
+                       clips.PlaySound(code, tempo, mute);
+                   }},
+          router(state, config) {
+        uiApplication();
+        QDir(folder.path()).mkpath(QStringLiteral("Temp"));
+        sound.InitDJSystem(3);
+        sound.OnSoundDone = [this](int player) {
+            if (player == SoundPlay::ClipPlayer)
+                clipEnds.push_back(clock.elapsedMs());
+            router.SoundPlaySoundDone(player);
+        };
+        makeCourse();
+        config.write(settings::Text::kLesson.lesson, kLessonA);
+        state.HintShowCount = 3;
+        state.receiverFor = [this](int learnState) -> AutoPlayReceiver* {
+            return learnState == kLearnTextReading ? frame : nullptr;
+        };
+    }
+
+    ~TextFrameTest() override {
+        if (frame)
+            frame->FrameCleanUp();
+        sound.OnSoundDone = nullptr;
+    }
+
+    static QByteArray clip() {
+        static const QByteArray bytes = encodeMp3(makeTone(440, kClipMs));
+        return bytes;
+    }
+
+    void makeCourse() {
+        content.unit(kUnit);
+        for (const QString& lesson : {kLessonA, kLessonB, kEmptyLesson})
+            content.lesson(lesson, kUnit);
+        // Interleaved, so "全部内容" shows the table's own order.
+        content.text(kLessonA + QStringLiteral(" 基本课文"), kBasicA[0].japanese, kBasicA[0].chinese,
+                     kBasicA[0].soundCode);
+        content.text(kLessonA + QStringLiteral(" 应用课文"), kAppliedA[0].japanese, kAppliedA[0].chinese,
+                     kAppliedA[0].soundCode);
+        content.text(kLessonB + QStringLiteral(" 基本课文"), kBasicB.japanese, kBasicB.chinese,
+                     kBasicB.soundCode);
+        for (int i = 1; i < 3; ++i)
+            content.text(kLessonA + QStringLiteral(" 基本课文"), kBasicA[i].japanese, kBasicA[i].chinese,
+                         kBasicA[i].soundCode);
+        content.text(kLessonA + QStringLiteral(" 应用课文"), kAppliedA[1].japanese, kAppliedA[1].chinese,
+                     kAppliedA[1].soundCode);
+    }
+
+    // Makes the frame in a host window, sets it up and lets the lesson load.
+    TTextFrame01& open() {
+        host = std::make_unique<QWidget>();
+        host->resize(808, 626);
+        frame = new TTextFrame01(services, host.get());
+        frame->setGeometry(0, 0, 808, 626);
+        host->show();
+        frame->InitializationFrame();
+        clock.advance(0);
+        return *frame;
+    }
+
+    // The full-screen display over the frame, with a menu like the main window's.
+    TFullScreenForm& openFullScreen() {
+        menu = std::make_unique<QMenu>();
+        menu->addAction(QStringLiteral("自动播放"))
+            ->setObjectName(QStringLiteral("FullScreen_Menu_AutoPlay"));
+        menu->addAction(QStringLiteral("停止播放"))->setObjectName(QStringLiteral("FullScreen_Menu_Stop"));
+        menu->addSeparator()->setObjectName(QStringLiteral("FullScreen_Menu_Line01"));
+        menu->addSeparator()->setObjectName(QStringLiteral("FullScreen_Menu_Line02"));
+        menu->addAction(QStringLiteral("返回(ESC)"))->setObjectName(QStringLiteral("FullScreen_Menu_ESC"));
+        fullScreen =
+            std::make_unique<TFullScreenForm>(services, menu.get(), [this] { return currentFrame(); });
+        services.fullScreen = fullScreen.get();
+        return *fullScreen;
+    }
+    LearningFrame* currentFrame() { return frame; }
+    QAction* menuItem(const char* name) const { return menu->findChild<QAction*>(QLatin1String(name)); }
+
+    template <typename T>
+    T* find(const char* name) const {
+        T* w = frame->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QAbstractButton* button(const char* name) const { return find<QAbstractButton>(name); }
+    QString text(const char* label) const { return find<QLabel>(label)->text(); }
+    void click(const char* name) const { button(name)->click(); }
+
+    std::vector<QString> codesPlayed() const {
+        std::vector<QString> codes;
+        for (const PlayCall& p : plays)
+            codes.push_back(p.code);
+        return codes;
+    }
+    std::vector<QString> tableColumn(const char* field) {
+        WorkingTable& t = frame->ABSQuery_Temp();
+        std::vector<QString> values;
+        for (int row = 0; row < t.recordCount(); ++row)
+            values.push_back(t.cell(row, t.fieldIndex(QLatin1String(field))).toString());
+        return values;
+    }
+
+    ButtonStates buttons() const {
+        return {!frame->sBitBtn1->isHidden(), !frame->sBitBtn2->isHidden(), frame->sBitBtn3->isEnabled(),
+                frame->sBitBtn4->isEnabled(), frame->sBitBtn5->isEnabled()};
+    }
+
+    TestFolder folder;
+    TestContent content;
+    ManualClock clock;
+    ConfigIni config;
+    FakePrompts prompts;
+    Skin skin;
+    AppContext app;
+    SharedState state;
+    ContentStore store;
+    SoundPlay sound;
+    ClipPlayback clips;
+    std::vector<PlayCall> plays;
+    std::vector<qint64> clipEnds;
+    FrameServices services;
+    SoundDoneRouter router;
+    std::unique_ptr<QMenu> menu;
+    std::unique_ptr<TFullScreenForm> fullScreen;
+    std::unique_ptr<QWidget> host;
+    TTextFrame01* frame = nullptr;
+};
+
+}  // namespace yx::test
