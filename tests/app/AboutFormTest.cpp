@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "../ui/UiTestApp.h"
+#include "UiTestApp.h"
 #include "app/AboutForm.h"
 
 namespace yx {

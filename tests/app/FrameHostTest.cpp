@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QWidget>
 
-#include "../ui/UiTestApp.h"
+#include "UiTestApp.h"
 #include "TestFolder.h"
 #include "TestFrames.h"
 #include "app/FrameHost.h"

@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <memory>
 
-#include "../ui/UiTestApp.h"
+#include "UiTestApp.h"
 #include "FakePrompts.h"
 #include "TestFolder.h"
 #include "TestFrames.h"

@@ -7,7 +7,7 @@
 #include <QSlider>
 #include <QSpinBox>
 
-#include "../../ui/UiTestApp.h"
+#include "UiTestApp.h"
 #include "TestFolder.h"
 #include "core/ConfigIni.h"
 #include "frames/common/ModeButton.h"

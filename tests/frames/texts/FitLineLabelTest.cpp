@@ -4,7 +4,7 @@
 
 #include <QFontMetrics>
 
-#include "../../ui/UiTestApp.h"
+#include "UiTestApp.h"
 #include "frames/texts/FitLineLabel.h"
 #include "ui/Skin.h"
 

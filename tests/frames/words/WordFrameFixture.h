@@ -17,8 +17,8 @@
 #include <memory>
 #include <vector>
 
-#include "../../content/TestContent.h"
-#include "../../ui/UiTestApp.h"
+#include "TestContent.h"
+#include "UiTestApp.h"
 #include "FakePrompts.h"
 #include "TestFolder.h"
 #include "app/SoundDoneRouter.h"
