@@ -1,5 +1,7 @@
 #include "content/DesCrypt.h"
 
+#include "core/HexDigit.h"
+
 #include <cstring>
 
 namespace yx {
@@ -145,16 +147,6 @@ inline void crypt(const Subkeys& keys, const std::uint8_t* in, std::uint8_t* out
     storeBlock(permute(kFpTable, (std::uint64_t{right} << 32) | left), out);
 }
 
-inline int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 }  // namespace
 
 DesKey FoldKey(QByteArrayView keyString) {
@@ -201,14 +193,14 @@ QByteArray DecryptHexStr(QByteArrayView hex, const DesCipher& cipher) {
     QByteArray data(padded, '\0');
     auto* buffer = reinterpret_cast<std::uint8_t*>(data.data());
     for (qsizetype i = 0; i < digits; i += 2) {
-        const int high = hexValue(hex[i]);
+        const int high = hexDigitValue(hex[i]);
         if (high < 0)
             return {};
         if (i + 1 == digits) {
             buffer[i / 2] = static_cast<std::uint8_t>(high);
             break;
         }
-        const int low = hexValue(hex[i + 1]);
+        const int low = hexDigitValue(hex[i + 1]);
         if (low < 0)
             return {};
         buffer[i / 2] = static_cast<std::uint8_t>(high * 16 + low);

@@ -1,5 +1,7 @@
 #include "ui/RichTextRtf.h"
 
+#include "core/HexDigit.h"
+
 #include <QColor>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -204,8 +206,8 @@ private:
         if (c == '\'') {
             int value = 0;
             int digits = 0;
-            for (; digits < 2 && pos_ < in_.size() && hexValue(in_[pos_]) >= 0; ++digits)
-                value = value * 16 + hexValue(in_[pos_++]);
+            for (; digits < 2 && pos_ < in_.size() && hexDigitValue(in_[pos_]) >= 0; ++digits)
+                value = value * 16 + hexDigitValue(in_[pos_++]);
             if (digits == 2 && !skipFallback())
                 pushByte(static_cast<char>(value));
             return;  // a broken escape is dropped
@@ -239,16 +241,6 @@ private:
             default:
                 return;  // optional hyphens, formulas and unknown symbols
         }
-    }
-
-    static int hexValue(char c) {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
     }
 
     // Passes over one fallback character of a \uN; true when the character was swallowed.

@@ -1,5 +1,7 @@
 #include "frames/common/FrameServices.h"
 
+#include <QWidget>
+
 #include "audio/SoundPlay.h"
 #include "frames/common/FullScreenDisplay.h"
 
@@ -7,6 +9,13 @@ namespace yx {
 
 bool FrameServices::fullScreenShowing() const {
     return fullScreen && fullScreen->isShowing();
+}
+
+void FrameServices::focusDisplayOr(QWidget* fallback) const {
+    if (fullScreenShowing())
+        fullScreen->focusDisplay();
+    else
+        fallback->setFocus();
 }
 
 void FrameServices::stopClipPlayer() const {

@@ -11,6 +11,8 @@
 #include "app/AppContext.h"
 #include "app/SharedState.h"
 
+class QWidget;
+
 namespace yx {
 
 class ContentStore;
@@ -33,6 +35,8 @@ struct FrameServices {
 
     // True when the full-screen display exists and is showing.
     bool fullScreenShowing() const;
+    // Gives the keyboard focus to the full-screen display while it shows, else to `fallback`.
+    void focusDisplayOr(QWidget* fallback) const;
     // Stops and closes player 2 (the clip player).
     void stopClipPlayer() const;
 };

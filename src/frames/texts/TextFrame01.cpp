@@ -18,6 +18,7 @@
 #include "frames/common/FrameServices.h"
 #include "frames/common/LessonHint.h"
 #include "frames/common/RecordGrid.h"
+#include "frames/common/RowNavigation.h"
 #include "frames/common/WordDisplay.h"
 #include "ui/Skin.h"
 
@@ -334,24 +335,16 @@ void TTextFrame01::moveOn() {
 }
 
 void TTextFrame01::setNavigation() {
-    const int row = table_.recNo();
-    const bool first = row <= 1;
-    const bool last = row >= table_.recordCount();
-    sBitBtn4->setEnabled(!first);
-    sBitBtn5->setEnabled(first || !last);
+    updateRowNavigation(table_, sBitBtn4, sBitBtn5);
 }
 
 void TTextFrame01::sBitBtn4Click() {
-    table_.prior();
-    sBitBtn4->setEnabled(table_.recNo() > 1);
-    sBitBtn5->setEnabled(true);
+    moveToPreviousRow(table_, sBitBtn4, sBitBtn5);
     focusDisplay();
 }
 
 void TTextFrame01::sBitBtn5Click() {
-    table_.next();
-    sBitBtn4->setEnabled(true);
-    sBitBtn5->setEnabled(table_.recNo() < table_.recordCount());
+    moveToNextRow(table_, sBitBtn4, sBitBtn5);
     focusDisplay();
 }
 
@@ -365,10 +358,7 @@ void TTextFrame01::sSpeedButton5Click() {
 }
 
 void TTextFrame01::focusDisplay() {
-    if (services_.fullScreenShowing())
-        services_.fullScreen->focusDisplay();
-    else
-        DBGridEh1->setFocus();
+    services_.focusDisplayOr(DBGridEh1);
 }
 
 void TTextFrame01::SelLessonLabelClick(QPoint globalPos) {

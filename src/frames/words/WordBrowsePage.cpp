@@ -13,6 +13,7 @@
 #include "frames/common/FrameServices.h"
 #include "frames/common/FullScreenDisplay.h"
 #include "frames/common/RecordGrid.h"
+#include "frames/common/RowNavigation.h"
 #include "frames/common/WordDisplay.h"
 #include "ui/Skin.h"
 
@@ -195,25 +196,16 @@ void WordBrowsePage::rowChanged() {
 }
 
 void WordBrowsePage::setNavigation() {
-    const int row = table_.recNo();
-    const bool first = row <= 1;
-    const bool last = row >= table_.recordCount();
-    sBitBtn4->setEnabled(!first);
-    sBitBtn5->setEnabled(first || !last);
+    updateRowNavigation(table_, sBitBtn4, sBitBtn5);
 }
 
 void WordBrowsePage::sBitBtn4Click() {
-    table_.prior();
-    sBitBtn4->setEnabled(table_.recNo() > 1);
-    sBitBtn5->setEnabled(true);
+    moveToPreviousRow(table_, sBitBtn4, sBitBtn5);
     focusDisplay();
 }
 
 void WordBrowsePage::sBitBtn5Click() {
-    table_.next();
-    const bool last = table_.recNo() >= table_.recordCount();
-    sBitBtn4->setEnabled(true);
-    sBitBtn5->setEnabled(!last);
+    moveToNextRow(table_, sBitBtn4, sBitBtn5);
     focusDisplay();
 }
 
@@ -222,10 +214,7 @@ void WordBrowsePage::DBGridEh1CellClick() {
 }
 
 void WordBrowsePage::focusDisplay() {
-    if (services_.fullScreenShowing())
-        services_.fullScreen->focusDisplay();
-    else
-        DBGridEh1->setFocus();
+    services_.focusDisplayOr(DBGridEh1);
 }
 
 void WordBrowsePage::showFullScreen() {
