@@ -312,6 +312,8 @@ std::vector<std::int16_t> QtAudioInputBackend::takeCaptured() {
     impl_->drain();
     const qsizetype samples = impl_->captured.size() / 2;
     std::vector<std::int16_t> pcm(static_cast<std::size_t>(samples));
+    if (samples == 0)
+        return pcm;
     std::memcpy(pcm.data(), impl_->captured.constData(), static_cast<std::size_t>(samples) * 2);
     impl_->captured.remove(0, samples * 2);
     return pcm;
