@@ -51,8 +51,9 @@ AboutForm::AboutForm(Clock& clock, QWidget* parent)
     sPanel1->setAutoFillBackground(true);
     outer->addWidget(sPanel1);
 
+    // The spare height is shared out above and below each section between the rules.
     auto* v = new QVBoxLayout(sPanel1);
-    v->setContentsMargins(24, 18, 24, 14);
+    v->setContentsMargins(24, 16, 24, 14);
     v->setSpacing(6);
     auto* title =
         makeLabel(sPanel1, "sLabel1", QStringLiteral("悦学—晨风教程「初级」"), Skin::chineseFont(19, true));
@@ -64,14 +65,18 @@ AboutForm::AboutForm(Clock& clock, QWidget* parent)
     versionRow->addWidget(makeLabel(sPanel1, "sLabel2", QStringLiteral("版本:"), Skin::chineseFont(14)));
     sLabel6_ = makeLabel(sPanel1, "sLabel6", QString(), Skin::chineseFont(14));
     versionRow->addWidget(sLabel6_, 1);
+    v->addStretch(1);
     v->addLayout(versionRow);
+    v->addStretch(1);
     v->addWidget(makeRule(sPanel1, "sPanel3"));
 
     auto* creditRow = new QHBoxLayout;
     creditRow->addWidget(makeLabel(sPanel1, "sLabel3", publisher::creditChinese(), Skin::chineseFont(13)), 1);
     creditRow->addWidget(makeLabel(sPanel1, "sLabel4", publisher::creditYears(), Skin::chineseFont(13)));
+    v->addStretch(1);
     v->addLayout(creditRow);
     v->addWidget(makeLabel(sPanel1, "sLabel5", publisher::creditEnglish(), Skin::chineseFont(12)));
+    v->addStretch(1);
     v->addWidget(makeRule(sPanel1, "sPanel4"));
 
     auto* web =
@@ -80,6 +85,7 @@ AboutForm::AboutForm(Clock& clock, QWidget* parent)
     web->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     web->setCursor(Qt::PointingHandCursor);
     connect(web, &QLabel::linkActivated, this, [this] { sWebLabel2Click(); });
+    v->addStretch(1);
     v->addWidget(web);
     v->addStretch(1);
     v->addWidget(makeRule(sPanel1, "sPanel5"));

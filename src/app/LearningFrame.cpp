@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "core/ConfigIni.h"
+#include "ui/ElidedLabel.h"
 
 namespace yx {
 
@@ -13,7 +14,8 @@ LearningFrame::LearningFrame(const QString& componentName, QWidget* parent) : QF
 
 LessonFrame::LessonFrame(const QString& componentName, const LessonKeys& keys, QWidget* parent)
     : LearningFrame(componentName, parent), keys_(keys) {
-    SelLessonLabel = new QLabel(this);
+    // A long lesson name is cut short in its bar and shown whole as the label's tooltip.
+    SelLessonLabel = new ElidedLabel(this);
     SelLessonLabel->setObjectName(QStringLiteral("SelLessonLabel"));
     SelLessonLabel->setCursor(Qt::PointingHandCursor);
     SelLessonLabel->installEventFilter(this);

@@ -41,8 +41,9 @@ StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
 
     QLabel* colours = panel(170, Qt::AlignLeft | Qt::AlignVCenter);
     auto* colourRow = new QHBoxLayout(colours);
-    colourRow->setContentsMargins(6, 0, 4, 0);
-    colourRow->setSpacing(3);
+    // The caption and the five buttons just fit the panel's 170 px.
+    colourRow->setContentsMargins(4, 0, 2, 0);
+    colourRow->setSpacing(2);
     auto* colourCaption = new QLabel(QStringLiteral("肤色:"), colours);
     colourRow->addWidget(colourCaption);
     for (int i = 0; i < 5; ++i) {

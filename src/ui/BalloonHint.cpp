@@ -1,6 +1,8 @@
 #include "ui/BalloonHint.h"
 
+#include <QBitmap>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -18,6 +20,7 @@ constexpr int kArrowWidth = 14;
 constexpr int kPadding = 10;
 constexpr int kMaxTextWidth = 320;
 constexpr int kRadius = 8;
+constexpr int kBorderWidth = 1;
 
 bool isUp(BalloonHint::Position p) {
     return p == BalloonHint::Position::UpRight || p == BalloonHint::Position::UpLeft;
@@ -68,6 +71,8 @@ void BalloonHint::showHint(QPoint arrowPoint, const QString& text, const QString
         x = std::clamp(x, avail.left(), std::max(avail.left(), avail.right() + 1 - size.width()));
     const int y = isUp(position_) ? arrowPoint.y() - size.height() : arrowPoint.y();
     setGeometry(QRect(QPoint(x, y), size));
+    // Only the balloon is the window: without a compositor the translucent corners would show black.
+    setMask(outlineMask());
     update();
     show();
     raise();
@@ -84,9 +89,7 @@ QRect BalloonHint::bodyRect() const {
     return QRect(0, top, width() - 1, height() - kArrowHeight - 1);
 }
 
-void BalloonHint::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
+QPainterPath BalloonHint::outline() const {
     const QRectF body = QRectF(bodyRect()).adjusted(0.5, 0.5, 0.5, 0.5);
     QPainterPath path;
     path.addRoundedRect(body, kRadius, kRadius);
@@ -108,9 +111,38 @@ void BalloonHint::paintEvent(QPaintEvent*) {
         arrow.lineTo(baseX + kArrowWidth, baseY);
     }
     arrow.closeSubpath();
-    path = path.united(arrow);
+    return path.united(arrow);
+}
 
-    p.setPen(QPen(QColor(120, 120, 100), 1));
+QBitmap BalloonHint::outlineMask() const {
+    QImage drawn(size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    QPainter p(&drawn);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, kBorderWidth));
+    p.setBrush(Qt::black);
+    p.drawPath(outline());
+    p.end();
+
+    // Every pixel the antialiased drawing touches belongs to the window, the faint edge ones too.
+    QImage mask(size(), QImage::Format_MonoLSB);
+    mask.setColorTable({QColor(Qt::color0).rgb(), QColor(Qt::color1).rgb()});
+    mask.fill(0);
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (qAlpha(line[x]) > 0)
+                mask.setPixel(x, y, 1);
+        }
+    }
+    return QBitmap::fromImage(mask);
+}
+
+void BalloonHint::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath path = outline();
+    p.setPen(QPen(QColor(120, 120, 100), kBorderWidth));
     p.setBrush(QColor(255, 255, 228));
     p.drawPath(path);
 

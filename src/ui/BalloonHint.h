@@ -8,6 +8,9 @@
 
 #include "core/Clock.h"
 
+class QBitmap;
+class QPainterPath;
+
 namespace yx {
 
 class BalloonHint : public QWidget {
@@ -33,6 +36,10 @@ protected:
 
 private:
     QRect bodyRect() const;
+    // The balloon's outline in window coordinates, arrow included.
+    QPainterPath outline() const;
+    // The pixels the balloon's drawing covers: the window's shape.
+    QBitmap outlineMask() const;
 
     Timer hideTimer_;
     QString title_;

@@ -63,6 +63,26 @@ TEST_F(BalloonHintTest, ArrowPointIsAtTheBalloonsEdgeOnTheSideOfItsPosition) {
     }
 }
 
+TEST_F(BalloonHintTest, WindowIsShapedToTheBalloonWithItsArrow) {
+    for (const Position position :
+         {Position::UpRight, Position::UpLeft, Position::DownRight, Position::DownLeft}) {
+        hint.showHint(middle, QStringLiteral("一行提示文字"), QStringLiteral("提示："), 1000, position);
+        const QRegion shape = hint.mask();
+        const int w = hint.width();
+        const int h = hint.height();
+        const bool up = position == Position::UpRight || position == Position::UpLeft;
+        const int arrowRow = up ? h - 1 : 0;
+        const int farRow = up ? 0 : h - 1;
+        EXPECT_TRUE(shape.contains(middle - hint.pos() - QPoint(0, up ? 1 : 0)));  // the arrow's point
+        EXPECT_TRUE(shape.contains(QPoint(w / 2, h / 2)));                         // the body
+        // Beside the arrow and in the rounded corners the screen shows through.
+        EXPECT_FALSE(shape.contains(QPoint(1, arrowRow)));
+        EXPECT_FALSE(shape.contains(QPoint(w - 2, arrowRow)));
+        EXPECT_FALSE(shape.contains(QPoint(0, farRow)));
+        EXPECT_FALSE(shape.contains(QPoint(w - 1, farRow)));
+    }
+}
+
 TEST_F(BalloonHintTest, TurnsRoundWhereItWouldLeaveTheScreen) {
     hint.showHint(QPoint(20, 10), QStringLiteral("屏幕左上角"), QStringLiteral("提示："), 1000,
                   Position::UpLeft);

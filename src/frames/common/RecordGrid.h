@@ -19,6 +19,8 @@ class RecordGrid : public QTableView {
 public:
     // Width kept for the row numbers and the frame when sharing out the columns.
     static constexpr int kReservedWidth = 57;
+    // The narrowest the row-number column gets.
+    static constexpr int kIndicatorMinWidth = 24;
 
     explicit RecordGrid(QWidget* parent = nullptr);
 

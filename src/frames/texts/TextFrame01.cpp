@@ -31,6 +31,7 @@ constexpr int kSettingsBarHeight = 70;
 constexpr int kDisplayHeight = 169;
 constexpr int kJapaneseStripHeight = 80;
 constexpr int kButtonBarHeight = 48;
+constexpr int kButtonHeight = 32;
 constexpr int kHintShowLimit = 3;
 
 QLabel* makeLabel(QWidget* parent, const char* name, const char* caption) {
@@ -42,7 +43,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const char* caption) {
 QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setObjectName(QLatin1String(name));
-    button->setMinimumSize(84, 32);
+    button->setMinimumSize(84, kButtonHeight);
     return button;
 }
 
@@ -202,13 +203,14 @@ QWidget* TTextFrame01::buildButtons(QWidget* parent) {
     LL_JSPanel->setAlignment(Qt::AlignCenter);
     LL_JSPanel->setFrameShape(QFrame::StyledPanel);
     LL_JSPanel->setMinimumWidth(90);
+    LL_JSPanel->setFixedHeight(kButtonHeight);  // in line with the buttons beside it
     QFont position(QStringLiteral("Arial"));
     position.setPixelSize(19);
     LL_JSPanel->setFont(position);
     sSpeedButton5 = new QToolButton(sPanel5);
     sSpeedButton5->setObjectName(QStringLiteral("sSpeedButton5"));
     sSpeedButton5->setText(QStringLiteral("全屏"));
-    sSpeedButton5->setMinimumSize(64, 32);
+    sSpeedButton5->setMinimumSize(64, kButtonHeight);
 
     auto* row = new QHBoxLayout(sPanel5);
     row->setContentsMargins(0, 0, 0, 0);

@@ -50,6 +50,12 @@ void labelDown(QWidget& parent, const QStringList& characters, int x, int top, i
     }
 }
 
+// The frame's page controls keep their designed heights: lower tabs than the style's leave the pages room
+// for their designed content.
+void compactTabs(QTabWidget& tabs) {
+    tabs.setStyleSheet(QStringLiteral("QTabBar::tab { height: 28px; }"));
+}
+
 QLabel* bigKanaPanel(QWidget& parent, const char* name, const QRect& geometry) {
     auto* panel = new QLabel(&parent);
     panel->setObjectName(QLatin1String(name));
@@ -84,6 +90,7 @@ TVoiceFrame2::TVoiceFrame2(const FrameServices& services, SoundRecorder& recorde
     sPageControl1_ = new QTabWidget(this);
     sPageControl1_->setObjectName(QStringLiteral("sPageControl1"));
     sPageControl1_->setGeometry(4, 437, 796, 183);
+    compactTabs(*sPageControl1_);
     auto* control = new QWidget;
     control->setObjectName(QStringLiteral("sTabSheet1"));
     auto* rules = new QWidget;
@@ -112,6 +119,7 @@ void TVoiceFrame2::buildBoards() {
     sPageControl2_ = new QTabWidget(this);
     sPageControl2_->setObjectName(QStringLiteral("sPageControl2"));
     sPageControl2_->setGeometry(4, 2, 796, 433);
+    compactTabs(*sPageControl2_);
     for (const KanaBoard& board : kanaBoards()) {
         auto* page = new QWidget;
         page->setObjectName(board.pageName);
@@ -173,6 +181,7 @@ void TVoiceFrame2::buildRulePage(QWidget& page) {
     sDBGrid1_->verticalHeader()->setFixedWidth(12);
     sDBGrid1_->setColumnWidth(0, 118);
     sDBGrid1_->setFont(Skin::japaneseFont(14));
+    sDBGrid1_->horizontalHeader()->setFont(Skin::chineseFont(14, true));
     sDBGrid1_->setGeometry(474, 4, 150, 147);
     connect(sDBGrid1_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { DataSource1DataChange(); });

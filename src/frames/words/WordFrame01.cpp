@@ -28,6 +28,19 @@ constexpr int kEmptyPage = TWordFrame01::kModes;  // active until a mode is ente
 constexpr std::array<const IntKey*, TWordFrame01::kModes> kProgressKeys = {&keys::Learn_1, &keys::Learn_2,
                                                                            &keys::Learn_3, &keys::Learn_4};
 
+// The settings bar is full at the window's default size: a caption sits close to its control and the
+// groups a little further apart, and the track bar is short.
+constexpr int kPairSpacing = 3;
+constexpr int kGroupSpacing = 8;
+constexpr int kTrackBarWidth = 76;
+
+void addGroup(QHBoxLayout* row, std::initializer_list<QWidget*> widgets) {
+    if (row->count() > 0)
+        row->addSpacing(kGroupSpacing - kPairSpacing);
+    for (QWidget* widget : widgets)
+        row->addWidget(widget);
+}
+
 QLabel* makeLabel(QWidget* parent, const char* name, const char* caption) {
     auto* label = new QLabel(QString::fromUtf8(caption), parent);
     label->setObjectName(QLatin1String(name));
@@ -76,8 +89,8 @@ QWidget* TWordFrame01::buildSettingsBar() {
     sPanel1->setObjectName(QStringLiteral("sPanel1"));
     sPanel1->installEventFilter(this);
     auto* row = new QHBoxLayout(sPanel1);
-    row->setContentsMargins(8, 6, 5, 6);
-    row->setSpacing(6);
+    row->setContentsMargins(6, 6, 4, 6);
+    row->setSpacing(kPairSpacing);
 
     sSpinEdit1 = controls_.spinEdit(sPanel1, QStringLiteral("sSpinEdit1"), keys::kPlayback.speakTimes, 1, 99);
     sSpinEdit2 = controls_.spinEdit(sPanel1, QStringLiteral("sSpinEdit2"), keys::kPlayback.jgTime, 1, 9);
@@ -90,26 +103,19 @@ QWidget* TWordFrame01::buildSettingsBar() {
                                     keys::kPlayback.mute, [this](bool checked) { Mute = checked; });
     sTrackBar1 =
         controls_.trackBar(sPanel1, QStringLiteral("sTrackBar1"), settings::System::Tempo, -50, 50, 5);
-    sTrackBar1->setFixedWidth(130);
-
-    row->addWidget(makeLabel(sPanel1, "sLabel1", "发音次数:"));
-    row->addWidget(sSpinEdit1);
-    row->addSpacing(6);
-    row->addWidget(makeLabel(sPanel1, "sLabel2", "间隔时间:"));
-    row->addWidget(sSpinEdit2);
-    row->addSpacing(6);
-    row->addWidget(sCheckBox1);
-    row->addWidget(sCheckBox2);
-    row->addSpacing(6);
-    row->addWidget(makeLabel(sPanel1, "sLabel3", "朗读速度"));
-    row->addWidget(sTrackBar1);
-    row->addSpacing(10);
-    row->addWidget(makeLabel(sPanel1, "sLabel5", "学习课程:"));
-    // The lesson label takes the rest of the bar (sPanel1Resize).
+    sTrackBar1->setFixedWidth(kTrackBarWidth);
     SelLessonLabel->setStyleSheet(
         QStringLiteral("QLabel { color: #1a56b0; text-decoration: underline; }"
                        "QLabel:disabled { color: #9aa3ad; }"));
-    row->addWidget(SelLessonLabel, 1);
+
+    addGroup(row, {makeLabel(sPanel1, "sLabel1", "发音次数:"), sSpinEdit1});
+    addGroup(row, {makeLabel(sPanel1, "sLabel2", "间隔时间:"), sSpinEdit2});
+    addGroup(row, {sCheckBox1});
+    addGroup(row, {sCheckBox2});
+    addGroup(row, {makeLabel(sPanel1, "sLabel3", "朗读速度"), sTrackBar1});
+    addGroup(row, {makeLabel(sPanel1, "sLabel5", "学习课程:"), SelLessonLabel});
+    // The lesson label takes the rest of the bar; a name longer than that is cut short there.
+    row->setStretchFactor(SelLessonLabel, 1);
     return sPanel1;
 }
 
