@@ -75,7 +75,7 @@ private:
     void buildNavigation();
     QMenu* buildFullScreenMenu();
     QWidget* createBarFrame(int item);
-    void connectBarButton(QToolButton* button, const BarButtonSpec& spec);
+    void connectBarButton(QToolButton* button, const BarButtonSpec& definition);
     LessonFrame* currentLessonFrame() const;
     AutoPlayReceiver* receiverFor(int learnState) const;
     void centreOnScreen();

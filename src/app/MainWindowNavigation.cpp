@@ -48,21 +48,21 @@ void MainWindow::buildNavigation() {
 }
 
 QWidget* MainWindow::createBarFrame(int item) {
-    const BarItemSpec& spec = barItems().at(item);
-    auto* bar = new BarFrame(QString::fromLatin1(spec.frameName), spec.grouped);
-    for (const BarButtonSpec& b : spec.buttons) {
+    const BarItemSpec& barItem = barItems().at(item);
+    auto* bar = new BarFrame(QString::fromLatin1(barItem.frameName), barItem.grouped);
+    for (const BarButtonSpec& b : barItem.buttons) {
         QToolButton* button = bar->addButton(QString::fromLatin1(b.name), QString::fromUtf8(b.caption),
-                                             pictureIcon(b.picture), spec.buttonHeight);
+                                             pictureIcon(b.picture), barItem.buttonHeight);
         button->setVisible(!b.hidden);
         connectBarButton(button, b);
     }
     return bar;
 }
 
-void MainWindow::connectBarButton(QToolButton* button, const BarButtonSpec& spec) {
-    const QString target = QString::fromLatin1(spec.target);
+void MainWindow::connectBarButton(QToolButton* button, const BarButtonSpec& definition) {
+    const QString target = QString::fromLatin1(definition.target);
     std::function<void()> action;
-    switch (spec.action) {
+    switch (definition.action) {
         case BarAction::OpenFrame:
             if (frames_.canCreate(target))
                 action = [this, target] { host_->openFrame(target); };
