@@ -76,6 +76,7 @@ void HomePage::addHomeButton(const char* name, QPoint pos, const QString& captio
     b->setCursor(Qt::PointingHandCursor);
     b->setFont(Skin::chineseFont(18, true));
     b->setGeometry(QRect(pos, QSize(150, 132)));
+    homeButtons_.at(buttonClickFrame - 1) = b;
     connect(b, &QToolButton::clicked, this,
             [this, buttonClickFrame] { emit homeButtonClicked(buttonClickFrame); });
 }

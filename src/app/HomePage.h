@@ -4,6 +4,8 @@
 
 #include <QFrame>
 
+#include <array>
+
 class QLabel;
 class QToolButton;
 
@@ -16,11 +18,14 @@ class HomePage : public QFrame {
 public:
     static constexpr int kWidth = 806;
     static constexpr int kHeight = 628;
+    static constexpr int kHomeButtons = 5;
 
     explicit HomePage(QWidget* parent = nullptr);
 
     QLabel* TitleLab() const { return titleLab_; }
     void setTitleShadowColour(const QColor& colour);
+    // The home button whose ButtonClickFrame_BZ is `buttonClickFrame` (1–5).
+    QToolButton* homeButton(int buttonClickFrame) const { return homeButtons_.at(buttonClickFrame - 1); }
 
 signals:
     // A home button was clicked; `buttonClickFrame` is its ButtonClickFrame_BZ (1–5).
@@ -32,6 +37,7 @@ private:
     void addContactLines();
 
     QLabel* titleLab_ = nullptr;
+    std::array<QToolButton*, kHomeButtons> homeButtons_{};
 };
 
 }  // namespace yx

@@ -52,6 +52,7 @@ MainWindow::MainWindow(AppContext& context, SharedState& state, const FrameRegis
     setWindowTitle(kCaption);
     setFont(Skin::chineseFont(16));
     buildWindow();
+    updateHomeButtons();
 
     host_ = new FrameHost(workAreaPan_, frames_, state_, context_.folder, this);
     connect(host_, &FrameHost::frameShowing, this, [this] {

@@ -47,7 +47,10 @@ public:
     void setCleanUpHooks(FrameCleanUpHooks hooks) { host_->setCleanUpHooks(std::move(hooks)); }
     void setAboutBox(QDialog* aboutBox) { aboutBox_ = aboutBox; }
     // Makes the navigation button of dialog `name` ("MiniForm", "MP3OutForm", "SetupForm") show it.
-    void setDialog(const QString& name, std::function<void()> show) { dialogs_[name] = std::move(show); }
+    void setDialog(const QString& name, std::function<void()> show) {
+        dialogs_[name] = std::move(show);
+        updateHomeButtons();
+    }
     void setMiniWordReceiver(AutoPlayReceiver* receiver) { miniWordReceiver_ = receiver; }
 
     QWidget* workArea() const { return workAreaPan_; }
@@ -76,6 +79,10 @@ private:
     QMenu* buildFullScreenMenu();
     QWidget* createBarFrame(int item);
     void connectBarButton(QToolButton* button, const BarButtonSpec& definition);
+    // True when the bar button leads somewhere in this program (its frame or dialog exists).
+    bool isAvailable(const BarButtonSpec& definition) const;
+    // A home button can be pressed only when the bar button it clicks leads somewhere.
+    void updateHomeButtons();
     LessonFrame* currentLessonFrame() const;
     AutoPlayReceiver* receiverFor(int learnState) const;
     void centreOnScreen();

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "app/BarItems.h"
+#include "app/HomePage.h"
 #include "app/MainWindow.h"
 #include "app/Publisher.h"
 #include "ui/BarFrame.h"
@@ -35,6 +36,11 @@ QString barButtonFor(int buttonClickFrame) {
     }
 }
 
+// The navigation item whose bar a home button opens, by ButtonClickFrame_BZ.
+int barItemFor(int buttonClickFrame) {
+    return buttonClickFrame == 5 ? kVoiceItem : kWordsItem;
+}
+
 }  // namespace
 
 void MainWindow::buildNavigation() {
@@ -59,27 +65,61 @@ QWidget* MainWindow::createBarFrame(int item) {
     return bar;
 }
 
+bool MainWindow::isAvailable(const BarButtonSpec& definition) const {
+    const QString target = QString::fromLatin1(definition.target);
+    switch (definition.action) {
+        case BarAction::OpenFrame:
+            return frames_.canCreate(target);
+        case BarAction::Dialog:
+            return dialogs_.contains(target);
+        case BarAction::About:
+            return !aboutBox_.isNull();
+        case BarAction::None:
+            return false;
+        case BarAction::Help:
+        case BarAction::HomePage:
+        case BarAction::Feedback:
+            return true;
+    }
+    return false;
+}
+
+void MainWindow::updateHomeButtons() {
+    for (int buttonClickFrame = 1; buttonClickFrame <= HomePage::kHomeButtons; ++buttonClickFrame) {
+        const QString name = barButtonFor(buttonClickFrame);
+        bool available = false;
+        for (const BarButtonSpec& b : barItems().at(barItemFor(buttonClickFrame)).buttons) {
+            if (QLatin1String(b.name) == name)
+                available = isAvailable(b);
+        }
+        mainPan_->homeButton(buttonClickFrame)->setEnabled(available);
+    }
+}
+
 void MainWindow::connectBarButton(QToolButton* button, const BarButtonSpec& definition) {
+    if (definition.action == BarAction::None)
+        return;  // present, and does nothing
+    // A button whose frame or dialog is not part of the program stays visible but cannot be pressed.
+    button->setEnabled(isAvailable(definition));
+    if (!button->isEnabled())
+        return;
     const QString target = QString::fromLatin1(definition.target);
     std::function<void()> action;
     switch (definition.action) {
         case BarAction::OpenFrame:
-            if (frames_.canCreate(target))
-                action = [this, target] { host_->openFrame(target); };
+            action = [this, target] { host_->openFrame(target); };
             break;
         case BarAction::Dialog:
-            if (dialogs_.contains(target))
-                action = [this, target] { dialogs_.value(target)(); };
+            action = [this, target] { dialogs_.value(target)(); };
             break;
         case BarAction::Help:
             action = [this] { helpClick(); };
             break;
         case BarAction::About:
-            if (aboutBox_)
-                action = [this] {
-                    if (aboutBox_)
-                        aboutBox_->open();
-                };
+            action = [this] {
+                if (aboutBox_)
+                    aboutBox_->open();
+            };
             break;
         case BarAction::HomePage:
             action = [] { QDesktopServices::openUrl(QUrl(publisher::productUrl())); };
@@ -88,12 +128,9 @@ void MainWindow::connectBarButton(QToolButton* button, const BarButtonSpec& defi
             action = [] { QDesktopServices::openUrl(publisher::feedbackMailUrl(QDate::currentDate())); };
             break;
         case BarAction::None:
-            return;
+            break;
     }
-    // A button whose frame or dialog is not part of the program stays visible but cannot be pressed.
-    button->setEnabled(static_cast<bool>(action));
-    if (action)
-        connect(button, &QToolButton::clicked, this, std::move(action));
+    connect(button, &QToolButton::clicked, this, std::move(action));
 }
 
 void MainWindow::helpClick() {
@@ -107,7 +144,7 @@ void MainWindow::helpClick() {
 
 void MainWindow::Main_SpeedButtonClick(int buttonClickFrame) {
     ButtonClickFrame_BZ = buttonClickFrame;
-    const int item = buttonClickFrame == 5 ? kVoiceItem : kWordsItem;
+    const int item = barItemFor(buttonClickFrame);
     const QString barName = QString::fromLatin1(barItems().at(item).frameName);
     if (!currentBarFrame_ || currentBarFrame_->objectName() != barName)
         navigationBar_->openItem(item, true);

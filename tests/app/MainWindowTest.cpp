@@ -211,6 +211,24 @@ TEST_F(MainWindowTest, HomeButtonOpensItsBarAndClicksItsBarButton) {
     EXPECT_EQ(w.CurrentFrame()->objectName(), QStringLiteral("VoiceRepeatFrame"));
 }
 
+TEST_F(MainWindowTest, HomeButtonsCanBePressedOnlyWhenTheirFrameOrDialogExists) {
+    MainWindow& w = makeWindow();
+    // The fixture makes "WordFrame01" and "VoiceRepeatFrame"; the review and text frames and the mini
+    // window are not part of it.
+    const struct {
+        const char* name;
+        bool enabled;
+    } buttons[] = {{"Main_SpeedButton_02", true},
+                   {"Main_SpeedButton_03", false},
+                   {"Main_SpeedButton_01", false},
+                   {"Main_SpeedButton_04", false},
+                   {"Main_SpeedButton_05", true}};
+    for (const auto& b : buttons)
+        EXPECT_EQ(find<QToolButton>(b.name)->isEnabled(), b.enabled) << b.name;
+    w.setDialog(QStringLiteral("MiniForm"), [] {});
+    EXPECT_TRUE(find<QToolButton>("Main_SpeedButton_03")->isEnabled());
+}
+
 TEST_F(MainWindowTest, HomeButtonReturnsToTheHomePageAndReleasesTheBarButtons) {
     MainWindow& w = makeWindow();
     w.show();
