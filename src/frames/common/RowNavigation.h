@@ -1,6 +1,7 @@
 #pragma once
-// The previous and next buttons of a list frame over its working table (the word browse page, the text
-// reading frame): which of them can be used at the current row, and the moves they make by hand.
+// The previous and next buttons of a list over its working table (the list player page, which the word
+// browse page and the text reading frame are made of): which of them can be used at the current row, and
+// the moves they make by hand.
 
 class QAbstractButton;
 

@@ -8,18 +8,13 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "content/LessonLoader.h"
-#include "content/WorkingTableModel.h"
 #include "core/ConfigIni.h"
 #include "core/Settings.h"
 #include "frames/common/FrameServices.h"
 #include "frames/common/LessonHint.h"
-#include "frames/common/RecordGrid.h"
-#include "frames/common/RowNavigation.h"
-#include "frames/common/WordDisplay.h"
 #include "ui/Skin.h"
 
 namespace yx {
@@ -40,21 +35,20 @@ QLabel* makeLabel(QWidget* parent, const char* name, const char* caption) {
     return label;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setMinimumSize(84, kButtonHeight);
-    return button;
-}
-
-QLabel* makeLine(QWidget* parent, const char* name, const QFont& font) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setToolTip(QString::fromUtf8(TTextFrame01::kFullScreenHint));
-    return label;
+// The sentence list: two tall lines that wrap, the Japanese one in a strip of its own, and the buttons'
+// height for the position.
+ListPlayerLook sentenceLook() {
+    ListPlayerLook look;
+    look.margin = 4;
+    look.displayHeight = kDisplayHeight;
+    look.lineMargins = QMargins(12, 2, 12, 2);
+    look.lineSpacing = 0;
+    look.japaneseHeight = kJapaneseStripHeight;
+    look.wrapLines = true;
+    look.buttonHeight = kButtonHeight;
+    look.buttonBarHeight = kButtonBarHeight;
+    look.positionPixelSize = 19;
+    return look;
 }
 
 }  // namespace
@@ -70,42 +64,19 @@ TTextFrame01::TTextFrame01(FrameServices& services, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(buildSettingsBar());
+    column->addWidget(buildPage(), 1);
 
-    // The one page of the page control: display, buttons and grid.
-    auto* sTabSheet1 = new QWidget(this);
-    sTabSheet1->setObjectName(QStringLiteral("sTabSheet1"));
-    auto* page = new QVBoxLayout(sTabSheet1);
-    page->setContentsMargins(4, 4, 4, 4);
-    page->setSpacing(4);
-    page->addWidget(buildDisplay(sTabSheet1));
-    page->addWidget(buildButtons(sTabSheet1));
-    buildGrid(sTabSheet1);
-    page->addWidget(DBGridEh1, 1);
-    column->addWidget(sTabSheet1, 1);
-
-    playback_ = std::make_unique<AutoPlaybackCycle>(
-        services_, Text::kPlayback,
-        PlaybackControls{sBitBtn1, sBitBtn2, sBitBtn3, sBitBtn4, sBitBtn5, sPanel1},
-        PlaybackHooks{[this] { playCurrent(); }, [this] { moveOn(); }, [this] { focusDisplay(); },
-                      [this] { setNavigation(); }});
     hint_ = std::make_unique<LessonHint>(services_.app.clock, SelLessonLabel,
                                          [this] { return services_.fullScreenShowing(); });
     timer1_.setCallback([this] { Timer1Timer(); });
 
-    connect(&table_, &WorkingTable::afterScroll, this, [this] { ABSQuery_TempAfterScroll(); });
-    connect(sBitBtn1, &QPushButton::clicked, this, [this] { playback_->play(); });
-    connect(sBitBtn2, &QPushButton::clicked, this, [this] { playback_->pause(); });
-    connect(sBitBtn3, &QPushButton::clicked, this, [this] { playback_->stop(); });
-    connect(sBitBtn4, &QPushButton::clicked, this, [this] { sBitBtn4Click(); });
-    connect(sBitBtn5, &QPushButton::clicked, this, [this] { sBitBtn5Click(); });
-    connect(sSpeedButton5, &QToolButton::clicked, this, [this] { sSpeedButton5Click(); });
-    connect(DBGridEh1, &RecordGrid::cellClicked, this, [this] { DBGridEh1CellClick(); });
+    connect(&table_, &WorkingTable::afterScroll, this, [this] { page_->rowChanged(); });
     connect(sComboBox1, &QComboBox::currentIndexChanged, this, [this] { timer1_.start(); });
 }
 
 TTextFrame01::~TTextFrame01() {
     // The grid's model reads the table, which goes before the child widgets.
-    DBGridEh1->setSource(nullptr, &table_);
+    page_->setGridSource(false);
 }
 
 QWidget* TTextFrame01::buildSettingsBar() {
@@ -166,75 +137,34 @@ QWidget* TTextFrame01::buildSettingsBar() {
     return sPanel1;
 }
 
-QWidget* TTextFrame01::buildDisplay(QWidget* parent) {
-    sPanel4 = new QFrame(parent);
-    sPanel4->setObjectName(QStringLiteral("sPanel4"));
-    sPanel4->setFrameShape(QFrame::StyledPanel);
-    sPanel4->setFixedHeight(kDisplayHeight);
-    sPanel4->setToolTip(QString::fromUtf8(kFullScreenHint));
-    LL_DispLabel = makeLine(sPanel4, "LL_DispLabel", Skin::japaneseFont(24));
-    LL_DispLabel->setFixedHeight(kJapaneseStripHeight);
-    LL_ChineseLabel = makeLine(sPanel4, "LL_ChineseLabel", Skin::chineseFont(24, true));
-    auto* lines = new QVBoxLayout(sPanel4);
-    lines->setContentsMargins(12, 2, 12, 2);
-    lines->setSpacing(0);
-    lines->addWidget(LL_DispLabel);
-    lines->addWidget(LL_ChineseLabel, 1);
-    for (QWidget* w : {static_cast<QWidget*>(sPanel4), static_cast<QWidget*>(LL_DispLabel),
-                       static_cast<QWidget*>(LL_ChineseLabel)})
-        w->installEventFilter(this);
-    return sPanel4;
-}
-
-QWidget* TTextFrame01::buildButtons(QWidget* parent) {
-    auto* sPanel5 = new QWidget(parent);
-    sPanel5->setObjectName(QStringLiteral("sPanel5"));
-    sPanel5->setFixedHeight(kButtonBarHeight);
-    sBitBtn1 = makeButton(sPanel5, "sBitBtn1", AutoPlaybackCycle::kPlayCaption);
-    sBitBtn2 = makeButton(sPanel5, "sBitBtn2", "暂 停");
-    sBitBtn2->hide();
-    sBitBtn3 = makeButton(sPanel5, "sBitBtn3", "停 止");
-    sBitBtn3->setEnabled(false);
-    sBitBtn4 = makeButton(sPanel5, "sBitBtn4", "上一个");
-    sBitBtn4->setEnabled(false);
-    sBitBtn5 = makeButton(sPanel5, "sBitBtn5", "下一个");
-    LL_JSPanel = new QLabel(sPanel5);
-    LL_JSPanel->setObjectName(QStringLiteral("LL_JSPanel"));
-    LL_JSPanel->setAlignment(Qt::AlignCenter);
-    LL_JSPanel->setFrameShape(QFrame::StyledPanel);
-    LL_JSPanel->setMinimumWidth(90);
-    LL_JSPanel->setFixedHeight(kButtonHeight);  // in line with the buttons beside it
-    QFont position(QStringLiteral("Arial"));
-    position.setPixelSize(19);
-    LL_JSPanel->setFont(position);
-    sSpeedButton5 = new QToolButton(sPanel5);
-    sSpeedButton5->setObjectName(QStringLiteral("sSpeedButton5"));
-    sSpeedButton5->setText(QStringLiteral("全屏"));
-    sSpeedButton5->setMinimumSize(64, kButtonHeight);
-
-    auto* row = new QHBoxLayout(sPanel5);
-    row->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : {sBitBtn1, sBitBtn2, sBitBtn3, sBitBtn4, sBitBtn5})
-        row->addWidget(w);
-    row->addStretch(1);
-    row->addWidget(LL_JSPanel);
-    row->addWidget(sSpeedButton5);
-    return sPanel5;
-}
-
-void TTextFrame01::buildGrid(QWidget* parent) {
-    DBGridEh1 = new RecordGrid(parent);
-    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
-    model_ = new WorkingTableModel(table_,
-                                   {{QStringLiteral("Japanese"), QStringLiteral("日文")},
-                                    {QStringLiteral("Chinese"), QStringLiteral("中文")}},
-                                   this);
-    DBGridEh1->setColumnFont(0, Skin::japaneseFont(16));
-    DBGridEh1->setSource(model_, &table_);
-    DBGridEh1->setColumnWidth(0, 360);
-    DBGridEh1->setColumnWidth(1, 380);
+// The one page of the page control: display, buttons and grid.
+ListPlayerPage* TTextFrame01::buildPage() {
     // sTabSheet1Resize: both columns (grid width − 57) × 0.5.
-    DBGridEh1->setColumnFractions({0.5, 0.5});
+    page_ = new ListPlayerPage(
+        services_, table_,
+        ListPlayerSpec{Text::kPlayback,
+                       {{QStringLiteral("Japanese"), QStringLiteral("日文"), 360, 0.5},
+                        {QStringLiteral("Chinese"), QStringLiteral("中文"), 380, 0.5}},
+                       ListPlayerHooks{[this] {
+                                           return ListLines{table_.text(QStringLiteral("Japanese")),
+                                                            table_.text(QStringLiteral("Chinese"))};
+                                       },
+                                       [this] { playCurrent(); }, [this] { moveOn(); },
+                                       [this] { return SelLessonLabel->text(); }, sPanel1, &init_BZ},
+                       sentenceLook()},
+        this);
+    sPanel4 = page_->sPanel4;
+    LL_DispLabel = page_->LL_DispLabel;
+    LL_ChineseLabel = page_->LL_ChineseLabel;
+    LL_JSPanel = page_->LL_JSPanel;
+    sBitBtn1 = page_->sBitBtn1;
+    sBitBtn2 = page_->sBitBtn2;
+    sBitBtn3 = page_->sBitBtn3;
+    sBitBtn4 = page_->sBitBtn4;
+    sBitBtn5 = page_->sBitBtn5;
+    sSpeedButton5 = page_->sSpeedButton5;
+    DBGridEh1 = page_->DBGridEh1;
+    return page_;
 }
 
 void TTextFrame01::InitializationFrame() {
@@ -256,8 +186,8 @@ void TTextFrame01::InitializationFrame() {
 void TTextFrame01::FrameCleanUp() {
     timer1_.stop();
     hint_->Timer_Hint().stop();
-    playback_->end();
-    DBGridEh1->setSource(nullptr, &table_);
+    page_->playback().end();
+    page_->setGridSource(false);
     table_.close();
 }
 
@@ -277,46 +207,8 @@ void TTextFrame01::Timer1Timer() {
     const QString kind = sComboBox1->currentIndex() == kAllContent ? QString() : sComboBox1->currentText();
     loadLessonTexts(services_.store, table_, QString::fromUtf8(kTableName), Lesson, kind, {},
                     services_.app.clock);
-    LL_DispLabel->clear();
-    LL_ChineseLabel->clear();
-    LL_JSPanel->clear();
-    showCurrentRow();
-    if (services_.fullScreenShowing())
-        services_.fullScreen->setLessonText(SelLessonLabel->text().trimmed());
-
-    sBitBtn1->show();
-    sBitBtn2->hide();
-    sBitBtn3->setEnabled(false);
-    sBitBtn4->setEnabled(false);
-    sBitBtn5->setEnabled(true);
-    focusDisplay();
+    page_->firstDisplay();
     init_BZ = false;
-}
-
-void TTextFrame01::showCurrentRow() {
-    LL_DispLabel->setText(table_.text(QStringLiteral("Japanese")));
-    LL_ChineseLabel->setText(table_.text(QStringLiteral("Chinese")));
-    LL_JSPanel->setText(positionText(table_.recNo(), table_.recordCount()));
-    if (services_.fullScreenShowing()) {
-        services_.fullScreen->setLines(LL_DispLabel->text().trimmed(), LL_ChineseLabel->text().trimmed());
-        services_.fullScreen->setPosition(LL_JSPanel->text());
-    }
-}
-
-void TTextFrame01::ABSQuery_TempAfterScroll() {
-    LL_DispLabel->clear();
-    LL_ChineseLabel->clear();
-    LL_JSPanel->clear();
-    if (init_BZ)
-        return;
-    showCurrentRow();
-    if (services_.state.AutoPlaying) {
-        sBitBtn4->setEnabled(false);
-        sBitBtn5->setEnabled(false);
-    } else {
-        setNavigation();
-    }
-    playCurrent();
 }
 
 void TTextFrame01::playCurrent() {
@@ -336,33 +228,6 @@ void TTextFrame01::moveOn() {
         sBitBtn3->click();
 }
 
-void TTextFrame01::setNavigation() {
-    updateRowNavigation(table_, sBitBtn4, sBitBtn5);
-}
-
-void TTextFrame01::sBitBtn4Click() {
-    moveToPreviousRow(table_, sBitBtn4, sBitBtn5);
-    focusDisplay();
-}
-
-void TTextFrame01::sBitBtn5Click() {
-    moveToNextRow(table_, sBitBtn4, sBitBtn5);
-    focusDisplay();
-}
-
-void TTextFrame01::DBGridEh1CellClick() {
-    playCurrent();
-}
-
-void TTextFrame01::sSpeedButton5Click() {
-    if (services_.fullScreen)
-        services_.fullScreen->showDisplay();
-}
-
-void TTextFrame01::focusDisplay() {
-    services_.focusDisplayOr(DBGridEh1);
-}
-
 void TTextFrame01::SelLessonLabelClick(QPoint globalPos) {
     hint_->close();
     LessonFrame::SelLessonLabelClick(globalPos);
@@ -380,11 +245,6 @@ QString TTextFrame01::fullScreenLessonText() const {
 }
 
 bool TTextFrame01::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick &&
-        (watched == sPanel4 || watched == LL_DispLabel || watched == LL_ChineseLabel)) {
-        sSpeedButton5Click();
-        return true;
-    }
     // sPanel1Resize: the lesson label follows the bar's width through the layout; the balloon goes.
     if (watched == sPanel1 && event->type() == QEvent::Resize)
         hint_->close();

@@ -14,8 +14,8 @@
 #include "app/SharedState.h"
 #include "content/WorkingTable.h"
 #include "core/Clock.h"
-#include "frames/common/AutoPlaybackCycle.h"
 #include "frames/common/FullScreenDisplay.h"
+#include "frames/common/ListPlayerPage.h"
 #include "frames/common/SettingControls.h"
 
 class QCheckBox;
@@ -31,7 +31,6 @@ namespace yx {
 
 class LessonHint;
 class RecordGrid;
-class WorkingTableModel;
 struct FrameServices;
 
 class TTextFrame01 : public LessonFrame, public AutoPlayReceiver, public FullScreenHost {
@@ -39,7 +38,6 @@ class TTextFrame01 : public LessonFrame, public AutoPlayReceiver, public FullScr
 public:
     static constexpr const char* kName = "TextFrame01";
     static constexpr const char* kTableName = "TextTemp";
-    static constexpr const char* kFullScreenHint = "双击全屏模式";
     // Items of sComboBox1.
     static constexpr int kBasicText = 0;
     static constexpr int kAppliedText = 1;
@@ -55,9 +53,9 @@ public:
     void reloadLesson() override;
 
     // AutoPlayReceiver
-    int& speakTimes() override { return playback_->speakTimes(); }
-    Timer& autoSpeakTimer() override { return playback_->autoSpeakTimer(); }
-    const char* pauseSection() const override { return playback_->pauseSection(); }
+    int& speakTimes() override { return page_->playback().speakTimes(); }
+    Timer& autoSpeakTimer() override { return page_->playback().autoSpeakTimer(); }
+    const char* pauseSection() const override { return page_->playback().pauseSection(); }
 
     // FullScreenHost
     FullScreenHostControls fullScreenControls() override;
@@ -65,7 +63,7 @@ public:
     // "全部内容".
     QString fullScreenLessonText() const;
 
-    AutoPlaybackCycle& playback() { return *playback_; }
+    AutoPlaybackCycle& playback() { return page_->playback(); }
     WorkingTable& ABSQuery_Temp() { return table_; }
     Timer& Timer1() { return timer1_; }
     LessonHint& hint() { return *hint_; }
@@ -78,7 +76,7 @@ public:
     QCheckBox* sCheckBox2 = nullptr;  // "关闭声音"
     QSlider* sTrackBar1 = nullptr;    // "朗读速度"
     QComboBox* sComboBox1 = nullptr;  // "学习内容:"
-    // Display, button bar and grid.
+    // Display, button bar and grid: the controls of the list player page sTabSheet1.
     QFrame* sPanel4 = nullptr;
     QLabel* LL_DispLabel = nullptr;
     QLabel* LL_ChineseLabel = nullptr;
@@ -97,32 +95,19 @@ protected:
 
 private:
     QWidget* buildSettingsBar();
-    QWidget* buildDisplay(QWidget* parent);
-    QWidget* buildButtons(QWidget* parent);
-    void buildGrid(QWidget* parent);
+    ListPlayerPage* buildPage();
 
     void Timer1Timer();
-    void ABSQuery_TempAfterScroll();
-    void sBitBtn4Click();
-    void sBitBtn5Click();
-    void DBGridEh1CellClick();
-    void sSpeedButton5Click();
     // The cycle's step after the last play of a sentence: the next row, the first again or a stop.
     void moveOn();
     void playCurrent();
-    void showCurrentRow();
-    // Previous and next by the current row: row 1 → previous off, next on; the last row → previous on,
-    // next off; else both on.
-    void setNavigation();
-    void focusDisplay();
 
     FrameServices& services_;
     // Set while the controls are filled or the rows reloaded: settings are not written, rows not played.
     bool init_BZ = false;
     SettingControls settingControls_;
     WorkingTable table_;
-    WorkingTableModel* model_ = nullptr;
-    std::unique_ptr<AutoPlaybackCycle> playback_;
+    ListPlayerPage* page_ = nullptr;
     std::unique_ptr<LessonHint> hint_;
     Timer timer1_;
 };

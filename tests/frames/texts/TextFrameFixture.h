@@ -5,14 +5,9 @@
 // advancing the clock drives automatic reading as in the program. The full-screen display and its menu can
 // be added by the tests that need them.
 
-#include <gtest/gtest.h>
-
-#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
@@ -21,28 +16,18 @@
 #include <memory>
 #include <vector>
 
-#include "TestContent.h"
-#include "UiTestApp.h"
-#include "FakePrompts.h"
-#include "TestFolder.h"
+#include "../common/LessonFrameFixture.h"
 #include "app/ClipPlayback.h"
-#include "app/SoundDoneRouter.h"
 #include "audio/AudioFile.h"
-#include "audio/SoundPlay.h"
-#include "content/ContentStore.h"
-#include "core/ConfigIni.h"
-#include "frames/common/FrameServices.h"
 #include "frames/common/RecordGrid.h"
 #include "frames/texts/FullScreenForm.h"
 #include "frames/texts/TextFrame01.h"
-#include "ui/Skin.h"
 
 namespace yx::test {
 
 inline const QString kUnit = QStringLiteral("第 1 单元  测试");
 inline const QString kLessonA = QStringLiteral("测试第1课");
 inline const QString kLessonB = QStringLiteral("测试第2课");
-inline const QString kEmptyLesson = QStringLiteral("测试第3课");
 inline constexpr int kClipMs = 700;
 
 struct Sentence {
@@ -68,35 +53,14 @@ inline void PrintTo(const ButtonStates& b, std::ostream* os) {
         << ", next " << b.next << "}";
 }
 
-struct PlayCall {
-    QString code;
-    double tempo;
-    bool mute;
-    qint64 atMs;
-};
-
-class TextFrameTest : public ::testing::Test {
+class TextFrameTest : public LessonFrameTest<TTextFrame01> {
 protected:
     TextFrameTest()
-        : content(folder.path()),
-          config(folder.file(QStringLiteral("Config.ini"))),
-          app{ProgramFolder(folder.path()), clock, config, prompts, skin},
-          store(ProgramFolder(folder.path()), TestContent::testKeys()),
-          sound(clock, std::make_unique<SilentOutput>()),
-          clips(sound, ProgramFolder(folder.path()), [](const QString&) { return std::optional(clip()); }),
-          services{app,
-                   state,
-                   store,
-                   store.memory(),
-                   sound,
-                   [this](const QString& code, double tempo, bool mute) {
-                       plays.push_back({code, tempo, mute, clock.elapsedMs()});
-                       clips.PlaySound(code, tempo, mute);
-                   }},
-          router(state, config) {
-        uiApplication();
-        QDir(folder.path()).mkpath(QStringLiteral("Temp"));
-        sound.InitDJSystem(3);
+        : LessonFrameTest(kLearnTextReading),
+          clips(sound, ProgramFolder(folder.path()), [](const QString&) { return std::optional(clip()); }) {
+        playThrough = [this](const QString& code, double tempo, bool mute) {
+            clips.PlaySound(code, tempo, mute);
+        };
         sound.OnSoundDone = [this](int player) {
             if (player == SoundPlay::ClipPlayer)
                 clipEnds.push_back(clock.elapsedMs());
@@ -104,10 +68,6 @@ protected:
         };
         makeCourse();
         config.write(settings::Text::kLesson.lesson, kLessonA);
-        state.HintShowCount = 3;
-        state.receiverFor = [this](int learnState) -> AutoPlayReceiver* {
-            return learnState == kLearnTextReading ? frame : nullptr;
-        };
     }
 
     ~TextFrameTest() override {
@@ -168,54 +128,16 @@ protected:
     LearningFrame* currentFrame() { return frame; }
     QAction* menuItem(const char* name) const { return menu->findChild<QAction*>(QLatin1String(name)); }
 
-    template <typename T>
-    T* find(const char* name) const {
-        T* w = frame->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QAbstractButton* button(const char* name) const { return find<QAbstractButton>(name); }
-    QString text(const char* label) const { return find<QLabel>(label)->text(); }
-    void click(const char* name) const { button(name)->click(); }
-
-    std::vector<QString> codesPlayed() const {
-        std::vector<QString> codes;
-        for (const PlayCall& p : plays)
-            codes.push_back(p.code);
-        return codes;
-    }
-    std::vector<QString> tableColumn(const char* field) {
-        WorkingTable& t = frame->ABSQuery_Temp();
-        std::vector<QString> values;
-        for (int row = 0; row < t.recordCount(); ++row)
-            values.push_back(t.cell(row, t.fieldIndex(QLatin1String(field))).toString());
-        return values;
-    }
-
     ButtonStates buttons() const {
         return {!frame->sBitBtn1->isHidden(), !frame->sBitBtn2->isHidden(), frame->sBitBtn3->isEnabled(),
                 frame->sBitBtn4->isEnabled(), frame->sBitBtn5->isEnabled()};
     }
 
-    TestFolder folder;
-    TestContent content;
-    ManualClock clock;
-    ConfigIni config;
-    FakePrompts prompts;
-    Skin skin;
-    AppContext app;
-    SharedState state;
-    ContentStore store;
-    SoundPlay sound;
     ClipPlayback clips;
-    std::vector<PlayCall> plays;
     std::vector<qint64> clipEnds;
-    FrameServices services;
-    SoundDoneRouter router;
     std::unique_ptr<QMenu> menu;
     std::unique_ptr<TFullScreenForm> fullScreen;
     std::unique_ptr<QWidget> host;
-    TTextFrame01* frame = nullptr;
 };
 
 }  // namespace yx::test

@@ -4,12 +4,7 @@
 // to deliver clip ends, and a full-screen display double. The frame sits in a host window titled like the
 // main window.
 
-#include <gtest/gtest.h>
-
-#include <QAbstractButton>
 #include <QCheckBox>
-#include <QDir>
-#include <QLabel>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -17,25 +12,15 @@
 #include <memory>
 #include <vector>
 
-#include "TestContent.h"
-#include "UiTestApp.h"
-#include "FakePrompts.h"
-#include "TestFolder.h"
-#include "app/SoundDoneRouter.h"
-#include "audio/SoundPlay.h"
-#include "content/ContentStore.h"
-#include "core/ConfigIni.h"
-#include "frames/common/FrameServices.h"
+#include "../common/LessonFrameFixture.h"
 #include "frames/common/FullScreenDisplay.h"
 #include "frames/words/WordBrowsePage.h"
 #include "frames/words/WordFrame01.h"
-#include "ui/Skin.h"
 
 namespace yx::test {
 
 inline const QString kLesson5 = QStringLiteral("测试第1课");
 inline const QString kLesson1 = QStringLiteral("测试第2课");
-inline const QString kEmptyLesson = QStringLiteral("测试第3课");
 
 // The words of kLesson5 in list order: JapaneseFull and SoundCode.
 struct CourseWord {
@@ -71,39 +56,11 @@ public:
     QString lesson, japanese, chinese, position;
 };
 
-struct PlayCall {
-    QString code;
-    double tempo;
-    bool mute;
-    qint64 atMs;
-};
-
-class WordFrameTest : public ::testing::Test {
+class WordFrameTest : public LessonFrameTest<TWordFrame01> {
 protected:
-    WordFrameTest()
-        : content(folder.path()),
-          config(folder.file(QStringLiteral("Config.ini"))),
-          app{ProgramFolder(folder.path()), clock, config, prompts, skin},
-          store(ProgramFolder(folder.path()), TestContent::testKeys()),
-          sound(clock, std::make_unique<SilentOutput>()),
-          services{app,
-                   state,
-                   store,
-                   store.memory(),
-                   sound,
-                   [this](const QString& code, double tempo, bool mute) {
-                       plays.push_back({code, tempo, mute, clock.elapsedMs()});
-                   }},
-          router(state, config) {
-        uiApplication();
-        QDir(folder.path()).mkpath(QStringLiteral("Temp"));
-        sound.InitDJSystem(3);
+    WordFrameTest() : LessonFrameTest(kLearnWordBrowse) {
         makeCourse();
         config.write(settings::WordCJ::kLesson.lesson, kLesson5);
-        state.HintShowCount = 3;
-        state.receiverFor = [this](int learnState) -> AutoPlayReceiver* {
-            return learnState == kLearnWordBrowse ? frame : nullptr;
-        };
     }
 
     ~WordFrameTest() override {
@@ -135,50 +92,11 @@ protected:
         return *frame;
     }
 
-    template <typename T>
-    T* find(const char* name) const {
-        T* w = frame->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QAbstractButton* button(const char* name) const { return find<QAbstractButton>(name); }
-    QString text(const char* label) const { return find<QLabel>(label)->text(); }
-    void click(const char* name) const { button(name)->click(); }
-
     // The end of the clip playing now, as the player reports it.
     void endClip() { router.SoundPlaySoundDone(SoundPlay::ClipPlayer); }
 
-    std::vector<QString> codesPlayed() const {
-        std::vector<QString> codes;
-        for (const PlayCall& p : plays)
-            codes.push_back(p.code);
-        return codes;
-    }
-
-    std::vector<QString> tableColumn(const char* field) {
-        WorkingTable& t = frame->ABSQuery_Temp();
-        std::vector<QString> values;
-        for (int row = 0; row < t.recordCount(); ++row)
-            values.push_back(t.cell(row, t.fieldIndex(QLatin1String(field))).toString());
-        return values;
-    }
-
-    TestFolder folder;
-    TestContent content;
-    ManualClock clock;
-    ConfigIni config;
-    FakePrompts prompts;
-    Skin skin;
-    AppContext app;
-    SharedState state;
-    ContentStore store;
-    SoundPlay sound;
-    std::vector<PlayCall> plays;
-    FrameServices services;
-    SoundDoneRouter router;
     FakeFullScreen fullScreen;
     std::unique_ptr<QWidget> host;
-    TWordFrame01* frame = nullptr;
 };
 
 }  // namespace yx::test

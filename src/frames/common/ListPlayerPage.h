@@ -1,0 +1,137 @@
+#pragma once
+// ListPlayerPage: the list player of a lesson frame. It shows the current row of the frame's working table
+// in two large lines (Japanese, Chinese) with its position, lists the table in a grid, and plays the rows one
+// after the other with automatic playback (play, pause, stop) or by hand (previous, next, a click in the
+// grid). While the full-screen display is showing, each display is copied to it and it takes the focus; a
+// double-click on the display shows it. The word browse page and the text reading frame are made of it; a
+// frame gives what it lists (the lines of a row, the grid's columns), what a play is and how the page looks.
+
+#include <QMargins>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "frames/common/AutoPlaybackCycle.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace yx {
+
+class RecordGrid;
+class WorkingTable;
+class WorkingTableModel;
+struct FrameServices;
+
+// The two lines shown for a row.
+struct ListLines {
+    QString japanese;
+    QString chinese;
+};
+
+// A column of the grid: the table field, its caption, its starting width in pixels and its share of the
+// grid's width when the grid is resized. The first column is shown in the Japanese font.
+struct ListColumn {
+    QString field;
+    QString caption;
+    int width = 0;
+    double fraction = 0;
+};
+
+// How the page is laid out; the defaults are the word list's.
+struct ListPlayerLook {
+    int margin = 6;                      // around the page and between display, buttons and grid
+    int displayHeight = 120;             // height of the display panel
+    QMargins lineMargins{10, 8, 10, 8};  // inside the display panel
+    int lineSpacing = -1;                // between the two lines; -1: the style's
+    int japaneseHeight = 0;              // fixed height of the Japanese line; 0: as its text needs
+    bool wrapLines = false;              // long lines break into several
+    int buttonHeight = 30;               // least height of the buttons
+    int buttonBarHeight = 0;             // fixed height of the button bar; 0: as the buttons need
+    int positionPixelSize = 0;           // LL_JSPanel in Arial of this size, as tall as the buttons;
+                                         // 0: the page's font
+};
+
+// What the page asks of its frame.
+struct ListPlayerHooks {
+    std::function<ListLines()> currentLines;  // the lines of the current row
+    std::function<void()> playCurrent;        // plays the current row with the frame's tempo and mute
+    std::function<void()> moveOn;             // automatic playback: the current row has had all its plays
+    std::function<QString()> lessonCaption;   // the text of the frame's lesson label
+    QWidget* settingsPanel = nullptr;         // disabled while playback runs
+    const bool* loading = nullptr;            // while set, a row change shows and plays nothing
+};
+
+struct ListPlayerSpec {
+    PlaybackKeys playbackKeys;
+    std::vector<ListColumn> columns;
+    ListPlayerHooks hooks;
+    ListPlayerLook look;
+};
+
+class ListPlayerPage : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr const char* kFullScreenHint = "双击全屏模式";
+
+    // The page is named "sTabSheet1". `table` outlives the page's use of it; a frame whose table goes
+    // before its child widgets detaches the grid first (setGridSource(false)).
+    ListPlayerPage(FrameServices& services, WorkingTable& table, ListPlayerSpec spec,
+                   QWidget* parent = nullptr);
+    ~ListPlayerPage() override;
+
+    AutoPlaybackCycle& playback() { return *playback_; }
+
+    // Empties the two lines.
+    void clearDisplay();
+    // The first display after a load: the first row, its position, the idle buttons and the focus; the
+    // full-screen display, while it shows, gets the lesson, the lines and the position.
+    void firstDisplay();
+    // ABSQuery_TempAfterScroll: shows and plays the new current row.
+    void rowChanged();
+    // The grid's data source on or off.
+    void setGridSource(bool enabled);
+    // sSpeedButton5Click and the double-click on the display: shows the full-screen display.
+    void showFullScreen();
+
+    QFrame* sPanel4 = nullptr;  // the display
+    QLabel* LL_DispLabel = nullptr;
+    QLabel* LL_ChineseLabel = nullptr;
+    QLabel* LL_JSPanel = nullptr;
+    QPushButton* sBitBtn1 = nullptr;  // play
+    QPushButton* sBitBtn2 = nullptr;  // pause
+    QPushButton* sBitBtn3 = nullptr;  // stop
+    QPushButton* sBitBtn4 = nullptr;  // previous
+    QPushButton* sBitBtn5 = nullptr;  // next
+    QToolButton* sSpeedButton5 = nullptr;
+    RecordGrid* DBGridEh1 = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QFrame* buildDisplay(const ListPlayerLook& look);
+    QWidget* buildButtons(const ListPlayerLook& look);
+    void buildGrid(const std::vector<ListColumn>& columns);
+    // The lines and the position of the current row, copied to the full-screen display while it shows.
+    void showCurrentRow();
+    // Previous and next by the current row: first row (a one-row list included) → previous off, next on;
+    // last row → previous on, next off; else both on.
+    void setNavigation();
+    void sBitBtn4Click();
+    void sBitBtn5Click();
+    void focusDisplay();
+
+    FrameServices& services_;
+    WorkingTable& table_;
+    ListPlayerHooks hooks_;
+    WorkingTableModel* model_ = nullptr;
+    std::unique_ptr<AutoPlaybackCycle> playback_;
+};
+
+}  // namespace yx
