@@ -5,6 +5,15 @@
 #include <QFileInfo>
 
 namespace yx {
+namespace {
+
+// Clears the write protection of an entry (the read-only attribute of the original platform). A failure is
+// not reported: the deletion that follows fails instead.
+void makeWritable(const QString& path) {
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+}
+
+}  // namespace
 
 bool Deltree(const QString& path) {
     const QFileInfo folder(path);
@@ -23,13 +32,14 @@ bool Deltree(const QString& path) {
             // Folders whose name begins with "." are left alone, as the emptying has always done.
             if (entry.fileName().startsWith(QLatin1Char('.')))
                 continue;
+            // A write-protected folder would keep its files; its protection goes first, as a file's does.
+            makeWritable(entry.absoluteFilePath());
             if (!Deltree(entry.absoluteFilePath()))
                 return false;
             continue;
         }
-        QFile file(entry.absoluteFilePath());
-        file.setPermissions(file.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-        if (!file.remove())
+        makeWritable(entry.absoluteFilePath());
+        if (!QFile::remove(entry.absoluteFilePath()))
             return false;
     }
     return true;

@@ -1,8 +1,8 @@
 #pragma once
 // Deltree: empties a folder. Every file inside is deleted (read-only bits are cleared first); subfolders stay
-// and are emptied the same way. A symbolic link is removed as an entry and never followed, so nothing
-// outside the folder is touched. The first file that cannot be deleted ends the run; files deleted before
-// it stay deleted.
+// and are emptied the same way, made writable first so that a write-protected one is emptied too. A symbolic
+// link is removed as an entry and never followed, so nothing outside the folder is touched. The first file
+// that cannot be deleted ends the run; files deleted before it stay deleted.
 
 #include <QString>
 

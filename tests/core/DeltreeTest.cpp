@@ -7,6 +7,8 @@
 #include "TestFolder.h"
 #include "core/Deltree.h"
 
+#include <unistd.h>
+
 namespace yx {
 namespace {
 
@@ -25,6 +27,31 @@ TEST(Deltree, EmptiesNestedFoldersAndKeepsThem) {
     EXPECT_TRUE(QDir(folder.file("Temp")).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_FALSE(QFile::exists(ro));
     EXPECT_FALSE(QFile::exists(folder.file("Temp/a/b/Formula.dat")));
+}
+
+TEST(Deltree, EmptiesWriteProtectedFoldersOfItsOwnUser) {
+    TestFolder folder;
+    folder.write("Temp/locked/inner/a.dat", "x");
+    folder.write("Temp/locked/b.dat", "x");
+    const QStringList owned = {"Temp", "Temp/locked", "Temp/locked/inner", "Temp/locked/inner/a.dat",
+                               "Temp/locked/b.dat"};
+    // The files belong to the user who empties the folder, as the program's own Temp files do.
+    if (geteuid() == 0) {
+        for (const QString& entry : owned)
+            ASSERT_EQ(::chown(QFile::encodeName(folder.file(entry)).constData(), 65534, 65534), 0);
+    }
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    QFile::setPermissions(folder.file("Temp/locked/inner"), readOnly);
+    QFile::setPermissions(folder.file("Temp/locked"), readOnly);
+    bool result = false;
+    {
+        test::DropRoot nobody;
+        result = Deltree(folder.file("Temp"));
+    }
+    EXPECT_TRUE(result);
+    EXPECT_FALSE(QFile::exists(folder.file("Temp/locked/b.dat")));
+    EXPECT_FALSE(QFile::exists(folder.file("Temp/locked/inner/a.dat")));
+    EXPECT_TRUE(QFileInfo(folder.file("Temp/locked/inner")).isDir());
 }
 
 TEST(Deltree, RemovesLinksWithoutFollowingThem) {
