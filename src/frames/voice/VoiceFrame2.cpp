@@ -208,6 +208,8 @@ void TVoiceFrame2::SpeakVoice(const QString& LetterStr) {
     waveforms_->aimAtModel();
     sound_.StopSound(SoundPlay::KanaPlayer);
     sound_.CloseSound(SoundPlay::KanaPlayer);
+    // The last kana's clip goes at once: a click that fails on the rule leaves no clip behind.
+    QFile::remove(folder_.path(kClipFile));
     // Another kana clears the learner's waveform too; the same kana again keeps it.
     if (LetterStr != letterStrFull_)
         drawPanel2_->Refresh();

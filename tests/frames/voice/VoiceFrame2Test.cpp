@@ -269,5 +269,15 @@ TEST_F(VoiceFrame2Test, ARuleFileThatCannotBeWrittenEndsTheClickBeforeTheClip) {
     EXPECT_FALSE(sound.isPlaying(SoundPlay::KanaPlayer));
 }
 
+TEST_F(VoiceFrame2Test, AClickThatFailsOnTheRuleLeavesNoClipOfTheKanaBefore) {
+    click("sSpeedButton1");
+    ASSERT_TRUE(QFile::exists(tempFile("Sound.wav")));
+    ASSERT_TRUE(QFile::remove(tempFile("Formula.dat")));
+    QDir(folder.path()).mkpath(QStringLiteral("Temp/Formula.dat"));
+    EXPECT_THROW(frame->SpeakVoice(QStringLiteral("002")), Error);
+    EXPECT_FALSE(QFile::exists(tempFile("Sound.wav")));
+    EXPECT_FALSE(sound.isPlaying(SoundPlay::KanaPlayer));
+}
+
 }  // namespace
 }  // namespace yx
