@@ -6,8 +6,9 @@
 namespace yx {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // The application title. It is deliberately not the display name, which Qt would append to the
+    // caption of every window ("提示 — 悦学…").
     setApplicationName(QStringLiteral("悦学—晨风教程「初级」"));
-    setApplicationDisplayName(QStringLiteral("悦学—晨风教程「初级」"));
     setApplicationVersion(QStringLiteral("2.0"));
 }
 

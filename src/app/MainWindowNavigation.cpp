@@ -117,8 +117,11 @@ void MainWindow::connectBarButton(QToolButton* button, const BarButtonSpec& defi
             break;
         case BarAction::About:
             action = [this] {
-                if (aboutBox_)
-                    aboutBox_->open();
+                if (!aboutBox_)
+                    return;
+                // Modal to the whole program: the box has no parent window that open() could block.
+                aboutBox_->setWindowModality(Qt::ApplicationModal);
+                aboutBox_->show();
             };
             break;
         case BarAction::HomePage:

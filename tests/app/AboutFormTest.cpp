@@ -47,5 +47,26 @@ TEST_F(AboutFormTest, ShownAgainItStaysItsFullTimeAgain) {
     EXPECT_FALSE(form.isVisible());
 }
 
+TEST_F(AboutFormTest, EachShowCentresItOverTheWorkAreaWithHalvesToEven) {
+    struct Case {
+        QRect area;     // the work area on the screen
+        QPoint corner;  // where the 389 × 240 box goes
+    };
+    const Case cases[] = {
+        {{100, 50, 814, 636}, {312, 248}},  // 425 / 2 = 212.5 → 212
+        {{100, 50, 816, 637}, {314, 248}},  // 427 / 2 = 213.5 → 214, 397 / 2 = 198.5 → 198
+        {{0, 0, 389, 240}, {0, 0}},
+    };
+    QWidget workArea;
+    form.setWorkArea(&workArea);
+    for (const Case& c : cases) {
+        workArea.setGeometry(c.area);
+        workArea.show();
+        form.show();
+        EXPECT_EQ(form.pos(), c.corner) << c.area.width() << " x " << c.area.height();
+        clock.advance(AboutForm::kShowMs);
+    }
+}
+
 }  // namespace
 }  // namespace yx

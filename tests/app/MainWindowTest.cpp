@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPointer>
@@ -375,6 +376,14 @@ TEST_F(MainWindowTest, AboutButtonShowsTheAboutBox) {
     clickBarButton("BarButton2");
     EXPECT_TRUE(about.isVisible());
     EXPECT_TRUE(about.isModal() || about.windowModality() != Qt::NonModal);
+
+    // The box is modal to the whole program although it has no parent: the main window takes no clicks.
+    EXPECT_EQ(about.windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), &about);
+    // A click through the window system, which is where modality applies.
+    const QAbstractButton* title = w.navigationBar()->titleButton(0);
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, title->mapTo(&w, title->rect().center()));
+    EXPECT_EQ(w.navigationBar()->openIndex(), 4);
 }
 
 TEST_F(MainWindowTest, SkinColourButtonsApplyAndStoreTheColour) {
