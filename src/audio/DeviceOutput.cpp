@@ -63,7 +63,7 @@ private:
     std::vector<float> mixed_;
 };
 
-DeviceOutput::DeviceOutput(const QAudioDevice& device) : device_(device), format_(device.preferredFormat()) {
+DeviceOutput::DeviceOutput(const QAudioDevice& device) : format_(device.preferredFormat()) {
     if (format_.sampleFormat() == QAudioFormat::Unknown || format_.channelCount() < 1 ||
         format_.sampleRate() < 8000) {
         format_.setSampleFormat(QAudioFormat::Int16);
@@ -84,13 +84,20 @@ void DeviceOutput::setRenderer(RenderFn render) {
 }
 
 void DeviceOutput::start() {
-    if (!sink_) {
-        sink_ = std::make_unique<QAudioSink>(device_, format_);
-        // About 100 ms of buffer: short enough that a stop is heard at once.
-        sink_->setBufferSize(format_.bytesForDuration(100000));
-    }
-    if (sink_->state() == QAudio::StoppedState || sink_->state() == QAudio::IdleState)
-        sink_->start(stream_.get());
+    if (sink_ && sink_->state() != QAudio::StoppedState)
+        return;
+    // The stream is not running: it was never started, or it ended when the sound server or the device went
+    // away. Open a new one on the default device as it is now, and only on a device that is present: Qt's
+    // PulseAudio sink waits for ever for a stream to a device the server does not know. With no device the
+    // output stays silent until a later start finds one; the players keep their time either way.
+    sink_.reset();
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return;
+    sink_ = std::make_unique<QAudioSink>(device, format_);
+    // About 100 ms of buffer: short enough that a stop is heard at once.
+    sink_->setBufferSize(format_.bytesForDuration(100000));
+    sink_->start(stream_.get());
 }
 
 std::unique_ptr<AudioOutput> openDefaultOutput() {

@@ -81,6 +81,8 @@ void QtClock::arm(Timer* timer, int ms) {
     if (!qt) {
         qt = std::make_unique<QTimer>();
         qt->setSingleShot(true);
+        // Coarse timers may fire up to 5 % early, which would cut the tail of a clip before its pause.
+        qt->setTimerType(Qt::PreciseTimer);
         // A repeating timer re-arms itself inside fire(); a single-shot one stays idle until started again.
         QObject::connect(qt.get(), &QTimer::timeout, [timer] { fire(timer); });
     }

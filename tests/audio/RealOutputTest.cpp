@@ -1,6 +1,6 @@
 // Plays a clip through Qt Multimedia on the default output device and records it back from the sound
 // server's "NullMic" source (the monitor of the null sink, scripts/pulse-null.sh). Needs a running sound
-// server; skipped when there is none. The one test that waits on real audio time.
+// server; skipped when there is none. Waits on real audio time, as OutputRecoveryTest does.
 
 #include <gtest/gtest.h>
 
