@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include "UiTestApp.h"
 #include "audio/SoundPlay.h"
 
 namespace yx {
@@ -41,10 +42,8 @@ int loudMs(const QByteArray& recorded, double threshold) {
 }
 
 TEST(RealOutput, ClipIsHeardForItsLengthAndEnds) {
-    int argc = 1;
-    char name[] = "audio_real_output_tests";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+    // One application for the whole process: Qt's sound-server connection outlives this test.
+    QCoreApplication& app = test::uiApplication();
 
     const QAudioDevice mic = nullMic();
     if (QMediaDevices::defaultAudioOutput().isNull() || mic.isNull())

@@ -11,20 +11,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "UiTestApp.h"
 #include "audio/SoundRecorder.h"
 #include "core/Clock.h"
 
 namespace yx {
 namespace {
-
-QCoreApplication& application() {
-    static int argc = 1;
-    static char name[] = "recorder_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app =
-        QCoreApplication::instance() ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
-    return *app;
-}
 
 // Runs the event loop for `ms` of real time: the sound devices deliver through it.
 void runEventLoop(int ms) {
@@ -46,7 +38,7 @@ QByteArray toneBytes(float hz, int ms) {
 }
 
 TEST(RecorderOnPulseAudio, RecordsTheNullSinkMonitorWhileATonePlays) {
-    application();
+    test::uiApplication();
     QtAudioInputBackend backend;
     QtClock clock;
     SoundRecorder recorder(clock, backend);
