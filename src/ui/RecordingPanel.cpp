@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "ui/SpectrumPanel.h"
+#include "ui/LevelBarsPanel.h"
 
 namespace yx {
 
@@ -58,7 +58,7 @@ RecordingPanel::RecordingPanel(SoundRecorder& recorder, Clock& clock, Prompts& p
     : QWidget(parent), recorder_(recorder), prompts_(prompts), options_(std::move(options)) {
     QGridLayout* grid = buildControls();
     if (!options_.spectrumSize.isEmpty()) {
-        spectrum_ = new SpectrumPanel(clock, recorder_, this);
+        spectrum_ = new LevelBarsPanel(clock, recorder_, this);
         spectrum_->setObjectName(QStringLiteral("sPanel_SpectrumDisp"));
         spectrum_->setFixedSize(options_.spectrumSize);
         grid->addWidget(spectrum_, 3, 0, 1, 3);

@@ -22,7 +22,7 @@ class QSlider;
 
 namespace yx {
 
-class SpectrumPanel;
+class LevelBarsPanel;
 
 // Where a stop of the recorder is asked from.
 enum class StopOrigin { RecordButton, PlayBackButton };
@@ -76,7 +76,7 @@ public:
     QSlider* SliderVolume1() const { return slider_; }
     QPushButton* recordButton() const { return record_; }
     QPushButton* playBackButton() const { return playBack_; }
-    SpectrumPanel* spectrum() const { return spectrum_; }
+    LevelBarsPanel* spectrum() const { return spectrum_; }
 
 signals:
     // At each press of the record button, before the last take is released.
@@ -97,7 +97,7 @@ private:
     QSlider* slider_ = nullptr;
     QPushButton* record_ = nullptr;
     QPushButton* playBack_ = nullptr;
-    SpectrumPanel* spectrum_ = nullptr;
+    LevelBarsPanel* spectrum_ = nullptr;
 };
 
 }  // namespace yx

@@ -7,8 +7,8 @@
 #include "FakeAudioInput.h"
 #include "FakePrompts.h"
 #include "UiTestApp.h"
+#include "ui/LevelBarsPanel.h"
 #include "ui/RecordingPanel.h"
-#include "ui/SpectrumPanel.h"
 
 namespace yx {
 namespace {
@@ -94,7 +94,7 @@ TEST_F(RecordingPanelTest, SetUpFillsTheListsAndTheSlider) {
     EXPECT_EQ(panel.recordButton()->text(), "录 音");
     EXPECT_EQ(panel.playBackButton()->objectName(), "sSpeedButton14");
     EXPECT_EQ(panel.playBackButton()->text(), "试 听");
-    ASSERT_NE(panel.findChild<SpectrumPanel*>("sPanel_SpectrumDisp"), nullptr);
+    ASSERT_NE(panel.findChild<LevelBarsPanel*>("sPanel_SpectrumDisp"), nullptr);
     EXPECT_EQ(panel.spectrum()->size(), QSize(275, 25));
     EXPECT_TRUE(panel.spectrum()->isActive());
     EXPECT_EQ(panel.m_nCurrDeviceIndex, 0);

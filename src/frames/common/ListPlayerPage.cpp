@@ -38,21 +38,21 @@ QLabel* makeLine(QWidget* parent, const char* name, const QFont& font, bool wrap
 
 }  // namespace
 
-ListPlayerPage::ListPlayerPage(FrameServices& services, WorkingTable& table, ListPlayerSpec spec,
+ListPlayerPage::ListPlayerPage(FrameServices& services, WorkingTable& table, ListPlayerSetup setup,
                                QWidget* parent)
-    : QWidget(parent), services_(services), table_(table), hooks_(std::move(spec.hooks)) {
+    : QWidget(parent), services_(services), table_(table), hooks_(std::move(setup.hooks)) {
     setObjectName(QStringLiteral("sTabSheet1"));
-    const int margin = spec.look.margin;
+    const int margin = setup.look.margin;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(margin, margin, margin, margin);
     column->setSpacing(margin);
-    column->addWidget(buildDisplay(spec.look));
-    column->addWidget(buildButtons(spec.look));
-    buildGrid(spec.columns);
+    column->addWidget(buildDisplay(setup.look));
+    column->addWidget(buildButtons(setup.look));
+    buildGrid(setup.columns);
     column->addWidget(DBGridEh1, 1);
 
     playback_ = std::make_unique<AutoPlaybackCycle>(
-        services_, spec.playbackKeys,
+        services_, setup.playbackKeys,
         PlaybackControls{sBitBtn1, sBitBtn2, sBitBtn3, sBitBtn4, sBitBtn5, hooks_.settingsPanel},
         PlaybackHooks{hooks_.playCurrent, hooks_.moveOn, [this] { focusDisplay(); },
                       [this] { setNavigation(); }});

@@ -67,7 +67,7 @@ struct ListPlayerHooks {
     const bool* loading = nullptr;            // while set, a row change shows and plays nothing
 };
 
-struct ListPlayerSpec {
+struct ListPlayerSetup {
     PlaybackKeys playbackKeys;
     std::vector<ListColumn> columns;
     ListPlayerHooks hooks;
@@ -81,7 +81,7 @@ public:
 
     // The page is named "sTabSheet1". `table` outlives the page's use of it; a frame whose table goes
     // before its child widgets detaches the grid first (setGridSource(false)).
-    ListPlayerPage(FrameServices& services, WorkingTable& table, ListPlayerSpec spec,
+    ListPlayerPage(FrameServices& services, WorkingTable& table, ListPlayerSetup setup,
                    QWidget* parent = nullptr);
     ~ListPlayerPage() override;
 

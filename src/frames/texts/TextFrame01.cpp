@@ -142,16 +142,16 @@ ListPlayerPage* TTextFrame01::buildPage() {
     // sTabSheet1Resize: both columns (grid width − 57) × 0.5.
     page_ = new ListPlayerPage(
         services_, table_,
-        ListPlayerSpec{Text::kPlayback,
-                       {{QStringLiteral("Japanese"), QStringLiteral("日文"), 360, 0.5},
-                        {QStringLiteral("Chinese"), QStringLiteral("中文"), 380, 0.5}},
-                       ListPlayerHooks{[this] {
-                                           return ListLines{table_.text(QStringLiteral("Japanese")),
-                                                            table_.text(QStringLiteral("Chinese"))};
-                                       },
-                                       [this] { playCurrent(); }, [this] { moveOn(); },
-                                       [this] { return SelLessonLabel->text(); }, sPanel1, &init_BZ},
-                       sentenceLook()},
+        ListPlayerSetup{Text::kPlayback,
+                        {{QStringLiteral("Japanese"), QStringLiteral("日文"), 360, 0.5},
+                         {QStringLiteral("Chinese"), QStringLiteral("中文"), 380, 0.5}},
+                        ListPlayerHooks{[this] {
+                                            return ListLines{table_.text(QStringLiteral("Japanese")),
+                                                             table_.text(QStringLiteral("Chinese"))};
+                                        },
+                                        [this] { playCurrent(); }, [this] { moveOn(); },
+                                        [this] { return SelLessonLabel->text(); }, sPanel1, &init_BZ},
+                        sentenceLook()},
         this);
     sPanel4 = page_->sPanel4;
     LL_DispLabel = page_->LL_DispLabel;

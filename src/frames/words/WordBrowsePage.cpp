@@ -7,7 +7,7 @@
 namespace yx {
 namespace {
 
-ListPlayerSpec browseSpec(WorkingTable& table, BrowsePageHooks hooks) {
+ListPlayerSetup browseSpec(WorkingTable& table, BrowsePageHooks hooks) {
     return {settings::WordCJ::kPlayback,
             {{QStringLiteral("JapaneseFull"), QStringLiteral("单词"), 260, 0.35},
              {QStringLiteral("CiXing"), QStringLiteral("词性"), 100, 0.15},

@@ -9,21 +9,21 @@
 #include <memory>
 #include <vector>
 
-#include "audio/SpectrumAnalyzer.h"
+#include "audio/BandAnalyzer.h"
 #include "core/Clock.h"
 
 namespace yx {
 
 class SoundRecorder;
 
-class SpectrumPanel : public QWidget {
+class LevelBarsPanel : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kRefreshMs = 50;
     static constexpr int kBarPitch = 4;              // pixels from one bar to the next
     static constexpr float kFallPerRefresh = 0.08f;  // how far a bar sinks per refresh when the sound fades
 
-    SpectrumPanel(Clock& clock, SoundRecorder& recorder, QWidget* parent = nullptr);
+    LevelBarsPanel(Clock& clock, SoundRecorder& recorder, QWidget* parent = nullptr);
 
     void setColors(const QColor& main, const QColor& border, const QColor& shadow);
     // Starts following the recorder (again); the display runs until the panel is destroyed.
@@ -41,7 +41,7 @@ private:
 
     SoundRecorder& recorder_;
     Timer timer_;
-    std::unique_ptr<SpectrumAnalyzer> analyzer_;
+    std::unique_ptr<BandAnalyzer> analyzer_;
     std::vector<float> levels_;
     QColor main_{Qt::white};
     QColor border_{Qt::darkGray};

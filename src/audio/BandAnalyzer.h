@@ -12,13 +12,13 @@ namespace yx {
 // In-place radix-2 FFT; the size of `data` must be a power of two (other sizes are left unchanged).
 void fftInPlace(std::vector<std::complex<float>>& data);
 
-class SpectrumAnalyzer {
+class BandAnalyzer {
 public:
     static constexpr int kFftSize = 1024;  // frames per analysis
     static constexpr float kLowHz = 60.0f;
     static constexpr float kFloorDb = 60.0f;
 
-    SpectrumAnalyzer(int sampleRate, int bandCount);
+    BandAnalyzer(int sampleRate, int bandCount);
 
     // Levels 0–1 of the bands for the newest kFftSize frames of `interleaved` (`channels` per frame, mixed
     // to mono); fewer frames are padded with silence.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "audio/SpectrumAnalyzer.h"
+#include "audio/BandAnalyzer.h"
 
 namespace yx {
 namespace {
@@ -46,8 +46,8 @@ TEST(Fft, LeavesSizesThatAreNoPowerOfTwoAlone) {
     EXPECT_EQ(data, before);
 }
 
-TEST(SpectrumAnalyzer, SilenceAndNoSoundGiveZeroLevels) {
-    SpectrumAnalyzer analyzer(44100, 16);
+TEST(BandAnalyzer, SilenceAndNoSoundGiveZeroLevels) {
+    BandAnalyzer analyzer(44100, 16);
     for (const auto& pcm : {std::vector<std::int16_t>{}, std::vector<std::int16_t>(4096, 0)}) {
         const auto levels = analyzer.bands(pcm, 2);
         ASSERT_EQ(levels.size(), 16u);
@@ -56,19 +56,19 @@ TEST(SpectrumAnalyzer, SilenceAndNoSoundGiveZeroLevels) {
     }
 }
 
-TEST(SpectrumAnalyzer, AToneLightsItsOwnBandAtItsLoudness) {
-    SpectrumAnalyzer analyzer(44100, 16);
+TEST(BandAnalyzer, AToneLightsItsOwnBandAtItsLoudness) {
+    BandAnalyzer analyzer(44100, 16);
     const auto low = analyzer.bands(stereoSine(200, 1.0f, 2048), 2);
     const auto high = analyzer.bands(stereoSine(5000, 1.0f, 2048), 2);
     EXPECT_LT(loudestBand(low), loudestBand(high));
     EXPECT_NEAR(low[loudestBand(low)], 1.0f, 0.05f) << "full scale reaches the top";
     const auto quiet = analyzer.bands(stereoSine(200, 0.01f, 2048), 2);  // −40 dB
-    EXPECT_NEAR(quiet[loudestBand(low)], 1.0f - 40.0f / SpectrumAnalyzer::kFloorDb, 0.05f);
+    EXPECT_NEAR(quiet[loudestBand(low)], 1.0f - 40.0f / BandAnalyzer::kFloorDb, 0.05f);
     EXPECT_LT(low[15], 0.5f) << "the top band stays low for a 200 Hz tone";
 }
 
-TEST(SpectrumAnalyzer, ShortBlocksAndMonoAreAccepted) {
-    SpectrumAnalyzer analyzer(44100, 8);
+TEST(BandAnalyzer, ShortBlocksAndMonoAreAccepted) {
+    BandAnalyzer analyzer(44100, 8);
     std::vector<std::int16_t> mono;
     for (int i = 0; i < 300; ++i)
         mono.push_back(static_cast<std::int16_t>(i % 2 ? 20000 : -20000));
@@ -77,10 +77,10 @@ TEST(SpectrumAnalyzer, ShortBlocksAndMonoAreAccepted) {
     EXPECT_GT(levels[7], 0.5f) << "a tone at the Nyquist frequency lands in the top band";
 }
 
-TEST(SpectrumAnalyzer, AnyBandCountGivesThatManyLevelsInRange) {
+TEST(BandAnalyzer, AnyBandCountGivesThatManyLevelsInRange) {
     for (int bands : {1, 2, 16, 40, 511, 600}) {
         SCOPED_TRACE(bands);
-        SpectrumAnalyzer analyzer(44100, bands);
+        BandAnalyzer analyzer(44100, bands);
         const auto levels = analyzer.bands(stereoSine(1000, 1.0f, 1024), 2);
         ASSERT_EQ(static_cast<int>(levels.size()), bands);
         for (float l : levels) {
@@ -90,8 +90,8 @@ TEST(SpectrumAnalyzer, AnyBandCountGivesThatManyLevelsInRange) {
     }
 }
 
-TEST(SpectrumAnalyzer, RisingTonesMoveUpTheBands) {
-    SpectrumAnalyzer analyzer(44100, 24);
+TEST(BandAnalyzer, RisingTonesMoveUpTheBands) {
+    BandAnalyzer analyzer(44100, 24);
     int previous = -1;
     for (float hz : {100.0f, 300.0f, 900.0f, 2700.0f, 8100.0f, 20000.0f}) {
         const int band = loudestBand(analyzer.bands(stereoSine(hz, 0.5f, 1024), 2));

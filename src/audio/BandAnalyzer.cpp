@@ -1,4 +1,4 @@
-#include "audio/SpectrumAnalyzer.h"
+#include "audio/BandAnalyzer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +35,7 @@ void fftInPlace(std::vector<std::complex<float>>& data) {
     }
 }
 
-SpectrumAnalyzer::SpectrumAnalyzer(int sampleRate, int bandCount)
+BandAnalyzer::BandAnalyzer(int sampleRate, int bandCount)
     : sampleRate_(std::max(1, sampleRate)), window_(kFftSize) {
     for (int i = 0; i < kFftSize; ++i)
         window_[i] = 0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * i / (kFftSize - 1));
@@ -55,7 +55,7 @@ SpectrumAnalyzer::SpectrumAnalyzer(int sampleRate, int bandCount)
         edges_[b] = std::min(edges_[b], edges_[b + 1] - 1);
 }
 
-std::vector<float> SpectrumAnalyzer::bands(const std::vector<std::int16_t>& interleaved, int channels) const {
+std::vector<float> BandAnalyzer::bands(const std::vector<std::int16_t>& interleaved, int channels) const {
     const int ch = std::max(1, channels);
     const std::size_t frames = interleaved.size() / ch;
     const std::size_t used = std::min<std::size_t>(frames, kFftSize);

@@ -1,4 +1,4 @@
-#include "ui/SpectrumPanel.h"
+#include "ui/LevelBarsPanel.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -7,34 +7,34 @@
 
 namespace yx {
 
-SpectrumPanel::SpectrumPanel(Clock& clock, SoundRecorder& recorder, QWidget* parent)
+LevelBarsPanel::LevelBarsPanel(Clock& clock, SoundRecorder& recorder, QWidget* parent)
     : QWidget(parent), recorder_(recorder), timer_(clock, kRefreshMs, false) {
     timer_.setCallback([this] { refresh(); });
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void SpectrumPanel::setColors(const QColor& main, const QColor& border, const QColor& shadow) {
+void LevelBarsPanel::setColors(const QColor& main, const QColor& border, const QColor& shadow) {
     main_ = main;
     border_ = border;
     shadow_ = shadow;
     update();
 }
 
-void SpectrumPanel::activate() {
+void LevelBarsPanel::activate() {
     if (!timer_.isActive())
         timer_.start();
 }
 
-int SpectrumPanel::barCount() const {
+int LevelBarsPanel::barCount() const {
     return std::max(1, width() / kBarPitch);
 }
 
-void SpectrumPanel::refresh() {
+void LevelBarsPanel::refresh() {
     if (!analyzer_ || analyzer_->bandCount() != barCount()) {
-        analyzer_ = std::make_unique<SpectrumAnalyzer>(kRecordSampleRate, barCount());
+        analyzer_ = std::make_unique<BandAnalyzer>(kRecordSampleRate, barCount());
         levels_.assign(barCount(), 0.0f);
     }
-    const std::vector<std::int16_t> signal = recorder_.currentSignal(SpectrumAnalyzer::kFftSize);
+    const std::vector<std::int16_t> signal = recorder_.currentSignal(BandAnalyzer::kFftSize);
     const bool wasSilent = std::all_of(levels_.begin(), levels_.end(), [](float l) { return l == 0.0f; });
     if (signal.empty() && wasSilent)
         return;  // nothing heard and nothing left to fall
@@ -46,7 +46,7 @@ void SpectrumPanel::refresh() {
     update();
 }
 
-void SpectrumPanel::paintEvent(QPaintEvent*) {
+void LevelBarsPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), main_);
     const int h = height();
