@@ -320,15 +320,18 @@ void WorkingTable::post() {
         emit rowChanged(current_);
 }
 
+void WorkingTable::eraseRow(int row) {
+    if (disabled_ == 0)
+        emit rowsAboutToBeRemoved(row);
+    rows_.erase(rows_.begin() + row);
+    rowIds_.erase(rowIds_.begin() + row);
+    if (disabled_ == 0)
+        emit rowsRemoved(row);
+}
+
 void WorkingTable::cancel() {
     if (state_ == State::Insert) {
-        const int row = current_;
-        if (disabled_ == 0)
-            emit rowsAboutToBeRemoved(row);
-        rows_.erase(rows_.begin() + row);
-        rowIds_.erase(rowIds_.begin() + row);
-        if (disabled_ == 0)
-            emit rowsRemoved(row);
+        eraseRow(current_);
         current_ = rows_.empty() ? -1 : std::clamp(beforeInsert_, 0, recordCount() - 1);
         bof_ = eof_ = rows_.empty();
     } else if (state_ == State::Edit) {
@@ -359,12 +362,7 @@ void WorkingTable::remove() {
     q.step();
     q.reset();
     const int row = current_;
-    if (disabled_ == 0)
-        emit rowsAboutToBeRemoved(row);
-    rows_.erase(rows_.begin() + row);
-    rowIds_.erase(rowIds_.begin() + row);
-    if (disabled_ == 0)
-        emit rowsRemoved(row);
+    eraseRow(row);
     current_ = rows_.empty() ? -1 : std::min(row, recordCount() - 1);
     bof_ = eof_ = rows_.empty();
     scrolled();

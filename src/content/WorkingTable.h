@@ -132,6 +132,8 @@ private:
     int requireField(const QString& field) const;
     void checkBrowse();
     void scrolled();
+    // Takes row `row` out of the held rows, telling attached models unless controls are disabled.
+    void eraseRow(int row);
     void beginReset();
     void endReset();
     void writeRow(int row);

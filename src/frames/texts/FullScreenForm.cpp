@@ -104,6 +104,15 @@ QWidget* TFullScreenForm::panel(const char* name, QWidget* parent) {
     return w;
 }
 
+FitLineLabel* TFullScreenForm::lineLabel(QWidget* parent, const char* name, const QFont& font) {
+    auto* label = new FitLineLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->installEventFilter(this);
+    return label;
+}
+
 void TFullScreenForm::buildPanels() {
     WorkPanel_ = panel("WorkPanel", this);
     LessonPanel_ = panel("LessonPanel", WorkPanel_);
@@ -116,19 +125,11 @@ void TFullScreenForm::buildPanels() {
 
     LearnPanel_ = panel("LearnPanel", WorkPanel_);
     panel("sPanel5", LearnPanel_);
-    LL_DispLabel = new FitLineLabel(LearnPanel_);
-    LL_DispLabel->setObjectName(QStringLiteral("LL_DispLabel"));
-    LL_DispLabel->setFont(Skin::japaneseFont(37));
-    LL_DispLabel->setAlignment(Qt::AlignCenter);
-    LL_DispLabel->installEventFilter(this);
+    LL_DispLabel = lineLabel(LearnPanel_, "LL_DispLabel", Skin::japaneseFont(37));
 
     ChinesePanel_ = panel("ChinesePanel", WorkPanel_);
     panel("sPanel6", ChinesePanel_);
-    LL_ChineseLabel = new FitLineLabel(ChinesePanel_);
-    LL_ChineseLabel->setObjectName(QStringLiteral("LL_ChineseLabel"));
-    LL_ChineseLabel->setFont(Skin::chineseFont(37));
-    LL_ChineseLabel->setAlignment(Qt::AlignCenter);
-    LL_ChineseLabel->installEventFilter(this);
+    LL_ChineseLabel = lineLabel(ChinesePanel_, "LL_ChineseLabel", Skin::chineseFont(37));
 
     CtrlPanel_ = panel("CtrlPanel", WorkPanel_);
     group_ = buildButtonGroup();

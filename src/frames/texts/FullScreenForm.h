@@ -69,6 +69,8 @@ private:
     void buildPanels();
     QWidget* buildButtonGroup();
     QWidget* panel(const char* name, QWidget* parent);
+    // One of the two large centred lines, scaled down to fit its panel.
+    FitLineLabel* lineLabel(QWidget* parent, const char* name, const QFont& font);
     void FormShow();
     void sSpeedButton1Click();
     void sSpeedButton2Click();
