@@ -7,7 +7,7 @@ YX_BUILD="${YX_BUILD:-$YX_ROOT/build/release}"
 YX_PROGRAM="$YX_BUILD/yuexue"
 
 YX_PACKAGES=(
-    build-essential cmake ninja-build pkg-config git clang-format
+    build-essential cmake ninja-build pkg-config git clang-format ccache
     qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
     libsqlcipher-dev libmpg123-dev libmp3lame-dev libsoundtouch-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev libssl-dev
@@ -51,10 +51,18 @@ yx_install_packages() {
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# Compiler cache: rebuilds in another checkout of the project reuse what was compiled once.
+export CCACHE_BASEDIR="$YX_ROOT" CCACHE_NOHASHDIR=1
+yx_launcher() {
+    if command -v ccache >/dev/null; then
+        echo "-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+    fi
+}
+
 # yx_build [targets...]: configures (Release, warnings as errors) and builds.
 yx_build() {
     yx_log "Building in $YX_BUILD"
-    cmake -S "$YX_ROOT" -B "$YX_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DYX_WERROR=ON \
+    cmake -S "$YX_ROOT" -B "$YX_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DYX_WERROR=ON $(yx_launcher) \
         -DYX_BUILD_TESTS="${YX_BUILD_TESTS:-OFF}" -DYX_BUILD_BENCH="${YX_BUILD_BENCH:-OFF}" >/dev/null
     cmake --build "$YX_BUILD" -- "$@"
 }
