@@ -1,6 +1,7 @@
 # Project-wide compile options applied to every target made by yx_target_defaults().
 function(yx_target_defaults target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    # Designated initialisers leave members at their defaults on purpose.
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
     if(YX_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()

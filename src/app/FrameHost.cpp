@@ -2,9 +2,10 @@
 
 #include <QWidget>
 
-#include "app/LearningFrame.h"
-#include "app/SharedState.h"
 #include "core/Deltree.h"
+#include "frames/common/FrameServices.h"
+#include "frames/common/LearningFrame.h"
+#include "frames/common/SharedState.h"
 #include "ui/Placement.h"
 #include "ui/Skin.h"
 
@@ -29,9 +30,9 @@ QRect frameBounds(FramePlacement placement, QSize area) {
     return QRect(kMargin, kMargin, w - 2 * kMargin, h - 2 * kMargin);
 }
 
-FrameHost::FrameHost(QWidget* workArea, const FrameRegistry& registry, SharedState& state,
-                     ProgramFolder folder, QObject* parent)
-    : QObject(parent), workArea_(workArea), registry_(registry), state_(state), folder_(std::move(folder)) {}
+FrameHost::FrameHost(QWidget* workArea, const FrameRegistry& registry, FrameServices& services,
+                     QObject* parent)
+    : QObject(parent), workArea_(workArea), registry_(registry), services_(services) {}
 
 const FrameKind* FrameHost::currentKind() const {
     return CurrentFrame ? registry_.find(CurrentFrame->objectName()) : nullptr;
@@ -45,14 +46,14 @@ bool FrameHost::openFrame(const QString& name) {
         OldFrame = CurrentFrame;
         MyFreeAndNil(OldFrame);
     }
-    CurrentFrame = kind->create(workArea_);
+    CurrentFrame = kind->create(services_, workArea_);
     CurrentFrame->setObjectName(name);
     UpdateFrame();
     return true;
 }
 
 void FrameHost::MyFreeAndNil(LearningFrame*& frame) {
-    state_.LearnState = kLearnNone;
+    services_.state.LearnState = kLearnNone;
     if (!frame)
         return;
     LearningFrame* doomed = frame;
@@ -60,7 +61,7 @@ void FrameHost::MyFreeAndNil(LearningFrame*& frame) {
     const FrameKind* kind = registry_.find(frame->objectName());
     const unsigned steps = kind ? kind->cleanUp : 0;
     if (steps & kStopAutoPlay)
-        state_.AutoPlaying = false;
+        services_.state.AutoPlaying = false;
     for (const auto& [step, player] : {std::pair{kClosePlayer1, 1}, {kClosePlayer2, 2}, {kClosePlayer3, 3}}) {
         if ((steps & step) && hooks_.stopAndClosePlayer)
             hooks_.stopAndClosePlayer(player);
@@ -68,7 +69,7 @@ void FrameHost::MyFreeAndNil(LearningFrame*& frame) {
     if ((steps & kDiscardRecording) && hooks_.discardRecording)
         hooks_.discardRecording();
     if (steps & kEmptyTemp)
-        Deltree(folder_.path(QStringLiteral("Temp")));
+        Deltree(services_.app.folder.path(QStringLiteral("Temp")));
 
     frame = nullptr;
     if (CurrentFrame == doomed)

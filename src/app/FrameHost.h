@@ -10,13 +10,12 @@
 #include <functional>
 
 #include "app/FrameRegistry.h"
-#include "core/ProgramFolder.h"
 
 class QWidget;
 
 namespace yx {
 
-struct SharedState;
+struct FrameServices;
 
 // The bounds of a frame of `placement` in a work area of `area` (halves rounded to even).
 QRect frameBounds(FramePlacement placement, QSize area);
@@ -30,7 +29,8 @@ struct FrameCleanUpHooks {
 class FrameHost : public QObject {
     Q_OBJECT
 public:
-    FrameHost(QWidget* workArea, const FrameRegistry& registry, SharedState& state, ProgramFolder folder,
+    // Frames are made with `services`.
+    FrameHost(QWidget* workArea, const FrameRegistry& registry, FrameServices& services,
               QObject* parent = nullptr);
 
     void setCleanUpHooks(FrameCleanUpHooks hooks) { hooks_ = std::move(hooks); }
@@ -60,8 +60,7 @@ signals:
 private:
     QWidget* workArea_;
     const FrameRegistry& registry_;
-    SharedState& state_;
-    ProgramFolder folder_;
+    FrameServices& services_;
     FrameCleanUpHooks hooks_;
 };
 

@@ -2,7 +2,7 @@
 
 #include <QMenu>
 
-#include "app/LearningFrame.h"
+#include "frames/common/LearningFrame.h"
 #include "ui/MenuTheme.h"
 
 namespace yx {

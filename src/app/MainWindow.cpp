@@ -11,10 +11,11 @@
 #include <QVBoxLayout>
 
 #include "app/HomePage.h"
-#include "app/LearningFrame.h"
 #include "app/LessonMenu.h"
-#include "app/SharedState.h"
 #include "app/StatusBar.h"
+#include "frames/common/FrameServices.h"
+#include "frames/common/LearningFrame.h"
+#include "frames/common/SharedState.h"
 #include "ui/BalloonHint.h"
 #include "ui/BarFrame.h"
 #include "ui/NavigationBar.h"
@@ -38,36 +39,35 @@ const QColor kTitleShadow[] = {QColor(54, 133, 252), QColor(255, 0, 255), QColor
 
 }  // namespace
 
-MainWindow::MainWindow(AppContext& context, SharedState& state, const FrameRegistry& frames,
-                       LessonCatalog& catalog, QWidget* parent)
+MainWindow::MainWindow(FrameServices& services, const FrameRegistry& frames, LessonCatalog& catalog,
+                       QWidget* parent)
     : QMainWindow(parent),
-      context_(context),
-      state_(state),
+      context_(services.app),
+      state_(services.state),
       frames_(frames),
-      timerJS_(context.clock, 100, false),
-      firstPageTSTimer_(context.clock, 1000),
-      buttonClickTimer_(context.clock, 100),
-      timer1_(context.clock, 200) {
+      elapsedTimer_(services.app.clock, 100, false),
+      homeHintTimer_(services.app.clock, 1000),
+      buttonClickTimer_(services.app.clock, 100),
+      homeKeyTimer_(services.app.clock, 200) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(kCaption);
     setFont(Skin::chineseFont(16));
     buildWindow();
     updateHomeButtons();
 
-    host_ = new FrameHost(workAreaPan_, frames_, state_, context_.folder, this);
+    host_ = new FrameHost(workAreaPan_, frames_, services, this);
     connect(host_, &FrameHost::frameShowing, this, [this] {
         mainPan_->hide();
-        firstPageTSTimer_.start();
+        homeHintTimer_.start();
     });
     connect(host_, &FrameHost::lessonFrameSetUp, this, [this] { InitLesson_Menu(); });
     lessonMenu_ = new LessonMenu(
         catalog, context_.config, context_.skin, [this] { return currentLessonFrame(); }, this);
-    state_.receiverFor = [this](int learnState) { return receiverFor(learnState); };
 
-    timerJS_.setCallback([this] { Timer_JSTimer(); });
-    firstPageTSTimer_.setCallback([this] { FirstPageTS_TimerTimer(); });
-    buttonClickTimer_.setCallback([this] { ButtonClickTimerTimer(); });
-    timer1_.setCallback([this] { Timer1Timer(); });
+    elapsedTimer_.setCallback([this] { updateElapsedTime(); });
+    homeHintTimer_.setCallback([this] { showHomeHint(); });
+    buttonClickTimer_.setCallback([this] { clickPendingBarButton(); });
+    homeKeyTimer_.setCallback([this] { clickHomeButton(); });
     qApp->installEventFilter(this);  // key preview: F12 wherever the focus is
 
     // FormCreate.
@@ -89,7 +89,6 @@ MainWindow::MainWindow(AppContext& context, SharedState& state, const FrameRegis
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
-    state_.receiverFor = nullptr;
 }
 
 void MainWindow::buildWindow() {
@@ -109,7 +108,7 @@ void MainWindow::buildWindow() {
     workAreaPan_ = workArea;
     workAreaPan_->installEventFilter(this);
     mainPan_ = new HomePage(workAreaPan_);
-    connect(mainPan_, &HomePage::homeButtonClicked, this, [this](int bz) { Main_SpeedButtonClick(bz); });
+    connect(mainPan_, &HomePage::homeButtonClicked, this, [this](int bz) { homeButtonClicked(bz); });
     row->addWidget(workAreaPan_, 1);
 
     navigationBar_ = new NavigationBar(central);
@@ -119,8 +118,7 @@ void MainWindow::buildWindow() {
 
     statusBar_ = new StatusBar(central);
     connect(statusBar_, &StatusBar::skinColourClicked, this, [this](int i) { colourButtonClick(i); });
-    connect(statusBar_->FirstPage_SpeedButton(), &QToolButton::clicked, this,
-            [this] { FirstPage_SpeedButtonClick(); });
+    connect(statusBar_->FirstPage_SpeedButton(), &QToolButton::clicked, this, [this] { showHomePage(); });
     column->addWidget(statusBar_);
     setCentralWidget(central);
 
@@ -148,24 +146,6 @@ QMenu* MainWindow::buildFullScreenMenu() {
 LessonFrame* MainWindow::currentLessonFrame() const {
     const FrameKind* kind = host_->currentKind();
     return kind && kind->lessonMenu ? qobject_cast<LessonFrame*>(host_->CurrentFrame) : nullptr;
-}
-
-AutoPlayReceiver* MainWindow::receiverFor(int learnState) const {
-    const auto hosted = [this](const char* name) -> AutoPlayReceiver* {
-        LearningFrame* frame = host_->CurrentFrame;
-        return frame && frame->objectName() == QLatin1String(name) ? dynamic_cast<AutoPlayReceiver*>(frame)
-                                                                   : nullptr;
-    };
-    switch (learnState) {
-        case kLearnWordBrowse:
-            return hosted("WordFrame01");
-        case kLearnMiniWindow:
-            return miniWordReceiver_;
-        case kLearnTextReading:
-            return hosted("TextFrame01");
-        default:
-            return nullptr;
-    }
 }
 
 void MainWindow::InitLesson_Menu() {
@@ -204,8 +184,8 @@ void MainWindow::FormShow() {
         centreOnScreen();
 
     mainPan_->TitleLab()->setText(QStringLiteral("晨风教程「初级」"));
-    Timer_JSTimer();
-    timerJS_.start();
+    updateElapsedTime();
+    elapsedTimer_.start();
     const int shown = context_.config.read(settings::System::FirstPageTS);
     FirstPageOnlyOne = true;
     FirstPage_BZ = shown <= 2;
@@ -219,12 +199,12 @@ void MainWindow::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
 }
 
-void MainWindow::Timer_JSTimer() {
+void MainWindow::updateElapsedTime() {
     statusBar_->setClockText(elapsedTimeText(Old_Time, context_.clock.tickCount()));
 }
 
-void MainWindow::FirstPageTS_TimerTimer() {
-    firstPageTSTimer_.stop();
+void MainWindow::showHomeHint() {
+    homeHintTimer_.stop();
     if (!(FirstPageOnlyOne && FirstPage_BZ))
         return;
     const QToolButton* home = statusBar_->FirstPage_SpeedButton();
@@ -233,7 +213,7 @@ void MainWindow::FirstPageTS_TimerTimer() {
     FirstPageOnlyOne = false;
 }
 
-void MainWindow::FirstPage_SpeedButtonClick() {
+void MainWindow::showHomePage() {
     hint_->hideHint();
     if (host_->CurrentFrame) {
         host_->MyFreeAndNil(host_->CurrentFrame);
@@ -243,25 +223,25 @@ void MainWindow::FirstPage_SpeedButtonClick() {
         currentBarFrame_->releaseButtons();
 }
 
-void MainWindow::Timer1Timer() {
-    timer1_.stop();
+void MainWindow::clickHomeButton() {
+    homeKeyTimer_.stop();
     statusBar_->FirstPage_SpeedButton()->click();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == workAreaPan_ && event->type() == QEvent::Resize) {
-        WorkAreaPanResize();
+        placeWorkArea();
     } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F12) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-            timer1_.start();
+            homeKeyTimer_.start();
             return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::WorkAreaPanResize() {
+void MainWindow::placeWorkArea() {
     if (host_)
         host_->placeCurrentFrame();
     const QSize area = workAreaPan_->size();
@@ -295,7 +275,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (host_->OldFrame)
         host_->MyFreeAndNil(host_->OldFrame);
     host_->MyFreeAndNil(host_->CurrentFrame);
-    for (Timer* t : {&timerJS_, &firstPageTSTimer_, &buttonClickTimer_, &timer1_})
+    for (Timer* t : {&elapsedTimer_, &homeHintTimer_, &buttonClickTimer_, &homeKeyTimer_})
         t->stop();
     hint_->hideHint();
     event->accept();

@@ -10,16 +10,15 @@
 #include <QPointer>
 #include <functional>
 
-#include "app/AppContext.h"
 #include "app/FrameHost.h"
 #include "core/Clock.h"
+#include "frames/common/AppContext.h"
 
 class QMenu;
 class QToolButton;
 
 namespace yx {
 
-class AutoPlayReceiver;
 class BalloonHint;
 class BarFrame;
 class HomePage;
@@ -29,6 +28,7 @@ class LessonMenu;
 class NavigationBar;
 class StatusBar;
 struct BarButtonSpec;
+struct FrameServices;
 struct SharedState;
 
 class MainWindow : public QMainWindow {
@@ -39,7 +39,7 @@ public:
     static constexpr int kNavigationWidth = 188;
     static constexpr int kHintShowMs = 5000;
 
-    MainWindow(AppContext& context, SharedState& state, const FrameRegistry& frames, LessonCatalog& catalog,
+    MainWindow(FrameServices& services, const FrameRegistry& frames, LessonCatalog& catalog,
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -51,7 +51,6 @@ public:
         dialogs_[name] = std::move(show);
         updateHomeButtons();
     }
-    void setMiniWordReceiver(AutoPlayReceiver* receiver) { miniWordReceiver_ = receiver; }
 
     QWidget* workArea() const { return workAreaPan_; }
     FrameHost& host() { return *host_; }
@@ -84,20 +83,19 @@ private:
     // A home button can be pressed only when the bar button it clicks leads somewhere.
     void updateHomeButtons();
     LessonFrame* currentLessonFrame() const;
-    AutoPlayReceiver* receiverFor(int learnState) const;
     void centreOnScreen();
 
     // Handlers.
     void FormShow();
-    void Timer_JSTimer();
-    void FirstPageTS_TimerTimer();
-    void FirstPage_SpeedButtonClick();
-    void Timer1Timer();
-    void Main_SpeedButtonClick(int buttonClickFrame);
-    void ButtonClickTimerTimer();
+    void updateElapsedTime();
+    void showHomeHint();
+    void showHomePage();
+    void clickHomeButton();
+    void homeButtonClicked(int buttonClickFrame);
+    void clickPendingBarButton();
     void BarFrameCreated(int item, QWidget* barFrame);
     void BarFrameFreed(QWidget* barFrame);
-    void WorkAreaPanResize();
+    void placeWorkArea();
     void colourButtonClick(int index);
     void helpClick();
 
@@ -116,12 +114,11 @@ private:
     BarFrame* currentBarFrame_ = nullptr;
     QPointer<QDialog> aboutBox_;
     QMap<QString, std::function<void()>> dialogs_;
-    AutoPlayReceiver* miniWordReceiver_ = nullptr;
 
-    Timer timerJS_;
-    Timer firstPageTSTimer_;
+    Timer elapsedTimer_;
+    Timer homeHintTimer_;
     Timer buttonClickTimer_;
-    Timer timer1_;
+    Timer homeKeyTimer_;
 
     bool FirstPage_BZ = false;
     bool FirstPageOnlyOne = true;

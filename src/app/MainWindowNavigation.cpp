@@ -145,7 +145,7 @@ void MainWindow::helpClick() {
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void MainWindow::Main_SpeedButtonClick(int buttonClickFrame) {
+void MainWindow::homeButtonClicked(int buttonClickFrame) {
     ButtonClickFrame_BZ = buttonClickFrame;
     const int item = barItemFor(buttonClickFrame);
     const QString barName = QString::fromLatin1(barItems().at(item).frameName);
@@ -166,7 +166,7 @@ void MainWindow::BarFrameFreed(QWidget* barFrame) {
         currentBarFrame_ = nullptr;
 }
 
-void MainWindow::ButtonClickTimerTimer() {
+void MainWindow::clickPendingBarButton() {
     buttonClickTimer_.stop();
     if (!currentBarFrame_)
         return;

@@ -16,7 +16,7 @@ struct SoundPlay::Slot {
     QColor colour = Qt::green;
     QColor shadow = Qt::darkGreen;
     std::vector<float> peaks;  // of the last analysis
-    Timer analysisDone;        // delivers OnWaveAnalysisStop from the event loop
+    Timer analysisDone;        // delivers waveAnalysisStopped from the event loop
 };
 
 SoundPlay::SoundPlay(Clock& clock, std::unique_ptr<AudioOutput> output)
@@ -32,13 +32,9 @@ SoundPlay::~SoundPlay() {
 void SoundPlay::InitDJSystem(int players) {
     slots_.clear();
     for (int n = 1; n <= std::clamp(players, 0, kMaxPlayers); ++n) {
-        auto s = std::make_unique<Slot>(clock_, *output_, [this, n] {
-            if (OnSoundDone)
-                OnSoundDone(n);
-        });
+        auto s = std::make_unique<Slot>(clock_, *output_, [this, n] { emit soundDone(n); });
         s->analysisDone.setCallback([this, n] {
-            if (OnWaveAnalysisStop)
-                OnWaveAnalysisStop(n, static_cast<int>(slot(n)->peaks.size()), kPeakSliceMs);
+            emit waveAnalysisStopped(n, static_cast<int>(slot(n)->peaks.size()), kPeakSliceMs);
         });
         slots_.push_back(std::move(s));
     }

@@ -5,9 +5,9 @@
 // kept, so a loaded file may be deleted or overwritten at once.
 //
 // Playing returns at once. How long a sound plays comes from the Clock: a sound takes its length after
-// tempo, muted or not, with or without a sound device, and then raises OnSoundDone(player) once. A sound
-// that is stopped, closed or replaced before its end never raises OnSoundDone, so automatic playback never
-// moves on because of a stop. Events are plain callbacks run from the clock's timers, that is on the GUI
+// tempo, muted or not, with or without a sound device, and then emits soundDone(player) once. A sound
+// that is stopped, closed or replaced before its end never emits soundDone, so automatic playback never
+// moves on because of a stop. Events are signals emitted from the clock's timers, that is on the GUI
 // thread from its event loop (or inside ManualClock::advance in tests), never inside a SoundPlay call.
 //
 // All players are mixed into one AudioOutput. Calls with a player number outside 1 … the count given to
@@ -16,9 +16,9 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QObject>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,7 +30,8 @@ namespace yx {
 
 class Player;
 
-class SoundPlay {
+class SoundPlay : public QObject {
+    Q_OBJECT
 public:
     enum PlayerNumber : int { KanaPlayer = 1, ClipPlayer = 2, EffectPlayer = 3 };
     static constexpr int kMaxPlayers = 3;
@@ -57,11 +58,11 @@ public:
     // The recorder's last take: interleaved 16-bit PCM, `frames` frames at `sampleRate` and `channels`.
     bool LoadSoundFromRecordingSession(int player, const qint16* pcm, qint64 frames, int sampleRate,
                                        int channels);
-    // Stops at once (no OnSoundDone); the sound stays loaded and plays again from its start.
+    // Stops at once (no soundDone); the sound stays loaded and plays again from its start.
     void StopSound(int player);
     // Stops and unloads.
     void CloseSound(int player);
-    // 0 … 100; 0 is silent, yet the sound runs its full length and ends with OnSoundDone.
+    // 0 … 100; 0 is silent, yet the sound runs its full length and ends with soundDone.
     void SetPlayerVolume(int player, int volume);
     // −50 … +50 percent (clamped), pitch unchanged; 0 is normal speed. Applies to a playing sound too.
     void SetTempoPerc(int player, double percent);
@@ -72,14 +73,14 @@ public:
     // The loaded sound's playing time at the player's tempo, in ms (0 when empty).
     double soundLengthMs(int player) const;
 
-    // Waveform of a player's sound (the Waveform sub-object of the original component).
-    void WaveformSetShadowColor(int player, QColor colour);  // member 5
-    void WaveformSetColor(int player, QColor colour);        // member 6
-    // Member 8: analyses the loaded sound (one peak per kPeakSliceMs) and raises OnWaveAnalysisStop with
+    // The colours of a player's waveform picture: its shadow and its line.
+    void WaveformSetShadowColor(int player, QColor colour);
+    void WaveformSetColor(int player, QColor colour);
+    // Analyses the loaded sound (one peak per kPeakSliceMs) and emits waveAnalysisStopped with
     // the peak count when the event loop next runs. `mode` (4 for a model clip, 2 for a recording) does
     // not change the analysis.
     void WaveformAnalyse(int player, int mode);
-    // Member 10: the whole sound's waveform at width × height pixels, one column per peak of the last
+    // The whole sound's waveform at width × height pixels, one column per peak of the last
     // analysis, in the two colours on a transparent background.
     QImage WaveformRender(int player, int width, int height) const;
 
@@ -94,9 +95,11 @@ public:
     void renderMix(float* out, int frames);
     const AudioOutput& output() const { return *output_; }
 
-    // Events (see the class comment).
-    std::function<void(int player)> OnSoundDone;
-    std::function<void(int player, int totalPeaksDetected, float peakDurationMs)> OnWaveAnalysisStop;
+signals:
+    // The player's sound has played to its end (see the class comment).
+    void soundDone(int player);
+    // The waveform analysis asked for by WaveformAnalyse has finished.
+    void waveAnalysisStopped(int player, int totalPeaksDetected, float peakDurationMs);
 
 private:
     struct Slot;

@@ -5,8 +5,7 @@
 #include <QSignalSpy>
 #include <QWidget>
 
-#include "UiTestApp.h"
-#include "TestFolder.h"
+#include "AppEnvironment.h"
 #include "TestFrames.h"
 #include "app/FrameHost.h"
 
@@ -36,7 +35,7 @@ TEST(FrameBoundsTest, PlacementRule) {
     }
 }
 
-class FrameHostTest : public ::testing::Test {
+class FrameHostTest : public ::testing::Test, public test::AppEnvironment {
 protected:
     FrameHostTest() {
         QDir(folder.path()).mkpath(QStringLiteral("Temp/Sub"));
@@ -46,31 +45,32 @@ protected:
             kStopAutoPlay | kClosePlayer2 | kDiscardRecording | kEmptyTemp);
         add("TestChart", 0, FramePlacement::Fixed, kClosePlayer1 | kEmptyTemp);
         add("TestPlain", 0, FramePlacement::Fill, 0);
-        registry.add({"NotBuilt", nullptr, 0, FramePlacement::Fill, false, kEmptyTemp});
+        registry.add({.name = "NotBuilt", .barGroup = 0, .cleanUp = kEmptyTemp});
         workArea.resize(900, 700);
         host.setCleanUpHooks({[this](int player) { calls << QStringLiteral("close %1").arg(player); },
                               [this] { calls << QStringLiteral("discard"); }});
     }
 
     void add(const char* name, int group, FramePlacement placement, unsigned steps) {
-        registry.add(
-            {QLatin1String(name),
-             [this, name](QWidget* parent) { return new TestFrame(QLatin1String(name), log, parent); }, group,
-             placement, false, steps});
+        registry.add({.name = QLatin1String(name),
+                      .create =
+                          [this, name](FrameServices& services, QWidget* parent) {
+                              return new TestFrame(services, QLatin1String(name), log, parent);
+                          },
+                      .barGroup = group,
+                      .placement = placement,
+                      .cleanUp = steps});
     }
     bool tempIsEmpty() const {
         return !QFile::exists(folder.file(QStringLiteral("Temp/Sound.mp3"))) &&
                !QFile::exists(folder.file(QStringLiteral("Temp/Sub/wave.dat")));
     }
 
-    QApplication& app = test::uiApplication();
-    test::TestFolder folder;
     FrameLog log;
     FrameRegistry registry;
-    SharedState state;
     QWidget workArea;
     QStringList calls;
-    FrameHost host{&workArea, registry, state, ProgramFolder(folder.path())};
+    FrameHost host{&workArea, registry, services};
 };
 
 TEST_F(FrameHostTest, SwitchingFramesRunsTheCleanUpOfTheOldFramesKind) {
@@ -119,13 +119,14 @@ TEST_F(FrameHostTest, SetUpOnlyForAFrameOfTheBarThatOpenedIt) {
 }
 
 TEST_F(FrameHostTest, LessonMenuIsWantedAfterTheSetUpOfALessonFrameKind) {
-    ConfigIni config(folder.file(QStringLiteral("Config.ini")));
-    registry.add({QStringLiteral("TestLesson"),
-                  [&](QWidget* parent) {
-                      return new test::TestLessonFrame(QStringLiteral("TestLesson"), lessonKeys("WordCJ"),
-                                                       config, log, parent);
-                  },
-                  1, FramePlacement::Fill, true, 0});
+    registry.add({.name = QStringLiteral("TestLesson"),
+                  .create =
+                      [&](FrameServices& s, QWidget* parent) {
+                          return new test::TestLessonFrame(s, QStringLiteral("TestLesson"),
+                                                           lessonKeys("WordCJ"), log, parent);
+                      },
+                  .barGroup = 1,
+                  .lessonMenu = true});
     QSignalSpy wanted(&host, &FrameHost::lessonFrameSetUp);
     host.BarGroup = 1;
     host.openFrame(QStringLiteral("TestWords"));
@@ -153,19 +154,28 @@ TEST_F(FrameHostTest, FrameIsPlacedAgainWhenTheWorkAreaChangesSize) {
     EXPECT_EQ(host.CurrentFrame->geometry(), QRect(5, 5, 804, 626));
 }
 
-TEST_F(FrameHostTest, StandardKindsAreRegisteredWithTheirCleanUp) {
-    FrameRegistry standard;
-    registerFrameKinds(standard);
-    const FrameKind* chart = standard.find(QStringLiteral("VoiceFrame2"));
-    ASSERT_NE(chart, nullptr);
-    EXPECT_EQ(chart->placement, FramePlacement::Fixed);
-    EXPECT_EQ(chart->cleanUp, unsigned(kClosePlayer1 | kEmptyTemp));
-    const FrameKind* game = standard.find(QStringLiteral("GameFrame1"));
-    ASSERT_NE(game, nullptr);
-    EXPECT_TRUE(game->lessonMenu);
-    EXPECT_EQ(game->cleanUp, unsigned(kStopAutoPlay | kClosePlayer2 | kClosePlayer3 | kEmptyTemp));
-    EXPECT_EQ(standard.find(QStringLiteral("VoiceRepeatFrame"))->barGroup, 2);
-    EXPECT_FALSE(standard.canCreate(QStringLiteral("WordFrame01")));
+TEST_F(FrameHostTest, RegistryTakesTheFrameLibrariesDeclarations) {
+    const FrameRegistry declared({{{.name = "A", .create = registry.find("TestPlain")->create}},
+                                  {{.name = "B", .barGroup = 2, .cleanUp = kEmptyTemp}}});
+    EXPECT_TRUE(declared.canCreate(QStringLiteral("A")));
+    ASSERT_NE(declared.find(QStringLiteral("B")), nullptr);
+    EXPECT_EQ(declared.find(QStringLiteral("B"))->barGroup, 2);
+    EXPECT_FALSE(declared.canCreate(QStringLiteral("B")));  // declared without its class: stays disabled
+    EXPECT_EQ(declared.find(QStringLiteral("C")), nullptr);
+}
+
+// Any hosted frame can listen to the recorder; once it has gone home it hears nothing.
+TEST_F(FrameHostTest, AHostedFrameHearsTheRecorderAndNothingAfterItGoes) {
+    host.BarGroup = 1;
+    host.openFrame(QStringLiteral("TestWords"));
+    ASSERT_EQ(recorder.StartFromDirectSoundDevice(0, 0, QString()), SoundRecorder::kOk);
+    clock.advance(300);
+    const size_t heard = log.recordingDurations.size();
+    EXPECT_GE(heard, 2u);
+    host.MyFreeAndNil(host.CurrentFrame);
+    clock.advance(300);
+    EXPECT_EQ(log.recordingDurations.size(), heard);
+    recorder.Stop();
 }
 
 }  // namespace

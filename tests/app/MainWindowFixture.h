@@ -8,41 +8,46 @@
 #include <QToolButton>
 #include <memory>
 
-#include "UiTestApp.h"
-#include "FakePrompts.h"
-#include "TestFolder.h"
+#include "AppEnvironment.h"
 #include "TestFrames.h"
 #include "app/MainWindow.h"
-#include "core/ConfigIni.h"
 #include "ui/BarFrame.h"
 #include "ui/NavigationBar.h"
-#include "ui/Skin.h"
 
 namespace yx::test {
 
-class MainWindowFixture {
+class MainWindowFixture : public AppEnvironment {
 public:
-    explicit MainWindowFixture(std::uint32_t startTick = 0) : clock(startTick) {
-        uiApplication();
-        QDir(folder.path()).mkpath(QStringLiteral("Temp"));
-        registerFrameKinds(frames);
-        frames.setFactory(QStringLiteral("WordFrame01"), [this](QWidget* parent) {
-            return new TestLessonFrame(QStringLiteral("WordFrame01"), settings::WordCJ::kLesson, config, log,
-                                       parent);
-        });
-        frames.setFactory(QStringLiteral("VoiceRepeatFrame"), [this](QWidget* parent) {
-            return new TestLessonFrame(QStringLiteral("VoiceRepeatFrame"), settings::VoiceRepeat::kLesson,
-                                       config, log, parent);
-        });
-        frames.setFactory(QStringLiteral("VoiceFrame2"), [this](QWidget* parent) {
-            return new TestFrame(QStringLiteral("VoiceFrame2"), log, parent);
-        });
+    explicit MainWindowFixture(std::uint32_t startTick = 0) : AppEnvironment(startTick) {
+        const auto lessonFrame = [this](const char* name, const LessonKeys& keys) {
+            return [this, name, &keys](FrameServices& s, QWidget* parent) -> LearningFrame* {
+                return new TestLessonFrame(s, QLatin1String(name), keys, log, parent);
+            };
+        };
+        frames.add({.name = "WordFrame01",
+                    .create = lessonFrame("WordFrame01", settings::WordCJ::kLesson),
+                    .barGroup = 1,
+                    .lessonMenu = true,
+                    .cleanUp = kClipFrameCleanUp | kDiscardRecording});
+        frames.add({.name = "VoiceRepeatFrame",
+                    .create = lessonFrame("VoiceRepeatFrame", settings::VoiceRepeat::kLesson),
+                    .barGroup = 2,
+                    .lessonMenu = true,
+                    .cleanUp = kClipFrameCleanUp | kDiscardRecording});
+        frames.add({.name = "VoiceFrame2",
+                    .create =
+                        [this](FrameServices& s, QWidget* parent) {
+                            return new TestFrame(s, QStringLiteral("VoiceFrame2"), log, parent);
+                        },
+                    .barGroup = 0,
+                    .placement = FramePlacement::Fixed,
+                    .cleanUp = kClosePlayer1 | kEmptyTemp});
     }
 
     // A new main window (a new run of the program on the same folder).
     MainWindow& makeWindow() {
         window.reset();
-        window = std::make_unique<MainWindow>(context, state, frames, catalog);
+        window = std::make_unique<MainWindow>(services, frames, catalog);
         window->setCleanUpHooks({[this](int player) { calls << QStringLiteral("close %1").arg(player); },
                                  [this] { calls << QStringLiteral("discard"); }});
         return *window;
@@ -61,13 +66,6 @@ public:
     void clickBarButton(const char* name) { window->CurrentBarFrame()->button(QLatin1String(name))->click(); }
     QString configText() const { return QString::fromUtf8(folder.read(QStringLiteral("Config.ini"))); }
 
-    TestFolder folder;
-    ManualClock clock;
-    ConfigIni config{folder.file(QStringLiteral("Config.ini"))};
-    FakePrompts prompts;
-    Skin skin;
-    AppContext context{ProgramFolder(folder.path()), clock, config, prompts, skin};
-    SharedState state;
     FrameRegistry frames;
     FakeCatalog catalog;
     FrameLog log;

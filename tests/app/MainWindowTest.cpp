@@ -399,19 +399,6 @@ TEST_F(MainWindowTest, SkinColourButtonsApplyAndStoreTheColour) {
     EXPECT_EQ(find<QToolButton>("sSpeedButton10")->text(), QStringLiteral("●"));
 }
 
-TEST_F(MainWindowTest, AutomaticPlaybackReachesTheHostedWordFrame) {
-    MainWindow& w = makeWindow();
-    w.show();
-    EXPECT_EQ(state.receiverFor(kLearnWordBrowse), nullptr);
-    openItem(1);
-    clickBarButton("BarButton1");
-    auto* frame = dynamic_cast<AutoPlayReceiver*>(w.CurrentFrame());
-    ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(state.receiverFor(kLearnWordBrowse), frame);
-    EXPECT_EQ(state.receiverFor(kLearnTextReading), nullptr);  // the hosted frame is not "TextFrame01"
-    EXPECT_EQ(state.receiverFor(kLearnMiniWindow), nullptr);
-}
-
 }  // namespace
 }  // namespace yx
 

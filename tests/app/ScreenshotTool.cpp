@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "FakePrompts.h"
+#include "AppEnvironment.h"
 #include "TestFrames.h"
 #include "app/AboutForm.h"
 #include "app/MainWindow.h"
@@ -54,32 +54,30 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
     QDir().mkpath(out);
-    QTemporaryDir programFolder;
-    QDir(programFolder.path()).mkpath(QStringLiteral("Temp"));
-
-    ManualClock clock;
-    Skin skin;
-    skin.install(app);
-    ConfigIni config(QDir(programFolder.path()).filePath(QStringLiteral("Config.ini")));
-    test::FakePrompts prompts;
-    AppContext context{ProgramFolder(programFolder.path()), clock, config, prompts, skin};
-    SharedState state;
+    test::AppEnvironment env;
+    env.skin.install(app);
+    ManualClock& clock = env.clock;
+    ConfigIni& config = env.config;
     FrameRegistry frames;
-    registerFrameKinds(frames);
     test::FrameLog log;
-    frames.setFactory(QStringLiteral("WordFrame01"), [&](QWidget* parent) {
-        auto* frame = new test::TestLessonFrame(QStringLiteral("WordFrame01"), settings::WordCJ::kLesson,
-                                                config, log, parent);
-        frame->setFrameShape(QFrame::StyledPanel);
-        frame->SelLessonLabel->setGeometry(20, 20, 300, 30);
-        return frame;
-    });
+    frames.add({.name = "WordFrame01",
+                .create =
+                    [&](FrameServices& services, QWidget* parent) {
+                        auto* frame = new test::TestLessonFrame(services, QStringLiteral("WordFrame01"),
+                                                                settings::WordCJ::kLesson, log, parent);
+                        frame->setFrameShape(QFrame::StyledPanel);
+                        frame->SelLessonLabel->setGeometry(20, 20, 300, 30);
+                        return frame;
+                    },
+                .barGroup = 1,
+                .lessonMenu = true,
+                .cleanUp = kClipFrameCleanUp});
     test::FakeCatalog catalog;
 
     config.write(settings::WordCJ::kLesson.unitName, catalog.unitTitles().at(0));
     config.write(settings::WordCJ::kLesson.lesson, catalog.lessonNames(catalog.unitTitles().at(0)).at(1));
 
-    MainWindow w(context, state, frames, catalog);
+    MainWindow w(env.services, frames, catalog);
     AboutForm about(clock);
     about.setWorkArea(w.workArea());
     w.setAboutBox(&about);

@@ -1,16 +1,18 @@
 #pragma once
 // Small frame kinds that stand in for the learning frames in the tests of the frame host and the main
-// window: they count their set-ups, clean-ups and reloads, and a lesson frame can also be a receiver of
-// automatic playback.
+// window: they count their set-ups, clean-ups and reloads and the recorder reports they hear.
 
 #include <QStringList>
 
+#include <vector>
+
 #include "app/FrameRegistry.h"
-#include "app/LearningFrame.h"
 #include "app/LessonMenu.h"
-#include "app/SharedState.h"
+#include "audio/SoundRecorder.h"
 #include "core/ConfigIni.h"
 #include "core/Error.h"
+#include "frames/common/FrameServices.h"
+#include "frames/common/LearningFrame.h"
 
 namespace yx::test {
 
@@ -20,11 +22,17 @@ struct FrameLog {
     int cleanUps = 0;
     int reloads = 0;
     int skinChanges = 0;
+    std::vector<int> recordingDurations;  // the recorder's duration reports heard by a frame
 };
 
+// A frame that hears the recorder's reports while it lives, as a frame that records does.
 class TestFrame : public LearningFrame {
 public:
-    TestFrame(const QString& name, FrameLog& log, QWidget* parent) : LearningFrame(name, parent), log_(log) {}
+    TestFrame(FrameServices& services, const QString& name, FrameLog& log, QWidget* parent)
+        : LearningFrame(name, parent), log_(log) {
+        connect(&services.recorder, &SoundRecorder::OnRecordingDuration, this,
+                [this](int ms) { log_.recordingDurations.push_back(ms); });
+    }
     void InitializationFrame() override { ++log_.initialisations; }
     void FrameCleanUp() override { ++log_.cleanUps; }
     void SkinChanged() override { ++log_.skinChanges; }
@@ -33,28 +41,23 @@ private:
     FrameLog& log_;
 };
 
-class TestLessonFrame : public LessonFrame, public AutoPlayReceiver {
+class TestLessonFrame : public LessonFrame {
 public:
-    TestLessonFrame(const QString& name, const LessonKeys& keys, ConfigIni& config, FrameLog& log,
+    TestLessonFrame(FrameServices& services, const QString& name, const LessonKeys& keys, FrameLog& log,
                     QWidget* parent)
-        : LessonFrame(name, keys, parent), config_(config), log_(log), timer_(clock_) {}
+        : LessonFrame(services, name, keys, parent), log_(log) {}
     void InitializationFrame() override {
         ++log_.initialisations;
-        readLessonChoice(config_);
+        readLessonChoice(services_.app.config);
     }
-    void FrameCleanUp() override { ++log_.cleanUps; }
+    void FrameCleanUp() override {
+        LessonFrame::FrameCleanUp();
+        ++log_.cleanUps;
+    }
     void reloadLesson() override { ++log_.reloads; }
 
-    int& speakTimes() override { return speakTimes_; }
-    Timer& autoSpeakTimer() override { return timer_; }
-    const char* pauseSection() const override { return lessonKeys().section; }
-
 private:
-    ConfigIni& config_;
     FrameLog& log_;
-    ManualClock clock_;
-    Timer timer_;
-    int speakTimes_ = 0;
 };
 
 // A course of two units with two lessons each; `fail` makes it behave like a missing database.

@@ -111,7 +111,7 @@ TEST(OutputRecovery, SoundAfterTheServerCameBackWithAnotherDefaultIsHeardThere) 
     play.InitDJSystem(3);
     const QByteArray clip = encodeMp3(makeTone(440, 1000, 44100, 2, 0.5f));
     int ends = 0;
-    play.OnSoundDone = [&](int) { ++ends; };
+    QObject::connect(&play, &SoundPlay::soundDone, [&](int) { ++ends; });
     ASSERT_TRUE(play.LoadSoundFromMemory(2, clip.constData(), clip.size()));
     play.PlaySound(2);
     ASSERT_TRUE(spinUntil([&] { return ends == 1; }, 3000));

@@ -69,11 +69,11 @@ TEST(RealOutput, ClipIsHeardForItsLengthAndEnds) {
 
     QElapsedTimer elapsed;
     qint64 endedAt = -1;
-    play.OnSoundDone = [&](int player) {
+    QObject::connect(&play, &SoundPlay::soundDone, [&](int player) {
         EXPECT_EQ(player, 2);
         endedAt = elapsed.elapsed();
         QTimer::singleShot(400, &app, &QCoreApplication::quit);  // let the tail reach the recording
-    };
+    });
     QTimer::singleShot(300, &app, [&] {  // the source is running by now
         recorded.clear();
         elapsed.start();

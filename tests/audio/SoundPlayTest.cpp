@@ -19,7 +19,9 @@ class SoundPlayTest : public ::testing::Test {
 protected:
     SoundPlayTest() : play(clock, std::make_unique<SilentOutput>(44100, 2)) {
         play.InitDJSystem(3);
-        play.OnSoundDone = [this](int player) { done.push_back({player, clock.elapsedMs()}); };
+        QObject::connect(&play, &SoundPlay::soundDone, [this](int player) {
+            done.push_back({player, clock.elapsedMs()});
+        });
     }
 
     static QByteArray mp3Tone(int ms) { return encodeMp3(makeTone(440, ms)); }
@@ -278,10 +280,10 @@ TEST_F(SoundPlayTest, LevelTapFollowsThePlayingSound) {
 class WaveformTest : public SoundPlayTest {
 protected:
     WaveformTest() {
-        play.OnWaveAnalysisStop = [this](int player, int peaks, float ms) {
+        QObject::connect(&play, &SoundPlay::waveAnalysisStopped, [this](int player, int peaks, float ms) {
             analyses.push_back({player, peaks});
             EXPECT_EQ(ms, kPeakSliceMs);
-        };
+        });
     }
     std::vector<std::pair<int, int>> analyses;
 };

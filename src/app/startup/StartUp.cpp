@@ -1,24 +1,23 @@
 #include "app/startup/StartUp.h"
 
 #include "app/AboutForm.h"
-#include "app/AppContext.h"
 #include "app/Application.h"
-#include "app/ClipPlayback.h"
 #include "app/FrameRegistry.h"
 #include "app/LessonMenu.h"
 #include "app/MainWindow.h"
-#include "app/SharedState.h"
-#include "app/SoundDoneRouter.h"
 #include "audio/AudioOutput.h"
 #include "audio/SoundPlay.h"
 #include "audio/SoundRecorder.h"
 #include "content/ContentStore.h"
 #include "core/Clock.h"
 #include "core/ConfigIni.h"
+#include "frames/common/AppContext.h"
+#include "frames/common/ClipPlayback.h"
 #include "frames/common/FrameServices.h"
+#include "frames/common/SharedState.h"
+#include "frames/common/SoundDoneRouter.h"
 #include "frames/texts/FullScreenForm.h"
 #include "frames/texts/TextFrames.h"
-#include "frames/voice/VoiceFrame2.h"
 #include "frames/voice/VoiceFrames.h"
 #include "frames/words/WordFrames.h"
 #include "ui/MessageBoxPrompts.h"
@@ -33,29 +32,6 @@ void initialisePlayer(SoundPlay& player) {
     player.PlayListSetLoop(SoundPlay::KanaPlayer, false);
     player.PlayListSetLoop(SoundPlay::ClipPlayer, false);
     player.SetSmoothingTimeLength(0, 0, 2000);
-}
-
-// The events of the player and the recorder reach the kana chart only while it is the hosted frame.
-void routeKanaChartEvents(MainWindow& mainWindow, SoundPlay& player, SoundRecorder& recorder) {
-    auto kanaChart = [&mainWindow]() -> TVoiceFrame2* {
-        LearningFrame* frame = mainWindow.CurrentFrame();
-        return frame && frame->objectName() == QLatin1String("VoiceFrame2")
-                   ? static_cast<TVoiceFrame2*>(frame)
-                   : nullptr;
-    };
-    player.OnWaveAnalysisStop = [kanaChart](int nPlayer, int peaks, float peakMs) {
-        if (TVoiceFrame2* frame = kanaChart())
-            frame->SoundPlayWaveAnalysisStop(nPlayer, peaks, peakMs);
-    };
-    QObject::connect(&recorder, &SoundRecorder::OnRecordingDuration, &mainWindow, [kanaChart](int ms) {
-        if (TVoiceFrame2* frame = kanaChart())
-            frame->SoundRecorderRecordingDuration(ms);
-    });
-    QObject::connect(&recorder, &SoundRecorder::OnRecordingFinalizationDone, &mainWindow,
-                     [kanaChart](int result) {
-                         if (TVoiceFrame2* frame = kanaChart())
-                             frame->SoundRecorderRecordingFinalizationDone(result);
-                     });
 }
 
 }  // namespace
@@ -87,37 +63,36 @@ int runProgram(Application& app) {
     ContentStore store(folder);
     StoreLessonCatalog catalog(store);
     SharedState state;
-    SoundDoneRouter router(state, config);
-    player.OnSoundDone = [&router](int nPlayer) { router.SoundPlaySoundDone(nPlayer); };
+    SoundDoneRouter router(state, config, player);
     ClipPlayback clips(player, folder, store);
 
-    FrameServices services{context,
-                           state,
-                           store,
-                           store.memory(),
-                           player,
-                           [&clips](const QString& code, double tempo, bool mute) { clips.PlaySound(code, tempo, mute); }};
-    FrameRegistry frames;
-    registerFrameKinds(frames);
-    registerWordFrames(frames, services);
-    registerTextFrames(frames, services);
-    registerVoiceFrames(frames, services, recorder);
+    FrameServices services{.app = context,
+                           .state = state,
+                           .store = store,
+                           .memory = store.memory(),
+                           .sound = player,
+                           .recorder = recorder,
+                           .PlaySound = [&clips](const QString& code, double tempo, bool mute) {
+                               clips.PlaySound(code, tempo, mute);
+                           }};
+    const FrameRegistry frames({wordFrameKinds(), textFrameKinds(), voiceFrameKinds()});
 
-    MainWindow mainWindow(context, state, frames, catalog);
+    MainWindow mainWindow(services, frames, catalog);
     prompts.setParent(&mainWindow);
     mainWindow.setCleanUpHooks({[&player](int n) {
                                     player.StopSound(n);
                                     player.CloseSound(n);
                                 },
-                                [&recorder] { recorder.DiscardRecordedSound(); }});
-    routeKanaChartEvents(mainWindow, player, recorder);
-    const std::unique_ptr<TFullScreenForm> fullScreen = createFullScreenForm(services, mainWindow);
+                                [&recorder] {
+                                    if (recorder.Status() == RecorderStatus::Recording)
+                                        recorder.RecorderStop();
+                                    recorder.DiscardRecordedSound();
+                                }});
+    TFullScreenForm fullScreen(services, mainWindow.PopupMenu_FullScreen());
     aboutForm.setWorkArea(mainWindow.workArea());
     mainWindow.setAboutBox(&aboutForm);
     mainWindow.show();
-    const int result = app.exec();
-    services.fullScreen = nullptr;
-    return result;
+    return app.exec();
 }
 
 }  // namespace yx

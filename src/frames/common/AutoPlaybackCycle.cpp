@@ -13,7 +13,7 @@ AutoPlaybackCycle::AutoPlaybackCycle(FrameServices& services, const PlaybackKeys
       controls_(controls),
       hooks_(std::move(hooks)),
       timer_(services.app.clock, 1) {
-    timer_.setCallback([this] { Timer_AutoSpeakTimer(); });
+    timer_.setCallback([this] { pauseEnded(); });
 }
 
 void AutoPlaybackCycle::play() {
@@ -66,11 +66,12 @@ void AutoPlaybackCycle::halt() {
     services_.stopClipPlayer();
 }
 
-void AutoPlaybackCycle::Timer_AutoSpeakTimer() {
+void AutoPlaybackCycle::pauseEnded() {
     timer_.stop();
     if (!services_.state.AutoPlaying)
         return;
-    if (speakTimes_ != 0) {
+    // A count of 0 or less in the file still means one play, never an endless repeat.
+    if (speakTimes_ > 0) {
         hooks_.playCurrent();
         return;
     }

@@ -8,8 +8,8 @@
 
 #include <functional>
 
-#include "app/SharedState.h"
 #include "core/Settings.h"
+#include "frames/common/SharedState.h"
 
 class QAbstractButton;
 class QWidget;
@@ -60,7 +60,8 @@ public:
     const char* pauseSection() const override { return keys_.speakTimes.section; }
 
 private:
-    void Timer_AutoSpeakTimer();
+    // Timer_AutoSpeak: the pause after a clip is over.
+    void pauseEnded();
     // Pause and stop: playback off, player 2 silent, a pending step dropped.
     void halt();
 

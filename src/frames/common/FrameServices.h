@@ -1,15 +1,19 @@
 #pragma once
 // FrameServices: everything a learning frame is handed when it is made — the application services (clock,
 // configuration file, message boxes, skin, program folder), the shared learning state, the content store
-// with its in-memory database, the shared player, the main window's PlaySound and, once it exists, the
-// full-screen display. Owned by start-up; frames keep a reference and never own anything in it.
+// with its in-memory database, the shared player and recorder, PlaySound for lesson clips and, once they
+// exist, the full-screen display and the page that hosts it. Owned by start-up; frames keep a reference
+// and never own anything in it.
+//
+// A frame that wants the player's or the recorder's events connects to their signals with itself as the
+// context object, so it hears them exactly while it is hosted.
 
 #include <QString>
 
 #include <functional>
 
-#include "app/AppContext.h"
-#include "app/SharedState.h"
+#include "frames/common/AppContext.h"
+#include "frames/common/SharedState.h"
 
 class QWidget;
 
@@ -17,10 +21,12 @@ namespace yx {
 
 class ContentStore;
 class FullScreenDisplay;
+class FullScreenHost;
 class MemoryDatabase;
 class SoundPlay;
+class SoundRecorder;
 
-// The main window's PlaySound(SoundCode, Tempo, Mute): plays a lesson clip on player 2 and returns at once.
+// PlaySound(SoundCode, Tempo, Mute): plays a lesson clip on player 2 and returns at once.
 using PlaySoundFunction = std::function<void(const QString& soundCode, double tempo, bool mute)>;
 
 struct FrameServices {
@@ -29,9 +35,13 @@ struct FrameServices {
     ContentStore& store;
     MemoryDatabase& memory;
     SoundPlay& sound;
+    SoundRecorder& recorder;
     PlaySoundFunction PlaySound;
     // The full-screen display; null until start-up has made it.
     FullScreenDisplay* fullScreen = nullptr;
+    // The page the full-screen display shows and steers (the word browse page, the text reading page), or
+    // null. A page takes the place when it is made and gives it up when it goes.
+    FullScreenHost* fullScreenHost = nullptr;
 
     // True when the full-screen display exists and is showing.
     bool fullScreenShowing() const;

@@ -1,18 +1,11 @@
 #pragma once
-// The meeting point of the full-screen display and the frames that host it (the word learning frame while
-// LearnState is 1, the text reading frame while it is 9). The display implements FullScreenDisplay; a host
-// implements FullScreenHost, through which the display reads the host's texts and clicks its buttons.
+// The meeting point of the full-screen display and the page that hosts it (the word browse page while
+// LearnState is 1, the text reading page while it is 9). The display implements FullScreenDisplay; the host
+// implements FullScreenHost, a set of commands and texts: the display never touches the host's widgets.
 
 #include <QString>
 
-class QAbstractButton;
-class QCheckBox;
-class QLabel;
-class QSlider;
-
 namespace yx {
-
-class WorkingTable;
 
 class FullScreenDisplay {
 public:
@@ -31,24 +24,26 @@ public:
     virtual void stopPlayback() = 0;
 };
 
-// The host controls that the display reads and clicks.
-struct FullScreenHostControls {
-    QLabel* SelLessonLabel = nullptr;
-    QLabel* LL_DispLabel = nullptr;
-    QLabel* LL_ChineseLabel = nullptr;
-    WorkingTable* ABSQuery_Temp = nullptr;  // row number and count give the position
-    QSlider* sTrackBar1 = nullptr;          // tempo of a play
-    QCheckBox* sCheckBox2 = nullptr;        // mute of a play
-    QAbstractButton* sBitBtn1 = nullptr;    // play
-    QAbstractButton* sBitBtn3 = nullptr;    // stop
-    QAbstractButton* sBitBtn4 = nullptr;    // previous
-    QAbstractButton* sBitBtn5 = nullptr;    // next
-};
-
 class FullScreenHost {
 public:
     virtual ~FullScreenHost() = default;
-    virtual FullScreenHostControls fullScreenControls() = 0;
+    // What the display shows: the top bar's text, the current row's two lines and its position "n/m".
+    virtual QString fullScreenLesson() const = 0;
+    virtual QString fullScreenJapanese() const = 0;
+    virtual QString fullScreenChinese() const = 0;
+    virtual QString fullScreenPosition() const = 0;
+    // True while the host's automatic playback runs.
+    virtual bool isAutoPlaying() const = 0;
+    // Plays the current row once, with the host's tempo and mute.
+    virtual void playCurrentOnce() = 0;
+    // Starts and stops automatic playback.
+    virtual void startAutoPlay() = 0;
+    virtual void stopAutoPlay() = 0;
+    // Ends automatic playback when it runs, then moves to the previous row (none before the first) or the
+    // next row (the first again after the last); the new row is shown and played. They work whether the
+    // host is playing, paused or stopped.
+    virtual void showPrevious() = 0;
+    virtual void showNext() = 0;
 };
 
 }  // namespace yx

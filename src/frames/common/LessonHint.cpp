@@ -14,7 +14,7 @@ LessonHint::LessonHint(Clock& clock, QLabel* lessonLabel, std::function<bool()> 
       balloon_(new BalloonHint(clock, lessonLabel)),
       timer_(clock, kDelayMs) {
     balloon_->setObjectName(QStringLiteral("CnHintWindow1"));
-    timer_.setCallback([this] { Timer_HintTimer(); });
+    timer_.setCallback([this] { showBalloon(); });
 }
 
 LessonHint::~LessonHint() = default;
@@ -27,7 +27,7 @@ void LessonHint::close() {
     balloon_->hideHint();
 }
 
-void LessonHint::Timer_HintTimer() {
+void LessonHint::showBalloon() {
     timer_.stop();
     if (suppressed_())
         return;

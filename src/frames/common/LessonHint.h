@@ -1,7 +1,7 @@
 #pragma once
 // LessonHint: the balloon that points at a frame's lesson label ("点击这里，选择学习课程！") during the
 // program's first starts. Timer_Hint shows it once, 5 s long, pointing from a third of the label's width
-// along its top edge, unless the full-screen display is showing at that moment.
+// along its top edge, unless the full-screen display is showing at that moment. Made by LessonFrame.
 
 #include <QString>
 
@@ -33,11 +33,12 @@ public:
     // Takes the balloon down (a click on the label, a resize of its panel).
     void close();
 
-    Timer& Timer_Hint() { return timer_; }
-    BalloonHint& CnHintWindow1() { return *balloon_; }
+    // Timer_Hint and the balloon CnHintWindow1.
+    Timer& timer() { return timer_; }
+    BalloonHint& balloon() { return *balloon_; }
 
 private:
-    void Timer_HintTimer();
+    void showBalloon();
 
     QLabel* label_;
     std::function<bool()> suppressed_;

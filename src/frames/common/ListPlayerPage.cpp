@@ -40,7 +40,11 @@ QLabel* makeLine(QWidget* parent, const char* name, const QFont& font, bool wrap
 
 ListPlayerPage::ListPlayerPage(FrameServices& services, WorkingTable& table, ListPlayerSetup setup,
                                QWidget* parent)
-    : QWidget(parent), services_(services), table_(table), hooks_(std::move(setup.hooks)) {
+    : QWidget(parent),
+      services_(services),
+      table_(table),
+      hooks_(std::move(setup.hooks)),
+      learnState_(setup.learnState) {
     setObjectName(QStringLiteral("sTabSheet1"));
     const int margin = setup.look.margin;
     auto* column = new QVBoxLayout(this);
@@ -59,13 +63,19 @@ ListPlayerPage::ListPlayerPage(FrameServices& services, WorkingTable& table, Lis
     connect(sBitBtn1, &QPushButton::clicked, this, [this] { playback_->play(); });
     connect(sBitBtn2, &QPushButton::clicked, this, [this] { playback_->pause(); });
     connect(sBitBtn3, &QPushButton::clicked, this, [this] { playback_->stop(); });
-    connect(sBitBtn4, &QPushButton::clicked, this, [this] { sBitBtn4Click(); });
-    connect(sBitBtn5, &QPushButton::clicked, this, [this] { sBitBtn5Click(); });
+    connect(sBitBtn4, &QPushButton::clicked, this, [this] { previousClicked(); });
+    connect(sBitBtn5, &QPushButton::clicked, this, [this] { nextClicked(); });
     connect(sSpeedButton5, &QToolButton::clicked, this, [this] { showFullScreen(); });
     connect(DBGridEh1, &RecordGrid::cellClicked, this, [this] { hooks_.playCurrent(); });
+    services_.state.takeReceiver(learnState_, playback_.get());
+    services_.fullScreenHost = this;
 }
 
-ListPlayerPage::~ListPlayerPage() = default;
+ListPlayerPage::~ListPlayerPage() {
+    services_.state.dropReceiver(learnState_, playback_.get());
+    if (services_.fullScreenHost == this)
+        services_.fullScreenHost = nullptr;
+}
 
 QFrame* ListPlayerPage::buildDisplay(const ListPlayerLook& look) {
     sPanel4 = new QFrame(this);
@@ -172,7 +182,7 @@ void ListPlayerPage::firstDisplay() {
     LL_JSPanel->clear();
     showCurrentRow();
     if (services_.fullScreenShowing())
-        services_.fullScreen->setLessonText(hooks_.lessonCaption().trimmed());
+        services_.fullScreen->setLessonText(fullScreenLesson());
     sBitBtn1->show();
     sBitBtn2->hide();
     sBitBtn3->setEnabled(false);
@@ -200,14 +210,70 @@ void ListPlayerPage::setNavigation() {
     updateRowNavigation(table_, sBitBtn4, sBitBtn5);
 }
 
-void ListPlayerPage::sBitBtn4Click() {
+void ListPlayerPage::previousClicked() {
     moveToPreviousRow(table_, sBitBtn4, sBitBtn5);
     focusDisplay();
 }
 
-void ListPlayerPage::sBitBtn5Click() {
+void ListPlayerPage::nextClicked() {
     moveToNextRow(table_, sBitBtn4, sBitBtn5);
     focusDisplay();
+}
+
+QString ListPlayerPage::fullScreenLesson() const {
+    return (hooks_.fullScreenLesson ? hooks_.fullScreenLesson() : hooks_.lessonCaption()).trimmed();
+}
+
+QString ListPlayerPage::fullScreenJapanese() const {
+    return LL_DispLabel->text().trimmed();
+}
+
+QString ListPlayerPage::fullScreenChinese() const {
+    return LL_ChineseLabel->text().trimmed();
+}
+
+QString ListPlayerPage::fullScreenPosition() const {
+    return positionText(table_.recNo(), table_.recordCount());
+}
+
+bool ListPlayerPage::isAutoPlaying() const {
+    return services_.state.AutoPlaying;
+}
+
+void ListPlayerPage::playCurrentOnce() {
+    if (table_.isActive() && !table_.isEmpty())
+        hooks_.playCurrent();
+}
+
+void ListPlayerPage::startAutoPlay() {
+    if (!services_.state.AutoPlaying && table_.isActive() && !table_.isEmpty())
+        playback_->play();
+}
+
+void ListPlayerPage::stopAutoPlay() {
+    if (services_.state.AutoPlaying)
+        playback_->stop();
+}
+
+void ListPlayerPage::endStartedPlayback() {
+    if (sBitBtn3->isEnabled())
+        playback_->stop();
+}
+
+void ListPlayerPage::showPrevious() {
+    endStartedPlayback();
+    if (table_.isActive() && table_.recNo() > 1)
+        previousClicked();
+}
+
+void ListPlayerPage::showNext() {
+    endStartedPlayback();
+    if (!table_.isActive() || table_.isEmpty())
+        return;
+    if (table_.recNo() < table_.recordCount())
+        nextClicked();
+    else
+        table_.first();
 }
 
 void ListPlayerPage::focusDisplay() {

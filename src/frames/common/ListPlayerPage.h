@@ -5,6 +5,8 @@
 // grid). While the full-screen display is showing, each display is copied to it and it takes the focus; a
 // double-click on the display shows it. The word browse page and the text reading frame are made of it; a
 // frame gives what it lists (the lines of a row, the grid's columns), what a play is and how the page looks.
+// The page is the receiver of automatic playback in its learn state and the host of the full-screen display
+// for as long as it lives.
 
 #include <QMargins>
 #include <QString>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "frames/common/AutoPlaybackCycle.h"
+#include "frames/common/FullScreenDisplay.h"
 
 class QFrame;
 class QLabel;
@@ -59,22 +62,24 @@ struct ListPlayerLook {
 
 // What the page asks of its frame.
 struct ListPlayerHooks {
-    std::function<ListLines()> currentLines;  // the lines of the current row
-    std::function<void()> playCurrent;        // plays the current row with the frame's tempo and mute
-    std::function<void()> moveOn;             // automatic playback: the current row has had all its plays
-    std::function<QString()> lessonCaption;   // the text of the frame's lesson label
-    QWidget* settingsPanel = nullptr;         // disabled while playback runs
-    const bool* loading = nullptr;            // while set, a row change shows and plays nothing
+    std::function<ListLines()> currentLines;    // the lines of the current row
+    std::function<void()> playCurrent;          // plays the current row with the frame's tempo and mute
+    std::function<void()> moveOn;               // automatic playback: the current row has had all its plays
+    std::function<QString()> lessonCaption;     // the text of the frame's lesson label
+    std::function<QString()> fullScreenLesson;  // the full-screen display's top bar; default: the caption
+    QWidget* settingsPanel = nullptr;           // disabled while playback runs
+    const bool* loading = nullptr;              // while set, a row change shows and plays nothing
 };
 
 struct ListPlayerSetup {
+    int learnState;  // the LearnState in which the page's automatic playback runs
     PlaybackKeys playbackKeys;
     std::vector<ListColumn> columns;
     ListPlayerHooks hooks;
     ListPlayerLook look;
 };
 
-class ListPlayerPage : public QWidget {
+class ListPlayerPage : public QWidget, public FullScreenHost {
     Q_OBJECT
 public:
     static constexpr const char* kFullScreenHint = "双击全屏模式";
@@ -98,6 +103,18 @@ public:
     void setGridSource(bool enabled);
     // sSpeedButton5Click and the double-click on the display: shows the full-screen display.
     void showFullScreen();
+
+    // FullScreenHost
+    QString fullScreenLesson() const override;
+    QString fullScreenJapanese() const override;
+    QString fullScreenChinese() const override;
+    QString fullScreenPosition() const override;
+    bool isAutoPlaying() const override;
+    void playCurrentOnce() override;
+    void startAutoPlay() override;
+    void stopAutoPlay() override;
+    void showPrevious() override;
+    void showNext() override;
 
     QFrame* sPanel4 = nullptr;  // the display
     QLabel* LL_DispLabel = nullptr;
@@ -123,13 +140,16 @@ private:
     // Previous and next by the current row: first row (a one-row list included) → previous off, next on;
     // last row → previous on, next off; else both on.
     void setNavigation();
-    void sBitBtn4Click();
-    void sBitBtn5Click();
+    void previousClicked();
+    void nextClicked();
+    // Ends playback that was started, running or paused, as "停 止" does.
+    void endStartedPlayback();
     void focusDisplay();
 
     FrameServices& services_;
     WorkingTable& table_;
     ListPlayerHooks hooks_;
+    int learnState_;
     WorkingTableModel* model_ = nullptr;
     std::unique_ptr<AutoPlaybackCycle> playback_;
 };

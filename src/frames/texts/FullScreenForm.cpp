@@ -15,10 +15,10 @@
 
 #include <cmath>
 
-#include "app/LearningFrame.h"
-#include "app/SharedState.h"
 #include "content/WorkingTable.h"
 #include "frames/common/FrameServices.h"
+#include "frames/common/LearningFrame.h"
+#include "frames/common/SharedState.h"
 #include "frames/common/WordDisplay.h"
 #include "frames/texts/FitLineLabel.h"
 #include "frames/texts/TextFrame01.h"
@@ -65,12 +65,10 @@ QToolButton* arrowButton(QWidget* parent, const char* name, const char* caption)
 
 }  // namespace
 
-TFullScreenForm::TFullScreenForm(FrameServices& services, QMenu* popupMenu,
-                                 std::function<LearningFrame*()> currentFrame, QWidget* parent)
+TFullScreenForm::TFullScreenForm(FrameServices& services, QMenu* popupMenu, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       services_(services),
-      menu_(popupMenu),
-      currentFrame_(std::move(currentFrame)) {
+      menu_(popupMenu) {
     setObjectName(QStringLiteral("FullScreenForm"));
     setWindowTitle(QStringLiteral("浏览记忆全屏"));
     setFocusPolicy(Qt::StrongFocus);
@@ -85,16 +83,21 @@ TFullScreenForm::TFullScreenForm(FrameServices& services, QMenu* popupMenu,
 
     if (menu_) {
         connect(menuItem("FullScreen_Menu_AutoPlay"), &QAction::triggered, this,
-                [this] { FullScreen_Menu_AutoPlayClick(); });
+                [this] { startPlaybackFromMenu(); });
         connect(menuItem("FullScreen_Menu_Stop"), &QAction::triggered, this,
-                [this] { FullScreen_Menu_StopClick(); });
-        connect(menuItem("FullScreen_Menu_ESC"), &QAction::triggered, this,
-                [this] { FullScreen_Menu_ESCClick(); });
+                [this] { stopPlaybackFromMenu(); });
+        connect(menuItem("FullScreen_Menu_ESC"), &QAction::triggered, this, [this] { closeFromMenu(); });
     }
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)
-            ApplicationDeactivate();
+            applicationDeactivated();
     });
+    services_.fullScreen = this;
+}
+
+TFullScreenForm::~TFullScreenForm() {
+    if (services_.fullScreen == this)
+        services_.fullScreen = nullptr;
 }
 
 QWidget* TFullScreenForm::panel(const char* name, QWidget* parent) {
@@ -165,9 +168,9 @@ QWidget* TFullScreenForm::buildButtonGroup() {
     right->setGeometry(kGroupWidth - kSquare, 1, kSquare, kSquare);
     sSpeedButton3 = arrowButton(right, "sSpeedButton3", ">");
 
-    connect(sSpeedButton1, &QToolButton::clicked, this, [this] { sSpeedButton1Click(); });
-    connect(sSpeedButton2, &QToolButton::clicked, this, [this] { sSpeedButton2Click(); });
-    connect(sSpeedButton3, &QToolButton::clicked, this, [this] { sSpeedButton3Click(); });
+    connect(sSpeedButton1, &QToolButton::clicked, this, [this] { playClicked(); });
+    connect(sSpeedButton2, &QToolButton::clicked, this, [this] { previousClicked(); });
+    connect(sSpeedButton3, &QToolButton::clicked, this, [this] { nextClicked(); });
     return group;
 }
 
@@ -203,31 +206,22 @@ void TFullScreenForm::layOut() {
 }
 
 void TFullScreenForm::showDisplay() {
-    FormShow();
+    showFilled();
 }
 
-void TFullScreenForm::FormShow() {
+void TFullScreenForm::showFilled() {
     if (QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
     show();
     raise();
     focusDisplay();
 
-    LearningFrame* frame = currentFrame_();
-    if (FullScreenHost* shown = host()) {
-        const FullScreenHostControls controls = shown->fullScreenControls();
-        const auto* textFrame = dynamic_cast<const TTextFrame01*>(frame);
-        if (services_.state.LearnState == kLearnTextReading && textFrame)
-            setLessonText(textFrame->fullScreenLessonText());
-        else
-            setLessonText(controls.SelLessonLabel->text().trimmed());
-        setLines(controls.LL_DispLabel->text().trimmed(), controls.LL_ChineseLabel->text().trimmed());
-        setPosition(positionText(controls.ABSQuery_Temp->recNo(), controls.ABSQuery_Temp->recordCount()));
+    if (const FullScreenHost* shown = host()) {
+        setLessonText(shown->fullScreenLesson());
+        setLines(shown->fullScreenJapanese(), shown->fullScreenChinese());
+        setPosition(shown->fullScreenPosition());
     }
-    if (menu_) {
-        menuItem("FullScreen_Menu_AutoPlay")->setEnabled(!services_.state.AutoPlaying);
-        menuItem("FullScreen_Menu_Stop")->setEnabled(services_.state.AutoPlaying);
-    }
+    updateMenu(services_.state.AutoPlaying);
 }
 
 void TFullScreenForm::setLessonText(const QString& lesson) {
@@ -249,86 +243,61 @@ void TFullScreenForm::focusDisplay() {
 }
 
 void TFullScreenForm::stopPlayback() {
-    FullScreen_Menu_StopClick();
+    stopPlaybackFromMenu();
 }
 
 FullScreenHost* TFullScreenForm::host() const {
     const int state = services_.state.LearnState;
     if (state != kLearnWordBrowse && state != kLearnTextReading)
         return nullptr;
-    return dynamic_cast<FullScreenHost*>(currentFrame_());
-}
-
-bool TFullScreenForm::menuActsOnCurrentFrame() const {
-    const LearningFrame* frame = currentFrame_();
-    return frame && (frame->objectName() == QLatin1String("WordFrame01") ||
-                     frame->objectName() == QLatin1String(TTextFrame01::kName));
+    return services_.fullScreenHost;
 }
 
 QAction* TFullScreenForm::menuItem(const char* name) const {
     return menu_->findChild<QAction*>(QLatin1String(name));
 }
 
-void TFullScreenForm::sSpeedButton1Click() {
+void TFullScreenForm::updateMenu(bool playing) {
+    if (!menu_)
+        return;
+    menuItem("FullScreen_Menu_AutoPlay")->setEnabled(!playing);
+    menuItem("FullScreen_Menu_Stop")->setEnabled(playing);
+}
+
+void TFullScreenForm::playClicked() {
+    if (FullScreenHost* shown = host())
+        shown->playCurrentOnce();
+}
+
+void TFullScreenForm::previousClicked() {
+    if (FullScreenHost* shown = host())
+        shown->showPrevious();
+}
+
+void TFullScreenForm::nextClicked() {
+    if (FullScreenHost* shown = host())
+        shown->showNext();
+}
+
+void TFullScreenForm::startPlaybackFromMenu() {
     FullScreenHost* shown = host();
     if (!shown)
         return;
-    const FullScreenHostControls controls = shown->fullScreenControls();
-    if (controls.ABSQuery_Temp->isEmpty())
-        return;
-    services_.PlaySound(controls.ABSQuery_Temp->text(QStringLiteral("SoundCode")),
-                        controls.sTrackBar1->value(), controls.sCheckBox2->isChecked());
+    shown->startAutoPlay();
+    updateMenu(true);
 }
 
-void TFullScreenForm::sSpeedButton2Click() {
-    FullScreenHost* shown = host();
+// Stopping acts on the page that hosts the display whatever the learn state.
+void TFullScreenForm::stopPlaybackFromMenu() {
+    FullScreenHost* shown = services_.fullScreenHost;
     if (!shown)
         return;
-    const FullScreenHostControls controls = shown->fullScreenControls();
-    if (services_.state.AutoPlaying)
-        controls.sBitBtn3->click();
-    controls.sBitBtn4->click();
+    shown->stopAutoPlay();
+    updateMenu(false);
 }
 
-void TFullScreenForm::sSpeedButton3Click() {
-    FullScreenHost* shown = host();
-    if (!shown)
-        return;
-    const FullScreenHostControls controls = shown->fullScreenControls();
-    if (services_.state.AutoPlaying)
-        controls.sBitBtn3->click();
-    WorkingTable& rows = *controls.ABSQuery_Temp;
-    if (rows.recNo() < rows.recordCount())
-        controls.sBitBtn5->click();
-    else
-        rows.first();
-}
-
-void TFullScreenForm::FullScreen_Menu_AutoPlayClick() {
-    if (!menuActsOnCurrentFrame())
-        return;
-    if (auto* shown = dynamic_cast<FullScreenHost*>(currentFrame_()))
-        shown->fullScreenControls().sBitBtn1->click();
-    if (menu_) {
-        menuItem("FullScreen_Menu_Stop")->setEnabled(true);
-        menuItem("FullScreen_Menu_AutoPlay")->setEnabled(false);
-    }
-}
-
-void TFullScreenForm::FullScreen_Menu_StopClick() {
-    if (!menuActsOnCurrentFrame())
-        return;
-    auto* shown = dynamic_cast<FullScreenHost*>(currentFrame_());
-    if (shown && services_.state.AutoPlaying)
-        shown->fullScreenControls().sBitBtn3->click();
-    if (menu_) {
-        menuItem("FullScreen_Menu_Stop")->setEnabled(false);
-        menuItem("FullScreen_Menu_AutoPlay")->setEnabled(true);
-    }
-}
-
-void TFullScreenForm::FullScreen_Menu_ESCClick() {
-    if (menuActsOnCurrentFrame())
+void TFullScreenForm::closeFromMenu() {
+    if (services_.fullScreenHost)
         hide();
 }
 
@@ -373,7 +342,7 @@ bool TFullScreenForm::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TFullScreenForm::ApplicationDeactivate() {
+void TFullScreenForm::applicationDeactivated() {
     // Only while showing: a hidden display must not take the focus from the desktop's other programs.
     if (isShowing())
         activateWindow();

@@ -2,13 +2,11 @@
 // TFullScreenForm ("浏览记忆全屏"): the full-screen display of the word learning frame (LearnState 1) and
 // the text reading frame (LearnState 9). Black, borderless, on top of every window, it shows the lesson in a
 // thin top bar, the current Japanese and Chinese lines in large white type and, at the bottom, "<", a play
-// button over the position "n/m" and ">". It steers its host through the host's own buttons, answers
+// button over the position "n/m" and ">". It steers its host (FullScreenHost) by commands, answers
 // Enter / Right, Left, Space and Esc, and carries the main window's menu PopupMenu_FullScreen, whose
 // "自动播放", "停止播放" and "返回(ESC)" it handles. One instance lives for the whole run; closing hides it.
 
 #include <QWidget>
-
-#include <functional>
 
 #include "frames/common/FullScreenDisplay.h"
 
@@ -20,7 +18,6 @@ class QToolButton;
 namespace yx {
 
 class FitLineLabel;
-class LearningFrame;
 struct FrameServices;
 
 class TFullScreenForm : public QWidget, public FullScreenDisplay {
@@ -32,10 +29,10 @@ public:
     static constexpr int kGroupHeight = 83;
     static constexpr int kStripWidth = 20;
 
-    // `popupMenu` is the main window's PopupMenu_FullScreen; `currentFrame` gives the main window's
-    // CurrentFrame (or null).
-    TFullScreenForm(FrameServices& services, QMenu* popupMenu, std::function<LearningFrame*()> currentFrame,
-                    QWidget* parent = nullptr);
+    // `popupMenu` is the main window's PopupMenu_FullScreen. The form puts itself into
+    // services.fullScreen and takes itself out again when it goes.
+    TFullScreenForm(FrameServices& services, QMenu* popupMenu, QWidget* parent = nullptr);
+    ~TFullScreenForm() override;
 
     // FullScreenDisplay
     bool isShowing() const override { return isVisible(); }
@@ -46,10 +43,10 @@ public:
     void focusDisplay() override;
     void stopPlayback() override;
 
-    // Handlers of the menu items.
-    void FullScreen_Menu_AutoPlayClick();
-    void FullScreen_Menu_StopClick();
-    void FullScreen_Menu_ESCClick();
+    // The menu items "自动播放", "停止播放" and "返回(ESC)".
+    void startPlaybackFromMenu();
+    void stopPlaybackFromMenu();
+    void closeFromMenu();
 
     QLabel* LessonLabel = nullptr;
     FitLineLabel* LL_DispLabel = nullptr;
@@ -71,22 +68,22 @@ private:
     QWidget* panel(const char* name, QWidget* parent);
     // One of the two large centred lines, scaled down to fit its panel.
     FitLineLabel* lineLabel(QWidget* parent, const char* name, const QFont& font);
-    void FormShow();
-    void sSpeedButton1Click();
-    void sSpeedButton2Click();
-    void sSpeedButton3Click();
+    // Shows the display filled from the host.
+    void showFilled();
+    void playClicked();
+    void previousClicked();
+    void nextClicked();
     // WorkPanelResize and CtrlPanelResize.
     void layOut();
     // The host while LearnState is 1 or 9, else null.
     FullScreenHost* host() const;
-    // True when CurrentFrame is "WordFrame01" or "TextFrame01" (the frames the menu commands act on).
-    bool menuActsOnCurrentFrame() const;
     QAction* menuItem(const char* name) const;
-    void ApplicationDeactivate();
+    // The menu's two playback items follow whether the host plays.
+    void updateMenu(bool playing);
+    void applicationDeactivated();
 
     FrameServices& services_;
     QMenu* menu_;
-    std::function<LearningFrame*()> currentFrame_;
     QWidget* WorkPanel_ = nullptr;
     QWidget* LessonPanel_ = nullptr;
     QWidget* LearnPanel_ = nullptr;

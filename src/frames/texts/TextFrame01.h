@@ -4,36 +4,26 @@
 // in a grid; the current sentence is shown in two large lines and played. Automatic reading plays every
 // sentence SpeakTimes times with JGTime seconds of silence after each play, and at the last sentence either
 // starts again at the first ("循环播放") or stops. While the full-screen display is showing, the frame copies
-// every new sentence to it and hands it the focus.
+// every new sentence to it and hands it the focus; its page drives automatic playback while LearnState is 9.
 
 #include <QString>
 
-#include <memory>
-
-#include "app/LearningFrame.h"
-#include "app/SharedState.h"
 #include "content/WorkingTable.h"
 #include "core/Clock.h"
-#include "frames/common/FullScreenDisplay.h"
+#include "frames/common/LearningFrame.h"
 #include "frames/common/ListPlayerPage.h"
-#include "frames/common/SettingControls.h"
+#include "frames/common/SettingsBar.h"
 
 class QCheckBox;
 class QComboBox;
-class QFrame;
-class QLabel;
-class QPushButton;
 class QSlider;
 class QSpinBox;
-class QToolButton;
 
 namespace yx {
 
-class LessonHint;
-class RecordGrid;
 struct FrameServices;
 
-class TTextFrame01 : public LessonFrame, public AutoPlayReceiver, public FullScreenHost {
+class TTextFrame01 : public LessonFrame {
     Q_OBJECT
 public:
     static constexpr const char* kName = "TextFrame01";
@@ -52,64 +42,37 @@ public:
     // shows, else "基本课文"; then the reload.
     void reloadLesson() override;
 
-    // AutoPlayReceiver
-    int& speakTimes() override { return page_->playback().speakTimes(); }
-    Timer& autoSpeakTimer() override { return page_->playback().autoSpeakTimer(); }
-    const char* pauseSection() const override { return page_->playback().pauseSection(); }
-
-    // FullScreenHost
-    FullScreenHostControls fullScreenControls() override;
     // The full-screen display's top bar: the lesson, a blank and the kind, or the lesson alone for
     // "全部内容".
     QString fullScreenLessonText() const;
 
+    // The list player page sTabSheet1: display, buttons and grid.
+    ListPlayerPage& page() { return *page_; }
     AutoPlaybackCycle& playback() { return page_->playback(); }
     WorkingTable& ABSQuery_Temp() { return table_; }
-    Timer& Timer1() { return timer1_; }
-    LessonHint& hint() { return *hint_; }
+    // Timer1: loads the sentences of the lesson and kind now chosen.
+    Timer& loadTimer() { return loadTimer_; }
 
     // Settings bar sPanel1.
-    QWidget* sPanel1 = nullptr;
+    SettingsBar* sPanel1 = nullptr;
     QSpinBox* sSpinEdit1 = nullptr;   // "发音次数:"
     QSpinBox* sSpinEdit2 = nullptr;   // "间隔时间:"
     QCheckBox* sCheckBox1 = nullptr;  // "循环播放"
     QCheckBox* sCheckBox2 = nullptr;  // "关闭声音"
     QSlider* sTrackBar1 = nullptr;    // "朗读速度"
     QComboBox* sComboBox1 = nullptr;  // "学习内容:"
-    // Display, button bar and grid: the controls of the list player page sTabSheet1.
-    QFrame* sPanel4 = nullptr;
-    QLabel* LL_DispLabel = nullptr;
-    QLabel* LL_ChineseLabel = nullptr;
-    QLabel* LL_JSPanel = nullptr;
-    QPushButton* sBitBtn1 = nullptr;  // play
-    QPushButton* sBitBtn2 = nullptr;  // pause
-    QPushButton* sBitBtn3 = nullptr;  // stop
-    QPushButton* sBitBtn4 = nullptr;  // previous
-    QPushButton* sBitBtn5 = nullptr;  // next
-    QToolButton* sSpeedButton5 = nullptr;
-    RecordGrid* DBGridEh1 = nullptr;
-
-protected:
-    void SelLessonLabelClick(QPoint globalPos) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    QWidget* buildSettingsBar();
+    SettingsBar* buildSettingsBar();
     ListPlayerPage* buildPage();
 
-    void Timer1Timer();
+    void loadSentences();
     // The cycle's step after the last play of a sentence: the next row, the first again or a stop.
     void moveOn();
     void playCurrent();
 
-    FrameServices& services_;
-    // Set while the controls are filled or the rows reloaded: settings are not written, rows not played.
-    bool init_BZ = false;
-    SettingControls settingControls_;
     WorkingTable table_;
     ListPlayerPage* page_ = nullptr;
-    std::unique_ptr<LessonHint> hint_;
-    Timer timer1_;
+    Timer loadTimer_;
 };
 
 }  // namespace yx

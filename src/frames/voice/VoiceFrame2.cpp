@@ -11,6 +11,7 @@
 #include <QTextBrowser>
 
 #include "audio/SoundPlay.h"
+#include "audio/SoundRecorder.h"
 #include "content/ContentStore.h"
 #include "core/Deltree.h"
 #include "core/Error.h"
@@ -78,12 +79,12 @@ QLabel* exampleText(QWidget& parent, const char* name, const QFont& font, const 
 
 }  // namespace
 
-TVoiceFrame2::TVoiceFrame2(const FrameServices& services, SoundRecorder& recorder, QWidget* parent)
+TVoiceFrame2::TVoiceFrame2(FrameServices& services, QWidget* parent)
     : LearningFrame(QLatin1String(kComponentName), parent),
       folder_(services.app.folder),
       store_(services.store),
       sound_(services.sound),
-      recorder_(recorder) {
+      recorder_(services.recorder) {
     setFixedSize(kWidth, kHeight);
     buildBoards();
 
@@ -111,6 +112,11 @@ TVoiceFrame2::TVoiceFrame2(const FrameServices& services, SoundRecorder& recorde
     connect(recordingPanel_, &RecordingPanel::recordPressed, this, [this] { waveforms_->recordPressed(); });
     connect(recordingPanel_, &RecordingPanel::recordingStopped, this,
             [this] { waveforms_->recordingStopped(); });
+
+    // The player's and the recorder's reports, heard while the chart is hosted.
+    connect(&sound_, &SoundPlay::waveAnalysisStopped, this, &TVoiceFrame2::waveAnalysisStopped);
+    connect(&recorder_, &SoundRecorder::OnRecordingDuration, this, &TVoiceFrame2::recordingDuration);
+    connect(&recorder_, &SoundRecorder::OnRecordingFinalizationDone, this, &TVoiceFrame2::recordingFinalised);
 }
 
 TVoiceFrame2::~TVoiceFrame2() = default;
@@ -289,17 +295,17 @@ void TVoiceFrame2::DrawWaveform(bool bTotal) {
     waveforms_->DrawWaveform(bTotal);
 }
 
-void TVoiceFrame2::SoundPlayWaveAnalysisStop(int player, int totalPeaksDetected, float peakDurationMs) {
+void TVoiceFrame2::waveAnalysisStopped(int player, int totalPeaksDetected, float peakDurationMs) {
     waveforms_->WaveAnalysisStop(player, totalPeaksDetected, peakDurationMs);
 }
 
-void TVoiceFrame2::SoundRecorderRecordingDuration(int durationMs) {
+void TVoiceFrame2::recordingDuration(int durationMs) {
     // Past the limit the record button's handler runs, which stops the recording it finds running.
     if (waveforms_->RecordingDuration(durationMs) && recordingPanel_->isRecording())
         recordingPanel_->RecordButtonClick();
 }
 
-void TVoiceFrame2::SoundRecorderRecordingFinalizationDone(int result) {
+void TVoiceFrame2::recordingFinalised(int result) {
     waveforms_->RecordingFinalizationDone(result);
 }
 

@@ -4,16 +4,15 @@
 // rule and example words, and draws the clip's waveform. The learner records himself (stopped after 3.5 s at
 // the latest), sees his waveform under the model's and plays his take back.
 //
-// The start form forwards the recorder's reports and the player's analysis report here while this frame is
-// hosted (SoundRecorderRecordingDuration, SoundRecorderRecordingFinalizationDone, SoundPlayWaveAnalysisStop).
+// While hosted it listens to the recorder's reports and to the player's analysis report.
 // The clip and the rule document pass through "Temp/Sound.wav" and "Temp/Formula.dat" beside the program.
 
 #include <QString>
 
 #include <memory>
 
-#include "app/LearningFrame.h"
 #include "core/ProgramFolder.h"
+#include "frames/common/LearningFrame.h"
 
 class QLabel;
 class QProgressBar;
@@ -40,7 +39,7 @@ public:
     static constexpr int kWidth = 804;
     static constexpr int kHeight = 626;
 
-    TVoiceFrame2(const FrameServices& services, SoundRecorder& recorder, QWidget* parent = nullptr);
+    explicit TVoiceFrame2(FrameServices& services, QWidget* parent = nullptr);
     ~TVoiceFrame2() override;
 
     void InitializationFrame() override;
@@ -50,10 +49,10 @@ public:
     void DrawWaveform(bool bTotal);
     void UpdateInputCombos();
 
-    // Reports routed by the start form while the kana chart is hosted.
-    void SoundPlayWaveAnalysisStop(int player, int totalPeaksDetected, float peakDurationMs);
-    void SoundRecorderRecordingDuration(int durationMs);
-    void SoundRecorderRecordingFinalizationDone(int result);
+    // The player's and the recorder's reports.
+    void waveAnalysisStopped(int player, int totalPeaksDetected, float peakDurationMs);
+    void recordingDuration(int durationMs);
+    void recordingFinalised(int result);
 
     // The code of the kana played last; empty after set-up.
     const QString& LetterStrFull() const { return letterStrFull_; }

@@ -1,15 +1,19 @@
 #include "frames/voice/VoiceFrames.h"
 
-#include "app/FrameRegistry.h"
 #include "frames/voice/VoiceFrame2.h"
 
 namespace yx {
 
-void registerVoiceFrames(FrameRegistry& registry, const FrameServices& services, SoundRecorder& recorder) {
-    registry.setFactory(QLatin1String(TVoiceFrame2::kComponentName),
-                        [&services, &recorder](QWidget* parent) -> LearningFrame* {
-                            return new TVoiceFrame2(services, recorder, parent);
-                        });
+FrameKinds voiceFrameKinds() {
+    return {
+        {.name = QLatin1String(TVoiceFrame2::kComponentName),
+         .create = [](FrameServices& services,
+                      QWidget* parent) { return new TVoiceFrame2(services, parent); },
+         .barGroup = 0,
+         .placement = FramePlacement::Fixed,
+         .lessonMenu = false,
+         .cleanUp = kClosePlayer1 | kDiscardRecording | kEmptyTemp},
+    };
 }
 
 }  // namespace yx

@@ -2,28 +2,35 @@
 
 #include "content/WorkingTable.h"
 #include "core/Settings.h"
+#include "frames/common/SharedState.h"
 #include "frames/common/WordDisplay.h"
 
 namespace yx {
 namespace {
 
 ListPlayerSetup browseSpec(WorkingTable& table, BrowsePageHooks hooks) {
-    return {settings::WordCJ::kPlayback,
+    return {kLearnWordBrowse,
+            settings::WordCJ::kPlayback,
             {{QStringLiteral("JapaneseFull"), QStringLiteral("单词"), 260, 0.35},
              {QStringLiteral("CiXing"), QStringLiteral("词性"), 100, 0.15},
              {QStringLiteral("Chinese"), QStringLiteral("词意"), 380, 0.5}},
-            ListPlayerHooks{[&table] {
-                                const WordLines lines = wordLinesOf(table);
-                                return ListLines{lines.japanese, lines.meaning};
-                            },
-                            std::move(hooks.playCurrent),
-                            [&table] {
-                                if (table.recNo() >= table.recordCount())
-                                    table.first();
-                                else
-                                    table.next();
-                            },
-                            std::move(hooks.lessonCaption), hooks.settingsPanel, hooks.loading},
+            ListPlayerHooks{.currentLines =
+                                [&table] {
+                                    const WordLines lines = wordLinesOf(table);
+                                    return ListLines{lines.japanese, lines.meaning};
+                                },
+                            .playCurrent = std::move(hooks.playCurrent),
+                            // Automatic playback goes round from the last word to the first.
+                            .moveOn =
+                                [&table] {
+                                    if (table.recNo() >= table.recordCount())
+                                        table.first();
+                                    else
+                                        table.next();
+                                },
+                            .lessonCaption = std::move(hooks.lessonCaption),
+                            .settingsPanel = hooks.settingsPanel,
+                            .loading = hooks.loading},
             ListPlayerLook{}};
 }
 

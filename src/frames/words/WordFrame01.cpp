@@ -1,11 +1,7 @@
 #include "frames/words/WordFrame01.h"
 
 #include <QCheckBox>
-#include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -14,8 +10,6 @@
 #include "content/ContentStore.h"
 #include "content/LessonLoader.h"
 #include "frames/common/FrameServices.h"
-#include "frames/common/LessonHint.h"
-#include "frames/common/ModeButton.h"
 #include "frames/words/WordBrowsePage.h"
 #include "ui/Skin.h"
 
@@ -25,27 +19,9 @@ namespace {
 namespace keys = settings::WordCJ;
 
 constexpr int kEmptyPage = TWordFrame01::kModes;  // active until a mode is entered
+constexpr int kTrackBarWidth = 76;
 constexpr std::array<const IntKey*, TWordFrame01::kModes> kProgressKeys = {&keys::Learn_1, &keys::Learn_2,
                                                                            &keys::Learn_3, &keys::Learn_4};
-
-// The settings bar is full at the window's default size: a caption sits close to its control and the
-// groups a little further apart, and the track bar is short.
-constexpr int kPairSpacing = 3;
-constexpr int kGroupSpacing = 8;
-constexpr int kTrackBarWidth = 76;
-
-void addGroup(QHBoxLayout* row, std::initializer_list<QWidget*> widgets) {
-    if (row->count() > 0)
-        row->addSpacing(kGroupSpacing - kPairSpacing);
-    for (QWidget* widget : widgets)
-        row->addWidget(widget);
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const char* caption) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
 
 // A page whose content a later mode brings: for now its heading only.
 QWidget* makeModePage(QWidget* parent, int mode) {
@@ -64,90 +40,72 @@ QWidget* makeModePage(QWidget* parent, int mode) {
 }  // namespace
 
 TWordFrame01::TWordFrame01(FrameServices& services, QWidget* parent)
-    : LessonFrame(QLatin1String(kName), keys::kLesson, parent),
-      services_(services),
-      controls_(services.app.config, init_BZ),
+    : LessonFrame(services, QLatin1String(kName), keys::kLesson, parent),
       table_(services.memory),
-      timer1_(services.app.clock, 1) {
+      loadTimer_(services.app.clock, 1) {
+    std::vector<QString> captions;
+    for (const char* caption : kModeCaptions)
+        captions.push_back(QString::fromUtf8(caption));
+    modeBar_ = new ModeBar(captions, this);
+    connect(modeBar_, &ModeBar::modeClicked, this, [this](int mode) { enterMode(mode); });
+
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(buildSettingsBar());
     column->addWidget(buildPages(), 1);
-    column->addWidget(buildModeBar());
+    column->addWidget(modeBar_);
 
-    hint_ = std::make_unique<LessonHint>(services_.app.clock, SelLessonLabel,
-                                         [this] { return services_.fullScreenShowing(); });
-    timer1_.setCallback([this] { Timer1Timer(); });
-    connect(&table_, &WorkingTable::afterScroll, this, [this] { ABSQuery_TempAfterScroll(); });
+    loadTimer_.setCallback([this] { loadWords(); });
+    connect(&table_, &WorkingTable::afterScroll, this, [this] { rowChanged(); });
 }
 
-TWordFrame01::~TWordFrame01() = default;
+TWordFrame01::~TWordFrame01() {
+    // The grid's model reads the table, which goes before the child widgets.
+    browse_->setGridSource(false);
+}
 
-QWidget* TWordFrame01::buildSettingsBar() {
-    sPanel1 = new QFrame(this);
-    sPanel1->setObjectName(QStringLiteral("sPanel1"));
-    sPanel1->installEventFilter(this);
-    auto* row = new QHBoxLayout(sPanel1);
-    row->setContentsMargins(6, 6, 4, 6);
-    row->setSpacing(kPairSpacing);
-
-    sSpinEdit1 = controls_.spinEdit(sPanel1, QStringLiteral("sSpinEdit1"), keys::kPlayback.speakTimes, 1, 99);
-    sSpinEdit2 = controls_.spinEdit(sPanel1, QStringLiteral("sSpinEdit2"), keys::kPlayback.jgTime, 1, 9);
-    sCheckBox1 = controls_.checkBox(sPanel1, QStringLiteral("sCheckBox1"), QStringLiteral("随机顺序"),
-                                    keys::RandomOrder, [this](bool checked) {
-                                        RandomOrder = checked;
-                                        timer1_.start();  // reload in the new order
-                                    });
-    sCheckBox2 = controls_.checkBox(sPanel1, QStringLiteral("sCheckBox2"), QStringLiteral("关闭声音"),
-                                    keys::kPlayback.mute, [this](bool checked) { Mute = checked; });
+SettingsBar* TWordFrame01::buildSettingsBar() {
+    // The bar is full at the window's default size: a caption sits close to its control and the groups a
+    // little further apart, and the track bar is short.
+    sPanel1 = new SettingsBar(services_.app.config, loadingFlag(), SettingsBarLook{}, this);
+    closeHintOnResize(sPanel1);
+    SettingControls& controls = sPanel1->controls();
+    sSpinEdit1 = controls.spinEdit(sPanel1, QStringLiteral("sSpinEdit1"), keys::kPlayback.speakTimes, 1, 99);
+    sSpinEdit2 = controls.spinEdit(sPanel1, QStringLiteral("sSpinEdit2"), keys::kPlayback.jgTime, 1, 9);
+    sCheckBox1 = controls.checkBox(sPanel1, QStringLiteral("sCheckBox1"), QStringLiteral("随机顺序"),
+                                   keys::RandomOrder, [this](bool checked) {
+                                       RandomOrder = checked;
+                                       loadTimer_.start();  // reload in the new order
+                                   });
+    sCheckBox2 = controls.checkBox(sPanel1, QStringLiteral("sCheckBox2"), QStringLiteral("关闭声音"),
+                                   keys::kPlayback.mute, [this](bool checked) { Mute = checked; });
     sTrackBar1 =
-        controls_.trackBar(sPanel1, QStringLiteral("sTrackBar1"), settings::System::Tempo, -50, 50, 5);
+        controls.trackBar(sPanel1, QStringLiteral("sTrackBar1"), settings::System::Tempo, -50, 50, 5);
     sTrackBar1->setFixedWidth(kTrackBarWidth);
     SelLessonLabel->setStyleSheet(
         QStringLiteral("QLabel { color: #1a56b0; text-decoration: underline; }"
                        "QLabel:disabled { color: #9aa3ad; }"));
 
-    addGroup(row, {makeLabel(sPanel1, "sLabel1", "发音次数:"), sSpinEdit1});
-    addGroup(row, {makeLabel(sPanel1, "sLabel2", "间隔时间:"), sSpinEdit2});
-    addGroup(row, {sCheckBox1});
-    addGroup(row, {sCheckBox2});
-    addGroup(row, {makeLabel(sPanel1, "sLabel3", "朗读速度"), sTrackBar1});
-    addGroup(row, {makeLabel(sPanel1, "sLabel5", "学习课程:"), SelLessonLabel});
+    sPanel1->addGroup({sPanel1->caption("sLabel1", "发音次数:"), sSpinEdit1});
+    sPanel1->addGroup({sPanel1->caption("sLabel2", "间隔时间:"), sSpinEdit2});
+    sPanel1->addGroup({sCheckBox1});
+    sPanel1->addGroup({sCheckBox2});
+    sPanel1->addGroup({sPanel1->caption("sLabel3", "朗读速度"), sTrackBar1});
     // The lesson label takes the rest of the bar; a name longer than that is cut short there.
-    row->setStretchFactor(SelLessonLabel, 1);
+    sPanel1->addGroup({sPanel1->caption("sLabel5", "学习课程:"), SelLessonLabel}, 1);
     return sPanel1;
-}
-
-QWidget* TWordFrame01::buildModeBar() {
-    auto* bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("sPanel2"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 4, 8, 4);
-    row->addWidget(makeLabel(bar, "sLabel8", "当前位置:"));
-    LearnPositionLabel = makeLabel(bar, "LearnPositionLabel", "");
-    LearnPositionLabel->setMinimumWidth(70);
-    row->addWidget(LearnPositionLabel);
-    row->addStretch(1);
-    for (int mode = 1; mode <= kModes; ++mode) {
-        auto* button = new ModeButton(QStringLiteral("sSpeedButton%1").arg(mode),
-                                      QString::fromUtf8(kModeCaptions[static_cast<size_t>(mode - 1)]), bar);
-        button->setMinimumHeight(34);
-        connect(button, &ModeButton::clicked, this, [this, mode] { sSpeedButtonClick(mode); });
-        modeButtons[static_cast<size_t>(mode - 1)] = button;
-        row->addWidget(button);
-    }
-    return bar;
 }
 
 QStackedWidget* TWordFrame01::buildPages() {
     sPageControl1 = new QStackedWidget(this);
     sPageControl1->setObjectName(QStringLiteral("sPageControl1"));
-    browse_ =
-        new WordBrowsePage(services_, table_,
-                           BrowsePageHooks{[this] { playCurrent(); },
-                                           [this] { return SelLessonLabel->text(); }, sPanel1, &init_BZ},
-                           sPageControl1);
+    browse_ = new WordBrowsePage(services_, table_,
+                                 BrowsePageHooks{.playCurrent = [this] { playCurrent(); },
+                                                 .lessonCaption = [this] { return SelLessonLabel->text(); },
+                                                 .settingsPanel = sPanel1,
+                                                 .loading = &loadingFlag()},
+                                 sPageControl1);
     sPageControl1->addWidget(browse_);
     for (int mode = 2; mode <= kModes; ++mode)
         sPageControl1->addWidget(makeModePage(sPageControl1, mode));
@@ -159,24 +117,23 @@ QStackedWidget* TWordFrame01::buildPages() {
 }
 
 void TWordFrame01::InitializationFrame() {
-    init_BZ = true;
-    readSettings();
-    enterStartingMode();
-    init_BZ = false;
-    if (services_.state.HintShowCount < 3)
-        hint_->start();
+    {
+        const auto guard = settingUp();
+        readSettings();
+        enterStartingMode();
+    }
+    startHintOnFirstRuns();
 }
 
 void TWordFrame01::readSettings() {
     const ConfigIni& config = services_.app.config;
-    speakTimes() = config.read(keys::kPlayback.speakTimes);
     JGTime = config.read(keys::kPlayback.jgTime);
     Mute = config.read(keys::kPlayback.mute);
     RandomOrder = config.read(keys::RandomOrder);
     Tempo = config.read(settings::System::Tempo);
     readLessonChoice(config);
 
-    sSpinEdit1->setValue(speakTimes());
+    sSpinEdit1->setValue(config.read(keys::kPlayback.speakTimes));
     sSpinEdit2->setValue(JGTime);
     sCheckBox1->setChecked(RandomOrder);
     sCheckBox2->setChecked(Mute);
@@ -187,20 +144,19 @@ void TWordFrame01::enterStartingMode() {
     const ConfigIni& config = services_.app.config;
     switch (config.read(keys::FinishProgress)) {
         case 0:
-            modeButtons[0]->click();
+            modeBar_->button(1)->click();
             break;
         case 1: {
             const int mode = config.read(keys::UnfinishedWZ);
             if (mode >= 1 && mode <= kModes)
-                modeButtons[static_cast<size_t>(mode - 1)]->click();
+                modeBar_->button(mode)->click();
             break;
         }
         case 2:
             services_.state.LearnState = kLearnWordBrowse;
-            modeButtons[0]->click();
-            for (ModeButton* button : modeButtons)
-                button->setImage(ModeImage::Done);
-            LearnPositionLabel->setText(QString::fromUtf8(kModeCaptions[0]));
+            modeBar_->button(1)->click();
+            modeBar_->showAllDone();
+            modeBar_->positionLabel()->setText(modeBar_->caption(1));
             services_.app.prompts.show(Prompts::Icon::Warning, Prompts::Buttons::Ok,
                                        Lesson + QString::fromUtf8(kFinishedText),
                                        window()->windowTitle() + Prompts::defaultTitle());
@@ -210,7 +166,7 @@ void TWordFrame01::enterStartingMode() {
     }
 }
 
-void TWordFrame01::sSpeedButtonClick(int mode) {
+void TWordFrame01::enterMode(int mode) {
     SharedState& state = services_.state;
     if (state.LearnState == kLearnWordBrowse && state.AutoPlaying)
         browse_->playback().end();
@@ -237,28 +193,16 @@ void TWordFrame01::sSpeedButtonClick(int mode) {
     }
     browse_->setGridSource(browse);
 
-    setModeImages(mode);
-    LearnPositionLabel->setText(QString::fromUtf8(kModeCaptions[static_cast<size_t>(mode - 1)]));
-    timer1_.start(kLoadDelayMs);
-}
-
-void TWordFrame01::setModeImages(int mode) {
     const ConfigIni& config = services_.app.config;
-    for (int m = 1; m <= kModes; ++m) {
-        const size_t i = static_cast<size_t>(m - 1);
-        if (m == mode)
-            modeButtons[i]->setImage(ModeImage::Current);
-        else
-            modeButtons[i]->setImage(config.read(*kProgressKeys[i]) != 0 ? ModeImage::Done
-                                                                         : ModeImage::NotDone);
-    }
+    modeBar_->showCurrent(
+        mode, [&config](int m) { return config.read(*kProgressKeys[static_cast<size_t>(m - 1)]) != 0; });
+    loadTimer_.start(kLoadDelayMs);
 }
 
-void TWordFrame01::Timer1Timer() {
-    timer1_.stop();
-    init_BZ = true;
+void TWordFrame01::loadWords() {
+    loadTimer_.stop();
     // A content error ends the load with its error box; the frame stays usable.
-    const auto loaded = qScopeGuard([this] { init_BZ = false; });
+    const auto guard = settingUp();
     const LessonLoad load =
         loadLessonWords(services_.store, table_, QStringLiteral("WordTemp"), Lesson, WordColumns::WithMark,
                         LoadOptions{RandomOrder}, services_.app.clock);
@@ -268,7 +212,7 @@ void TWordFrame01::Timer1Timer() {
         browse_->firstDisplay();
 }
 
-void TWordFrame01::ABSQuery_TempAfterScroll() {
+void TWordFrame01::rowChanged() {
     if (sPageControl1->currentIndex() == 0)
         browse_->rowChanged();
 }
@@ -281,50 +225,17 @@ void TWordFrame01::playCurrent() {
 }
 
 void TWordFrame01::FrameCleanUp() {
-    hint_->close();
+    LessonFrame::FrameCleanUp();
+    loadTimer_.stop();
+    browse_->playback().end();
+    browse_->setGridSource(false);
     table_.close();
 }
 
 void TWordFrame01::reloadLesson() {
     if (services_.fullScreenShowing())
         services_.fullScreen->stopPlayback();
-    modeButtons[0]->click();
-}
-
-void TWordFrame01::SelLessonLabelClick(QPoint globalPos) {
-    hint_->close();
-    LessonFrame::SelLessonLabelClick(globalPos);
-}
-
-bool TWordFrame01::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == sPanel1 && event->type() == QEvent::Resize)
-        hint_->close();
-    return LessonFrame::eventFilter(watched, event);
-}
-
-int& TWordFrame01::speakTimes() {
-    return browse_->playback().speakTimes();
-}
-
-Timer& TWordFrame01::autoSpeakTimer() {
-    return browse_->playback().autoSpeakTimer();
-}
-
-const char* TWordFrame01::pauseSection() const {
-    return keys::kSection;
-}
-
-FullScreenHostControls TWordFrame01::fullScreenControls() {
-    return {SelLessonLabel,
-            browse_->LL_DispLabel,
-            browse_->LL_ChineseLabel,
-            &table_,
-            sTrackBar1,
-            sCheckBox2,
-            browse_->sBitBtn1,
-            browse_->sBitBtn3,
-            browse_->sBitBtn4,
-            browse_->sBitBtn5};
+    modeBar_->button(1)->click();
 }
 
 }  // namespace yx

@@ -5,17 +5,14 @@
 // shuffled) at every mode entry, shows the current row on the active page, and keeps its settings bar
 // (plays per word, pause, random order, mute, speed, lesson) in the configuration section [WordCJ].
 //
-// It is the receiver of automatic playback while LearnState is 1, and the host of the full-screen display.
+// Its browse page drives automatic playback while LearnState is 1 and hosts the full-screen display.
 
 #include <array>
-#include <memory>
 
-#include "app/LearningFrame.h"
-#include "app/SharedState.h"
 #include "content/WorkingTable.h"
 #include "core/Clock.h"
-#include "frames/common/FullScreenDisplay.h"
-#include "frames/common/SettingControls.h"
+#include "frames/common/LearningFrame.h"
+#include "frames/common/SettingsBar.h"
 
 class QCheckBox;
 class QLabel;
@@ -25,12 +22,10 @@ class QStackedWidget;
 
 namespace yx {
 
-class LessonHint;
-class ModeButton;
 class WordBrowsePage;
 struct FrameServices;
 
-class TWordFrame01 : public LessonFrame, public AutoPlayReceiver, public FullScreenHost {
+class TWordFrame01 : public LessonFrame {
     Q_OBJECT
 public:
     static constexpr const char* kName = "WordFrame01";
@@ -50,55 +45,37 @@ public:
     // enters browse mode, which loads the new lesson.
     void reloadLesson() override;
 
-    // AutoPlayReceiver (SpeakTimes, Timer_AutoSpeak, [WordCJ] JGTime).
-    int& speakTimes() override;
-    Timer& autoSpeakTimer() override;
-    const char* pauseSection() const override;
-    // FullScreenHost
-    FullScreenHostControls fullScreenControls() override;
-
     WorkingTable& ABSQuery_Temp() { return table_; }
     WordBrowsePage& browsePage() { return *browse_; }
-    LessonHint& hint() { return *hint_; }
-    Timer& Timer1() { return timer1_; }
-    bool loading() const { return init_BZ; }
+    ModeBar& modeBar() { return *modeBar_; }
+    // Timer1: loads the lesson's words shortly after a mode entry.
+    Timer& loadTimer() { return loadTimer_; }
     int RecCount = 0;
 
-    QWidget* sPanel1 = nullptr;  // the settings bar
+    SettingsBar* sPanel1 = nullptr;
     QSpinBox* sSpinEdit1 = nullptr;
     QSpinBox* sSpinEdit2 = nullptr;
     QCheckBox* sCheckBox1 = nullptr;
     QCheckBox* sCheckBox2 = nullptr;
     QSlider* sTrackBar1 = nullptr;
-    QLabel* LearnPositionLabel = nullptr;
     QStackedWidget* sPageControl1 = nullptr;
-    std::array<ModeButton*, kModes> modeButtons{};  // sSpeedButton1 … sSpeedButton4
-
-protected:
-    void SelLessonLabelClick(QPoint globalPos) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* buildSettingsBar();
-    QWidget* buildModeBar();
+    SettingsBar* buildSettingsBar();
     QStackedWidget* buildPages();
     void readSettings();
     void enterStartingMode();
-    // sSpeedButton1Click … sSpeedButton4Click.
-    void sSpeedButtonClick(int mode);
-    void setModeImages(int mode);
-    void Timer1Timer();
-    void ABSQuery_TempAfterScroll();
+    // The mode buttons sSpeedButton1 … sSpeedButton4.
+    void enterMode(int mode);
+    void loadWords();
+    void rowChanged();
     void playCurrent();
 
-    FrameServices& services_;
-    SettingControls controls_;
     WorkingTable table_;
     WordBrowsePage* browse_ = nullptr;
-    std::unique_ptr<LessonHint> hint_;
-    Timer timer1_;
+    ModeBar* modeBar_ = nullptr;
+    Timer loadTimer_;
 
-    bool init_BZ = false;
     int JGTime = 1;
     bool RandomOrder = false;
     bool Mute = false;

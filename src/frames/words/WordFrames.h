@@ -1,12 +1,10 @@
 #pragma once
-// The word study frames that the main window can host, made with the services start-up hands them.
+// The word study frames this library declares to the shell: the word learning frame "WordFrame01".
+
+#include "frames/common/FrameKind.h"
 
 namespace yx {
 
-class FrameRegistry;
-struct FrameServices;
-
-// Supplies the factory of "WordFrame01". `services` must outlive the registry's frames.
-void registerWordFrames(FrameRegistry& registry, FrameServices& services);
+FrameKinds wordFrameKinds();
 
 }  // namespace yx

@@ -45,8 +45,8 @@ TEST_F(FullScreenTest, ShowingFillsTheLessonBarByContentKind) {
         TFullScreenForm& form = show();
         EXPECT_TRUE(form.isShowing());
         EXPECT_EQ(form.LessonLabel->text(), c.lesson);
-        EXPECT_EQ(line(), f.LL_DispLabel->text());
-        EXPECT_EQ(form.LL_ChineseLabel->text(), f.LL_ChineseLabel->text());
+        EXPECT_EQ(line(), f.page().LL_DispLabel->text());
+        EXPECT_EQ(form.LL_ChineseLabel->text(), f.page().LL_ChineseLabel->text());
         EXPECT_EQ(position(), c.position);
         key(Qt::Key_Escape);
         EXPECT_FALSE(form.isShowing());
@@ -57,7 +57,7 @@ TEST_F(FullScreenTest, ShowingFillsTheLessonBarByContentKind) {
 TEST_F(FullScreenTest, TheHostsDoubleClickAndButtonShowIt) {
     TTextFrame01& f = open();
     openFullScreen();
-    QTest::mouseDClick(f.LL_ChineseLabel, Qt::LeftButton);
+    QTest::mouseDClick(f.page().LL_ChineseLabel, Qt::LeftButton);
     EXPECT_TRUE(fullScreen->isShowing());
     QTest::mouseDClick(fullScreen->LL_DispLabel, Qt::LeftButton);
     EXPECT_FALSE(fullScreen->isShowing());
@@ -107,7 +107,7 @@ TEST_F(FullScreenTest, SpaceIsIgnoredWhileReadingAndPlaysOnceWhenStopped) {
     clock.advance(10'000);
     EXPECT_EQ(plays.size(), 1u);
 
-    fullScreen->FullScreen_Menu_AutoPlayClick();
+    fullScreen->startPlaybackFromMenu();
     ASSERT_TRUE(state.AutoPlaying);
     plays.clear();
     key(Qt::Key_Space);
@@ -165,7 +165,7 @@ TEST_F(FullScreenTest, TheDisplayFollowsReadingAndTakesTheFocus) {
     EXPECT_EQ(line(), QString::fromUtf8(kBasicA[1].japanese));
     EXPECT_EQ(fullScreen->LL_ChineseLabel->text(), QString::fromUtf8(kBasicA[1].chinese));
     EXPECT_EQ(position(), QStringLiteral("2/3"));
-    EXPECT_FALSE(frame->DBGridEh1->hasFocus());
+    EXPECT_FALSE(frame->page().DBGridEh1->hasFocus());
 }
 
 TEST_F(FullScreenTest, ALessonChosenWhileShowingStopsReadingAndLoadsAllContent) {
@@ -188,7 +188,7 @@ TEST_F(FullScreenTest, ALessonChosenWhileShowingStopsReadingAndLoadsAllContent) 
     EXPECT_EQ(fullScreen->LessonLabel->text(), kLessonB);
     EXPECT_EQ(line(), QString::fromUtf8(kBasicB.japanese));
     EXPECT_EQ(position(), QStringLiteral("1/1"));
-    EXPECT_EQ(f.sBitBtn1->text(), QStringLiteral("播放"));
+    EXPECT_EQ(f.page().sBitBtn1->text(), QStringLiteral("播放"));
 }
 
 TEST_F(FullScreenTest, OtherHostsAreLeftAloneExceptByEscape) {
@@ -204,63 +204,6 @@ TEST_F(FullScreenTest, OtherHostsAreLeftAloneExceptByEscape) {
     EXPECT_EQ(f.ABSQuery_Temp().recNo(), 1);
     EXPECT_TRUE(plays.empty());
     key(Qt::Key_Escape);
-    EXPECT_FALSE(fullScreen->isShowing());
-}
-
-// A word learning frame as far as the display sees it.
-class WordHost : public LearningFrame, public FullScreenHost {
-public:
-    WordHost(MemoryDatabase& memory) : LearningFrame(QStringLiteral("WordFrame02")), table(memory) {
-        lesson.setText(QStringLiteral("  测试第1课  "));
-        japanese.setText(QStringLiteral("学校 (がっこう)"));
-        chinese.setText(QStringLiteral("[名] 学校"));
-        table.open(workingTableScript(QStringLiteral("WordTemp"), {QStringLiteral("ID AUTOINC"),
-                                                                   QStringLiteral("SoundCode STRING(50)")}));
-        for (const char* code : {"QELTD010101", "QELTD010102"}) {
-            table.append();
-            table.setValue(QStringLiteral("SoundCode"), QLatin1String(code));
-            table.post();
-        }
-        table.first();
-    }
-    FullScreenHostControls fullScreenControls() override {
-        return {&lesson, &japanese, &chinese, &table, &tempo, &mute, &play, &stop, &previous, &next};
-    }
-    QLabel lesson, japanese, chinese;
-    WorkingTable table;
-    QSlider tempo;
-    QCheckBox mute;
-    QPushButton play, stop, previous, next;
-};
-
-TEST_F(FullScreenTest, OverAWordFrameTheLessonBarIsItsLabelAndMenuRulesFollowTheFrameName) {
-    openFullScreen();
-    WordHost word(store.memory());
-    frame = nullptr;
-    LearningFrame* current = &word;
-    fullScreen = std::make_unique<TFullScreenForm>(services, menu.get(), [&current] { return current; });
-    services.fullScreen = fullScreen.get();
-    state.LearnState = kLearnWordBrowse;
-    fullScreen->showDisplay();
-    EXPECT_EQ(fullScreen->LessonLabel->text(), QStringLiteral("测试第1课"));
-    EXPECT_EQ(line(), QStringLiteral("学校 (がっこう)"));
-    EXPECT_EQ(position(), QStringLiteral("1/2"));
-    key(Qt::Key_Space);
-    EXPECT_EQ(codesPlayed(), (std::vector<QString>{"QELTD010101"}));
-
-    // "WordFrame02" is not steered by the menu; "WordFrame01" is.
-    int playClicks = 0;
-    QObject::connect(&word.play, &QPushButton::clicked, [&playClicks] { ++playClicks; });
-    fullScreen->FullScreen_Menu_AutoPlayClick();
-    fullScreen->FullScreen_Menu_ESCClick();
-    EXPECT_EQ(playClicks, 0);
-    EXPECT_TRUE(menuItem("FullScreen_Menu_AutoPlay")->isEnabled());
-    EXPECT_TRUE(fullScreen->isShowing());
-    word.setObjectName(QStringLiteral("WordFrame01"));
-    fullScreen->FullScreen_Menu_AutoPlayClick();
-    EXPECT_EQ(playClicks, 1);
-    EXPECT_FALSE(menuItem("FullScreen_Menu_AutoPlay")->isEnabled());
-    fullScreen->FullScreen_Menu_ESCClick();
     EXPECT_FALSE(fullScreen->isShowing());
 }
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "../common/LessonFrameFixture.h"
-#include "app/ClipPlayback.h"
 #include "audio/AudioFile.h"
+#include "frames/common/ClipPlayback.h"
 #include "frames/common/RecordGrid.h"
 #include "frames/texts/FullScreenForm.h"
 #include "frames/texts/TextFrame01.h"
@@ -56,16 +56,14 @@ inline void PrintTo(const ButtonStates& b, std::ostream* os) {
 class TextFrameTest : public LessonFrameTest<TTextFrame01> {
 protected:
     TextFrameTest()
-        : LessonFrameTest(kLearnTextReading),
-          clips(sound, ProgramFolder(folder.path()), [](const QString&) { return std::optional(clip()); }) {
+        : clips(sound, ProgramFolder(folder.path()), [](const QString&) { return std::optional(clip()); }) {
         playThrough = [this](const QString& code, double tempo, bool mute) {
             clips.PlaySound(code, tempo, mute);
         };
-        sound.OnSoundDone = [this](int player) {
+        QObject::connect(&sound, &SoundPlay::soundDone, [this](int player) {
             if (player == SoundPlay::ClipPlayer)
                 clipEnds.push_back(clock.elapsedMs());
-            router.SoundPlaySoundDone(player);
-        };
+        });
         makeCourse();
         config.write(settings::Text::kLesson.lesson, kLessonA);
     }
@@ -73,7 +71,7 @@ protected:
     ~TextFrameTest() override {
         if (frame)
             frame->FrameCleanUp();
-        sound.OnSoundDone = nullptr;
+        QObject::disconnect(&sound, &SoundPlay::soundDone, nullptr, nullptr);
     }
 
     static QByteArray clip() {
@@ -120,17 +118,15 @@ protected:
         menu->addSeparator()->setObjectName(QStringLiteral("FullScreen_Menu_Line01"));
         menu->addSeparator()->setObjectName(QStringLiteral("FullScreen_Menu_Line02"));
         menu->addAction(QStringLiteral("返回(ESC)"))->setObjectName(QStringLiteral("FullScreen_Menu_ESC"));
-        fullScreen =
-            std::make_unique<TFullScreenForm>(services, menu.get(), [this] { return currentFrame(); });
-        services.fullScreen = fullScreen.get();
+        fullScreen = std::make_unique<TFullScreenForm>(services, menu.get());
         return *fullScreen;
     }
-    LearningFrame* currentFrame() { return frame; }
     QAction* menuItem(const char* name) const { return menu->findChild<QAction*>(QLatin1String(name)); }
 
     ButtonStates buttons() const {
-        return {!frame->sBitBtn1->isHidden(), !frame->sBitBtn2->isHidden(), frame->sBitBtn3->isEnabled(),
-                frame->sBitBtn4->isEnabled(), frame->sBitBtn5->isEnabled()};
+        const ListPlayerPage& page = frame->page();
+        return {!page.sBitBtn1->isHidden(), !page.sBitBtn2->isHidden(), page.sBitBtn3->isEnabled(),
+                page.sBitBtn4->isEnabled(), page.sBitBtn5->isEnabled()};
     }
 
     ClipPlayback clips;

@@ -70,8 +70,6 @@ TEST_F(TextShotTest, FullScreenOverTheWordFrame) {
     word->InitializationFrame();
     clock.advance(TWordFrame01::kLoadDelayMs);
     openFullScreen();
-    fullScreen = std::make_unique<TFullScreenForm>(services, menu.get(), [word] { return word; });
-    services.fullScreen = fullScreen.get();
     showFullScreen();
     EXPECT_EQ(fullScreen->LL_JLabel->text(), QStringLiteral("1/2"));
     save(*fullScreen, "full-screen-word.png");

@@ -32,9 +32,9 @@ class KanaWaveformsTest : public ::testing::Test {
 protected:
     KanaWaveformsTest() {
         sound.InitDJSystem(3);
-        sound.OnWaveAnalysisStop = [this](int player, int peaks, float ms) {
+        QObject::connect(&sound, &SoundPlay::waveAnalysisStopped, [this](int player, int peaks, float ms) {
             waves.WaveAnalysisStop(player, peaks, ms);
-        };
+        });
         QObject::connect(&recorder, &SoundRecorder::OnRecordingFinalizationDone,
                          [this](int result) { waves.RecordingFinalizationDone(result); });
         input.setPattern({9000, 9000, -9000, -9000});

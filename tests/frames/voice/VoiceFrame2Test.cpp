@@ -192,13 +192,13 @@ TEST_F(VoiceFrame2Test, TheLimitActsOnlyOnARunningRecording) {
     for (const Case c : {Case{3500, true}, Case{3501, false}}) {
         click("sBitBtn2");
         ASSERT_EQ(recordButton()->text(), QStringLiteral("停 止"));
-        frame->SoundRecorderRecordingDuration(c.reportMs);
+        frame->recordingDuration(c.reportMs);
         EXPECT_EQ(recordButton()->text() == QStringLiteral("停 止"), c.stillRecording) << c.reportMs;
         if (c.stillRecording)
             click("sBitBtn2");
     }
     const int starts = input.starts;
-    frame->SoundRecorderRecordingDuration(4000);  // a late report while idle starts nothing
+    frame->recordingDuration(4000);  // a late report while idle starts nothing
     EXPECT_EQ(recordButton()->text(), QStringLiteral("录 音"));
     EXPECT_EQ(input.starts, starts);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The kana chart on a small content folder: three kana with clips of different lengths (あ with two example
 // words, い without, う with an empty clip), the shared player on the manual clock with a silent output, a
-// recorder on a fake microphone, and the start form's routing of the player's and recorder's reports.
+// recorder on a fake microphone (AppEnvironment); the frame hears the player's and recorder's reports as it
+// does in the program.
 
 #include <QDir>
 
@@ -9,25 +10,14 @@
 
 #include <memory>
 
-#include "FakeAudioInput.h"
-#include "FakePrompts.h"
-#include "TestContent.h"
-#include "TestFolder.h"
-#include "UiTestApp.h"
-#include "app/AppContext.h"
-#include "app/SharedState.h"
+#include "AppEnvironment.h"
 #include "audio/AudioFile.h"
-#include "audio/SoundPlay.h"
-#include "content/ContentStore.h"
 #include "content/Schema.h"
-#include "core/ConfigIni.h"
-#include "frames/common/FrameServices.h"
 #include "frames/voice/VoiceFrame2.h"
-#include "ui/Skin.h"
 
 namespace yx::test {
 
-class VoiceFrameFixture {
+class VoiceFrameFixture : public AppEnvironment {
 public:
     // A tone that swells and fades like a spoken syllable, `ms` long.
     static QByteArray clip(int ms) {
@@ -51,18 +41,7 @@ public:
         addKana("003", "う", "ウ", rule("Rule-U"), QByteArray());
         addExample("001", "愛", "あい", "爱");
         addExample("001", "青", "あお", "蓝色");
-        QDir(folder.path()).mkpath(QStringLiteral("Temp"));
-        sound.InitDJSystem(3);
-        input.setPattern({9000, 9000, -9000, -9000});
-        frame = std::make_unique<TVoiceFrame2>(services, recorder);
-        // The start form's routing while the kana chart is hosted.
-        sound.OnWaveAnalysisStop = [this](int player, int peaks, float ms) {
-            frame->SoundPlayWaveAnalysisStop(player, peaks, ms);
-        };
-        QObject::connect(&recorder, &SoundRecorder::OnRecordingDuration,
-                         [this](int ms) { frame->SoundRecorderRecordingDuration(ms); });
-        QObject::connect(&recorder, &SoundRecorder::OnRecordingFinalizationDone,
-                         [this](int result) { frame->SoundRecorderRecordingFinalizationDone(result); });
+        frame = std::make_unique<TVoiceFrame2>(services);
         frame->InitializationFrame();
     }
 
@@ -89,20 +68,6 @@ public:
         return frame->findChild<T*>(QLatin1String(name));
     }
 
-    QApplication& app = uiApplication();
-    TestFolder folder;
-    TestContent content{folder.path()};
-    ManualClock clock;
-    ConfigIni config{folder.file(QStringLiteral("Config.ini"))};
-    FakePrompts prompts;
-    Skin skin;
-    AppContext appContext{ProgramFolder(folder.path()), clock, config, prompts, skin};
-    SharedState state;
-    ContentStore store{ProgramFolder(folder.path())};
-    SoundPlay sound{clock, std::make_unique<SilentOutput>()};
-    FakeAudioInput input{clock, {{"Mic", {"默认"}}}};
-    SoundRecorder recorder{clock, input};
-    FrameServices services{appContext, state, store, store.memory(), sound, {}};
     std::unique_ptr<TVoiceFrame2> frame;
 };
 

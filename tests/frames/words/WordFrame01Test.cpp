@@ -19,8 +19,8 @@ std::vector<QString> listOrder(const char* CourseWord::*field) {
 
 std::vector<ModeImage> images(const TWordFrame01& frame) {
     std::vector<ModeImage> result;
-    for (ModeButton* b : frame.modeButtons)
-        result.push_back(b->image());
+    for (int mode = 1; mode <= TWordFrame01::kModes; ++mode)
+        result.push_back(const_cast<TWordFrame01&>(frame).modeBar().button(mode)->image());
     return result;
 }
 
@@ -183,7 +183,7 @@ TEST_F(WordFrameTest, SetUpShowsTheStoredSettingsWithoutWritingThem) {
     EXPECT_EQ(f.sTrackBar1->value(), 15);
     EXPECT_EQ(f.SelLessonLabel->text(), kLesson5);
     EXPECT_EQ(f.UnitNameStr, QStringLiteral("第 1 单元  测试"));
-    EXPECT_EQ(f.LearnPositionLabel->text(), QStringLiteral("浏览记忆"));
+    EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("浏览记忆"));
     EXPECT_EQ(config.read(keys::UnfinishedWZ), 1);
 }
 
@@ -210,7 +210,7 @@ TEST_P(DrillModeEntry, StoresOneForBothSpinEditsAndUnchecksMuteWhichBrowseKeeps)
     config.write(keys::kPlayback.mute, true);
     TWordFrame01& f = open();
     const int mode = GetParam();
-    f.modeButtons[static_cast<size_t>(mode - 1)]->click();
+    f.modeBar().button(mode)->click();
     EXPECT_EQ(state.LearnState, mode);
     EXPECT_EQ(f.sPageControl1->currentIndex(), mode - 1);
     EXPECT_EQ(f.sSpinEdit1->value(), 1);
@@ -257,7 +257,7 @@ TEST_F(WordFrameTest, ModeButtonsShowTheCurrentModeAndTheProgressKeys) {
     click("sSpeedButton2");
     EXPECT_EQ(images(f), (std::vector<ModeImage>{ModeImage::Done, ModeImage::Current, ModeImage::NotDone,
                                                  ModeImage::Done}));
-    EXPECT_EQ(f.LearnPositionLabel->text(), QStringLiteral("跟读记忆"));
+    EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("跟读记忆"));
 }
 
 TEST_F(WordFrameTest, UnfinishedProgressOpensTheStoredModeWithoutStoringItsSettings) {
@@ -267,8 +267,8 @@ TEST_F(WordFrameTest, UnfinishedProgressOpensTheStoredModeWithoutStoringItsSetti
     TWordFrame01& f = open();
     EXPECT_EQ(state.LearnState, kLearnWordByWord);
     EXPECT_EQ(f.sPageControl1->currentIndex(), 2);
-    EXPECT_EQ(f.modeButtons[2]->image(), ModeImage::Current);
-    EXPECT_EQ(f.LearnPositionLabel->text(), QStringLiteral("逐词记忆"));
+    EXPECT_EQ(f.modeBar().button(3)->image(), ModeImage::Current);
+    EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("逐词记忆"));
     EXPECT_EQ(f.sSpinEdit1->value(), 1);
     EXPECT_EQ(config.read(keys::kPlayback.speakTimes), 4);  // set during set-up: not stored
     EXPECT_EQ(config.read(keys::UnfinishedWZ), 3);
@@ -294,7 +294,7 @@ TEST_F(WordFrameTest, AFinishedLessonOpensInBrowseModeAllDoneWithOneMessage) {
     EXPECT_EQ(state.LearnState, kLearnWordBrowse);
     EXPECT_EQ(f.sPageControl1->currentIndex(), 0);
     EXPECT_EQ(images(f), std::vector<ModeImage>(4, ModeImage::Done));
-    EXPECT_EQ(f.LearnPositionLabel->text(), QStringLiteral("浏览记忆"));
+    EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("浏览记忆"));
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].icon, Prompts::Icon::Warning);
     EXPECT_EQ(prompts.boxes[0].buttons, Prompts::Buttons::Ok);

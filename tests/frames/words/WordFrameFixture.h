@@ -58,7 +58,7 @@ public:
 
 class WordFrameTest : public LessonFrameTest<TWordFrame01> {
 protected:
-    WordFrameTest() : LessonFrameTest(kLearnWordBrowse) {
+    WordFrameTest() {
         makeCourse();
         config.write(settings::WordCJ::kLesson.lesson, kLesson5);
     }
@@ -93,7 +93,7 @@ protected:
     }
 
     // The end of the clip playing now, as the player reports it.
-    void endClip() { router.SoundPlaySoundDone(SoundPlay::ClipPlayer); }
+    void endClip() { router.soundDone(SoundPlay::ClipPlayer); }
 
     FakeFullScreen fullScreen;
     std::unique_ptr<QWidget> host;

@@ -2,8 +2,8 @@
 
 #include "WordFrameFixture.h"
 
-#include "app/ClipPlayback.h"
 #include "audio/AudioFile.h"
+#include "frames/common/ClipPlayback.h"
 #include "frames/common/LessonHint.h"
 #include "ui/BalloonHint.h"
 
@@ -187,7 +187,6 @@ TEST_F(AutoPlayTest, MutedClipsKeepThePace) {
         starts.push_back(clock.elapsedMs());
         playback.PlaySound(code, tempo, mute);
     };
-    sound.OnSoundDone = [this](int player) { router.SoundPlaySoundDone(player); };
     config.write(keys::kPlayback.mute, true);
     config.write(keys::kPlayback.jgTime, 2);
     open();
@@ -229,16 +228,16 @@ TEST_F(AutoPlayTest, TheFullScreenDisplayIsShownAndFollowsEachRow) {
     click("sBitBtn5");
     EXPECT_EQ(fullScreen.japanese, QStringLiteral("りんご"));
     EXPECT_EQ(fullScreen.position, QStringLiteral("2/5"));
-    const FullScreenHostControls c = f.fullScreenControls();
-    EXPECT_EQ(c.ABSQuery_Temp->recNo(), 2);
-    EXPECT_EQ(c.sBitBtn1, button("sBitBtn1"));
-    EXPECT_EQ(c.LL_DispLabel->text(), QStringLiteral("りんご"));
+    // The browse page is what the display steers.
+    EXPECT_EQ(services.fullScreenHost, &f.browsePage());
+    EXPECT_EQ(f.browsePage().fullScreenPosition(), QStringLiteral("2/5"));
+    EXPECT_EQ(f.browsePage().fullScreenJapanese(), QStringLiteral("りんご"));
 }
 
 TEST_F(AutoPlayTest, TheLessonHintShowsTwoSecondsAfterSetUpInTheFirstStarts) {
     state.HintShowCount = 2;
     TWordFrame01& f = open();
-    BalloonHint& balloon = f.hint().CnHintWindow1();
+    BalloonHint& balloon = f.hint().balloon();
     clock.advance(LessonHint::kDelayMs - TWordFrame01::kLoadDelayMs - 1);
     EXPECT_FALSE(balloon.isVisible());
     clock.advance(1);
@@ -255,14 +254,14 @@ TEST_F(AutoPlayTest, TheLessonHintShowsTwoSecondsAfterSetUpInTheFirstStarts) {
 TEST_F(AutoPlayTest, NoLessonHintAfterThreeStartsOrOverTheFullScreenDisplay) {
     TWordFrame01& f = open();  // HintShowCount 3
     clock.advance(LessonHint::kDelayMs);
-    EXPECT_FALSE(f.hint().Timer_Hint().isActive());
-    EXPECT_FALSE(f.hint().CnHintWindow1().isVisible());
+    EXPECT_FALSE(f.hint().timer().isActive());
+    EXPECT_FALSE(f.hint().balloon().isVisible());
 
     services.fullScreen = &fullScreen;
     fullScreen.showing = true;
     f.hint().start();
     clock.advance(LessonHint::kDelayMs);
-    EXPECT_FALSE(f.hint().CnHintWindow1().isVisible());
+    EXPECT_FALSE(f.hint().balloon().isVisible());
 }
 
 }  // namespace

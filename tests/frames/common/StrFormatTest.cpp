@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/StrFormat.h"
+#include "frames/common/StrFormat.h"
 
 namespace yx {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/ClipPlayback.h"
+#include "frames/common/ClipPlayback.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "app/SoundDoneRouter.h"
+#include "frames/common/SoundDoneRouter.h"
 
 #include <algorithm>
 #include <climits>
@@ -7,13 +7,18 @@
 
 namespace yx {
 
-void SoundDoneRouter::SoundPlaySoundDone(int nPlayer) {
-    if (nPlayer != SoundPlay::ClipPlayer || !state_.AutoPlaying)
+SoundDoneRouter::SoundDoneRouter(SharedState& state, ConfigIni& config, SoundPlay& sound)
+    : state_(state), config_(config) {
+    connect(&sound, &SoundPlay::soundDone, this, &SoundDoneRouter::soundDone);
+}
+
+void SoundDoneRouter::soundDone(int player) {
+    if (player != SoundPlay::ClipPlayer || !state_.AutoPlaying)
         return;
     const int learnState = state_.LearnState;
     if (learnState != kLearnWordBrowse && learnState != kLearnMiniWindow && learnState != kLearnTextReading)
         return;
-    AutoPlayReceiver* receiver = state_.receiverFor ? state_.receiverFor(learnState) : nullptr;
+    AutoPlayReceiver* receiver = state_.receiverFor(learnState);
     if (!receiver)
         return;
     const int pauseSeconds = config_.read(playbackKeys(receiver->pauseSection()).jgTime);

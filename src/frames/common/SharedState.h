@@ -4,7 +4,7 @@
 
 #include <QtGlobal>
 
-#include <functional>
+#include <map>
 
 #include "core/Clock.h"
 
@@ -36,9 +36,24 @@ struct SharedState {
     int LearnState = kLearnNone;
     bool AutoPlaying = false;
     qint16 HintShowCount = 0;
-    // The window that automatic playback in `learnState` drives right now, or null (set by the main window:
-    // 1 → the hosted "WordFrame01", 8 → the mini word window, 9 → the hosted "TextFrame01").
-    std::function<AutoPlayReceiver*(int learnState)> receiverFor;
+
+    // The window that automatic playback in `learnState` drives right now, or null. A window with automatic
+    // playback takes its learn state when it is made (1 the word learning frame, 8 the mini word window,
+    // 9 the text reading frame) and gives it up when it goes.
+    AutoPlayReceiver* receiverFor(int learnState) const {
+        const auto it = receivers_.find(learnState);
+        return it == receivers_.end() ? nullptr : it->second;
+    }
+    void takeReceiver(int learnState, AutoPlayReceiver* receiver) { receivers_[learnState] = receiver; }
+    // Gives up `learnState` when `receiver` still holds it.
+    void dropReceiver(int learnState, const AutoPlayReceiver* receiver) {
+        const auto it = receivers_.find(learnState);
+        if (it != receivers_.end() && it->second == receiver)
+            receivers_.erase(it);
+    }
+
+private:
+    std::map<int, AutoPlayReceiver*> receivers_;
 };
 
 }  // namespace yx

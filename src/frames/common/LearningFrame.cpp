@@ -1,9 +1,11 @@
-#include "app/LearningFrame.h"
+#include "frames/common/LearningFrame.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 
 #include "core/ConfigIni.h"
+#include "frames/common/FrameServices.h"
+#include "frames/common/LessonHint.h"
 #include "ui/ElidedLabel.h"
 
 namespace yx {
@@ -12,14 +14,19 @@ LearningFrame::LearningFrame(const QString& componentName, QWidget* parent) : QF
     setObjectName(componentName);
 }
 
-LessonFrame::LessonFrame(const QString& componentName, const LessonKeys& keys, QWidget* parent)
-    : LearningFrame(componentName, parent), keys_(keys) {
+LessonFrame::LessonFrame(FrameServices& services, const QString& componentName, const LessonKeys& keys,
+                         QWidget* parent)
+    : LearningFrame(componentName, parent), services_(services), keys_(keys) {
     // A long lesson name is cut short in its bar and shown whole as the label's tooltip.
     SelLessonLabel = new ElidedLabel(this);
     SelLessonLabel->setObjectName(QStringLiteral("SelLessonLabel"));
     SelLessonLabel->setCursor(Qt::PointingHandCursor);
     SelLessonLabel->installEventFilter(this);
+    hint_ = std::make_unique<LessonHint>(services_.app.clock, SelLessonLabel,
+                                         [this] { return services_.fullScreenShowing(); });
 }
+
+LessonFrame::~LessonFrame() = default;
 
 void LessonFrame::readLessonChoice(const ConfigIni& config) {
     UnitNameStr = config.read(keys_.unitName);
@@ -35,14 +42,33 @@ void LessonFrame::takeLessonChoice(const QString& unit, const QString& lesson, C
     config.write(keys_.lesson, Lesson);
 }
 
+void LessonFrame::FrameCleanUp() {
+    hint_->timer().stop();
+    hint_->close();
+}
+
+void LessonFrame::startHintOnFirstRuns() {
+    if (services_.state.HintShowCount < kHintShowLimit)
+        hint_->start();
+}
+
+void LessonFrame::closeHintOnResize(QWidget* panel) {
+    hintPanel_ = panel;
+    panel->installEventFilter(this);
+}
+
 bool LessonFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched == SelLessonLabel && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {
-            SelLessonLabelClick(mouse->globalPosition().toPoint());
+            // The balloon goes before the menu opens.
+            hint_->close();
+            emit lessonMenuRequested(mouse->globalPosition().toPoint());
             return true;
         }
     }
+    if (watched == hintPanel_ && event->type() == QEvent::Resize)
+        hint_->close();
     return LearningFrame::eventFilter(watched, event);
 }
 

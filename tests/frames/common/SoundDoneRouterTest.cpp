@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "PlaybackFixture.h"
-#include "app/SoundDoneRouter.h"
 #include "core/ConfigIni.h"
+#include "frames/common/SoundDoneRouter.h"
 
 namespace yx {
 namespace {
@@ -31,23 +31,13 @@ class SoundDoneRouterTest : public ::testing::Test, public test::PlaybackFixture
 protected:
     SoundDoneRouterTest()
         : config(folder.file("Config.ini")),
-          router(state, config),
+          router(state, config, play),
           word(clock, "WordCJ"),
           mini(clock, "WordMini"),
           text(clock, "Text") {
-        state.receiverFor = [this](int learnState) -> AutoPlayReceiver* {
-            switch (learnState) {
-                case kLearnWordBrowse:
-                    return &word;
-                case kLearnMiniWindow:
-                    return &mini;
-                case kLearnTextReading:
-                    return &text;
-                default:
-                    return other;
-            }
-        };
-        play.OnSoundDone = [this](int player) { router.SoundPlaySoundDone(player); };
+        state.takeReceiver(kLearnWordBrowse, &word);
+        state.takeReceiver(kLearnMiniWindow, &mini);
+        state.takeReceiver(kLearnTextReading, &text);
     }
 
     ConfigIni config;
@@ -56,7 +46,6 @@ protected:
     FakeReceiver word;
     FakeReceiver mini;
     FakeReceiver text;
-    AutoPlayReceiver* other = nullptr;  // what the main window offers for other states
 };
 
 struct RouteCase {
@@ -70,10 +59,11 @@ class Routes : public SoundDoneRouterTest, public ::testing::WithParamInterface<
 
 TEST_P(Routes, OnlyPlayerTwoWhileAutoPlayingInStatesOneEightNine) {
     const RouteCase c = GetParam();
-    other = &word;  // even a receiver offered for another state is left alone
+    for (int other : {kLearnNone, kLearnWordFollow, kLearnWordSpelling})
+        state.takeReceiver(other, &word);  // even a receiver held for another state is left alone
     state.LearnState = c.learnState;
     state.AutoPlaying = c.autoPlaying;
-    router.SoundPlaySoundDone(c.player);
+    router.soundDone(c.player);
     const int acted = 9 - word.times - mini.times - text.times;
     EXPECT_EQ(acted, c.acts ? 1 : 0);
     EXPECT_EQ(word.timer.isActive() || mini.timer.isActive() || text.timer.isActive(), c.acts);
@@ -94,7 +84,7 @@ TEST_F(SoundDoneRouterTest, EachStateDrivesItsOwnWindowWithItsOwnPause) {
     state.AutoPlaying = true;
     for (FakeReceiver* r : {&word, &mini, &text}) {
         state.LearnState = r == &word ? kLearnWordBrowse : r == &mini ? kLearnMiniWindow : kLearnTextReading;
-        router.SoundPlaySoundDone(2);
+        router.soundDone(2);
         EXPECT_EQ(r->times, 2);
     }
     EXPECT_EQ(word.timer.interval(), 2000);
@@ -105,10 +95,10 @@ TEST_F(SoundDoneRouterTest, EachStateDrivesItsOwnWindowWithItsOwnPause) {
 TEST_F(SoundDoneRouterTest, PauseIsReadAtEveryEventWithDefaultOneSecond) {
     state.AutoPlaying = true;
     state.LearnState = kLearnTextReading;
-    router.SoundPlaySoundDone(2);
+    router.soundDone(2);
     EXPECT_EQ(text.timer.interval(), 1000);
     config.writeInteger("Text", "JGTime", 3);
-    router.SoundPlaySoundDone(2);
+    router.soundDone(2);
     EXPECT_EQ(text.timer.interval(), 3000);
     clock.advance(2999);
     EXPECT_EQ(text.timerFired, 0);
@@ -120,16 +110,18 @@ TEST_F(SoundDoneRouterTest, NegativePauseStillStartsTheTimer) {
     config.writeInteger("WordCJ", "JGTime", -5);
     state.AutoPlaying = true;
     state.LearnState = kLearnWordBrowse;
-    router.SoundPlaySoundDone(2);
+    router.soundDone(2);
     clock.advance(0);
     EXPECT_EQ(word.timerFired, 1);
 }
 
 TEST_F(SoundDoneRouterTest, NoReceiverDoesNothing) {
-    state.receiverFor = [](int) -> AutoPlayReceiver* { return nullptr; };
+    state.dropReceiver(kLearnWordBrowse, &mini);  // only the window that holds the state gives it up
+    EXPECT_EQ(state.receiverFor(kLearnWordBrowse), &word);
+    state.dropReceiver(kLearnWordBrowse, &word);
     state.AutoPlaying = true;
     state.LearnState = kLearnWordBrowse;
-    router.SoundPlaySoundDone(2);
+    router.soundDone(2);
     EXPECT_EQ(word.times, 3);
 }
 

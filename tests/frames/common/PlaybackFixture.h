@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "TestFolder.h"
-#include "app/ClipPlayback.h"
 #include "audio/SoundPlay.h"
 #include "core/Error.h"
+#include "frames/common/ClipPlayback.h"
 
 namespace yx::test {
 
@@ -24,7 +24,9 @@ public:
           playback(play, ProgramFolder(folder.path()), [this](const QString& code) { return lookup(code); }) {
         QDir(folder.path()).mkpath("Temp");
         play.InitDJSystem(3);
-        play.OnSoundDone = [this](int player) { ends.push_back({player, clock.elapsedMs()}); };
+        QObject::connect(&play, &SoundPlay::soundDone, [this](int player) {
+            ends.push_back({player, clock.elapsedMs()});
+        });
     }
 
     std::optional<QByteArray> lookup(const QString& code) {

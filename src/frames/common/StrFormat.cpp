@@ -1,4 +1,4 @@
-#include "app/StrFormat.h"
+#include "frames/common/StrFormat.h"
 
 namespace yx {
 

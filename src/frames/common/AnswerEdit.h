@@ -1,0 +1,30 @@
+#pragma once
+// AnswerEdit: the box where a learner types an answer (a spelling, a dictation), in Japanese through an
+// input method (fcitx5 or ibus with Mozc). The Enter that commits a composition belongs to the input
+// method; an answer is submitted only by an Enter pressed while no composition is open.
+
+#include <QLineEdit>
+
+namespace yx {
+
+class AnswerEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit AnswerEdit(QWidget* parent = nullptr);
+
+    // True while the input method holds an uncommitted composition.
+    bool composing() const { return composing_; }
+
+signals:
+    // Enter with no composition open.
+    void answerSubmitted(const QString& text);
+
+protected:
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool composing_ = false;
+};
+
+}  // namespace yx

@@ -1,0 +1,97 @@
+#pragma once
+// LearningFrame: a learning frame hosted in the main window's work area. Its objectName is its component
+// name ("WordFrame01", "VoiceFrame2", …). The host calls InitializationFrame once, after placing and showing
+// it, and FrameCleanUp once, just before destroying it.
+//
+// LessonFrame adds what every frame that studies one lesson shares: the unit and lesson it studies, the
+// label that shows the lesson and opens the lesson menu, the frame's section of the configuration file, the
+// reload after a choice, the balloon that points at the label during the program's first starts, and the
+// guard flag that is set while the frame sets itself up or loads (its settings are then not written and
+// its rows not played).
+
+#include <QFrame>
+#include <QScopeGuard>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include "core/Settings.h"
+
+class QLabel;
+
+namespace yx {
+
+class ConfigIni;
+class LessonHint;
+struct FrameServices;
+
+class LearningFrame : public QFrame {
+    Q_OBJECT
+public:
+    LearningFrame(const QString& componentName, QWidget* parent = nullptr);
+
+    virtual void InitializationFrame() {}
+    // The frame's own part of the clean-up (stopping its timers, closing its working table); the steps that
+    // concern shared services (players, recorder, Temp) are the host's.
+    virtual void FrameCleanUp() {}
+    // The skin colour has changed: colours the frame keeps of its own (a spectrum, a gradient) follow it.
+    virtual void SkinChanged() {}
+};
+
+class LessonFrame : public LearningFrame {
+    Q_OBJECT
+public:
+    static constexpr int kHintShowLimit = 3;
+
+    LessonFrame(FrameServices& services, const QString& componentName, const LessonKeys& keys,
+                QWidget* parent = nullptr);
+    ~LessonFrame() override;
+
+    QString UnitNameStr;
+    QString Lesson;
+    QLabel* SelLessonLabel = nullptr;
+
+    const LessonKeys& lessonKeys() const { return keys_; }
+    // Reads UnitName and Lesson of the frame's section and shows the lesson in SelLessonLabel.
+    void readLessonChoice(const ConfigIni& config);
+    // Takes the choice made in the lesson menu: keeps it, shows it and writes it to the frame's section.
+    void takeLessonChoice(const QString& unit, const QString& lesson, ConfigIni& config);
+    // Loads the lesson now chosen (the frame's reload after a choice in the lesson menu).
+    virtual void reloadLesson() = 0;
+    // Takes the hint balloon down; frames that stop timers of their own extend it.
+    void FrameCleanUp() override;
+
+    LessonHint& hint() { return *hint_; }
+    // True while the frame sets itself up or loads (init_BZ).
+    bool loading() const { return loading_; }
+
+signals:
+    // SelLessonLabel was clicked at `globalPos`: the lesson menu is wanted there.
+    void lessonMenuRequested(QPoint globalPos);
+
+protected:
+    // Sets the loading flag until the returned guard goes out of scope (also when an error leaves early).
+    [[nodiscard]] auto settingUp() {
+        loading_ = true;
+        return qScopeGuard([this] { loading_ = false; });
+    }
+    // The flag itself, for the settings controls that stay silent while it is set.
+    const bool& loadingFlag() const { return loading_; }
+    // Starts the lesson hint during the program's first starts (HintShowCount below the limit).
+    void startHintOnFirstRuns();
+    // The hint balloon goes when `panel` (the settings bar the label sits in) changes size.
+    void closeHintOnResize(QWidget* panel);
+
+    FrameServices& services_;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    LessonKeys keys_;
+    std::unique_ptr<LessonHint> hint_;
+    QWidget* hintPanel_ = nullptr;
+    bool loading_ = false;
+};
+
+}  // namespace yx

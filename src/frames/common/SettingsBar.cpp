@@ -1,0 +1,74 @@
+#include "frames/common/SettingsBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace yx {
+
+QLabel* captionLabel(QWidget* parent, const char* name, const char* caption) {
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+SettingsBar::SettingsBar(ConfigIni& config, const bool& loading, SettingsBarLook look, QWidget* parent)
+    : QFrame(parent), look_(look), controls_(config, loading), rows_(new QVBoxLayout(this)) {
+    setObjectName(QStringLiteral("sPanel1"));
+    rows_->setContentsMargins(look_.margins);
+    rows_->setSpacing(look_.rowSpacing);
+    addRow();
+}
+
+void SettingsBar::addRow() {
+    row_ = new QHBoxLayout;
+    row_->setSpacing(look_.pairSpacing);
+    rows_->addLayout(row_);
+}
+
+void SettingsBar::addGroup(std::initializer_list<QWidget*> widgets, int stretch) {
+    if (row_->count() > 0)
+        row_->addSpacing(look_.groupSpacing - look_.pairSpacing);
+    for (QWidget* widget : widgets) {
+        widget->setParent(this);
+        row_->addWidget(widget);
+    }
+    if (stretch > 0 && widgets.size() > 0)
+        row_->setStretchFactor(*(widgets.end() - 1), stretch);
+}
+
+ModeBar::ModeBar(const std::vector<QString>& captions, QWidget* parent)
+    : QFrame(parent), captions_(captions) {
+    setObjectName(QStringLiteral("sPanel2"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 4, 8, 4);
+    row->addWidget(captionLabel(this, "sLabel8", "当前位置:"));
+    position_ = captionLabel(this, "LearnPositionLabel", "");
+    position_->setMinimumWidth(70);
+    row->addWidget(position_);
+    row->addStretch(1);
+    for (int mode = 1; mode <= static_cast<int>(captions_.size()); ++mode) {
+        auto* button = new ModeButton(QStringLiteral("sSpeedButton%1").arg(mode), caption(mode), this);
+        button->setMinimumHeight(34);
+        connect(button, &ModeButton::clicked, this, [this, mode] { emit modeClicked(mode); });
+        buttons_.push_back(button);
+        row->addWidget(button);
+    }
+}
+
+void ModeBar::showCurrent(int mode, const std::function<bool(int)>& done) {
+    for (int m = 1; m <= modes(); ++m) {
+        if (m == mode)
+            button(m)->setImage(ModeImage::Current);
+        else
+            button(m)->setImage(done(m) ? ModeImage::Done : ModeImage::NotDone);
+    }
+    position_->setText(caption(mode));
+}
+
+void ModeBar::showAllDone() {
+    for (ModeButton* b : buttons_)
+        b->setImage(ModeImage::Done);
+}
+
+}  // namespace yx

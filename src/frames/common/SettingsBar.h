@@ -1,0 +1,85 @@
+#pragma once
+// SettingsBar: the bar at the top of a lesson frame ("sPanel1") with the frame's settings — plays per item,
+// pause, random order or loop, mute, reading speed, the lesson label — as groups of a caption and its
+// control, in one row or more. Its controls are bound to their keys in the configuration file
+// (SettingControls). ModeBar: the bar at the foot of a frame with modes ("sPanel2"): the current position
+// and one button per mode with its done/current picture.
+
+#include <QFrame>
+#include <QMargins>
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "frames/common/ModeButton.h"
+#include "frames/common/SettingControls.h"
+
+class QBoxLayout;
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+namespace yx {
+
+// A caption label named `name`.
+QLabel* captionLabel(QWidget* parent, const char* name, const char* caption);
+
+// How a settings bar is spaced.
+struct SettingsBarLook {
+    QMargins margins{6, 6, 4, 6};
+    int pairSpacing = 3;   // between a caption and its control
+    int groupSpacing = 8;  // between groups
+    int rowSpacing = 2;    // between rows
+};
+
+class SettingsBar : public QFrame {
+    Q_OBJECT
+public:
+    // `loading` is the frame's guard flag: while it is set, changes of the controls write nothing.
+    SettingsBar(ConfigIni& config, const bool& loading, SettingsBarLook look, QWidget* parent);
+
+    SettingControls& controls() { return controls_; }
+    QLabel* caption(const char* name, const char* text) { return captionLabel(this, name, text); }
+
+    // Adds one group to the current row; `stretch` goes to the group's last widget (a lesson label or a
+    // track bar that takes the rest of the row).
+    void addGroup(std::initializer_list<QWidget*> widgets, int stretch = 0);
+    // Starts a new row.
+    void addRow();
+
+private:
+    SettingsBarLook look_;
+    SettingControls controls_;
+    QVBoxLayout* rows_;
+    QHBoxLayout* row_ = nullptr;
+};
+
+class ModeBar : public QFrame {
+    Q_OBJECT
+public:
+    // One mode button ("sSpeedButton1" …) per caption, numbered from 1.
+    ModeBar(const std::vector<QString>& captions, QWidget* parent);
+
+    int modes() const { return static_cast<int>(buttons_.size()); }
+    ModeButton* button(int mode) const { return buttons_[static_cast<size_t>(mode - 1)]; }
+    QString caption(int mode) const { return captions_[static_cast<size_t>(mode - 1)]; }
+    // LearnPositionLabel.
+    QLabel* positionLabel() const { return position_; }
+    // The current mode's picture on its button and its caption as the position; every other button shows
+    // done or not done by `done(mode)`.
+    void showCurrent(int mode, const std::function<bool(int mode)>& done);
+    // Every button shows done.
+    void showAllDone();
+
+signals:
+    void modeClicked(int mode);
+
+private:
+    std::vector<QString> captions_;
+    std::vector<ModeButton*> buttons_;
+    QLabel* position_;
+};
+
+}  // namespace yx

@@ -1,0 +1,85 @@
+#pragma once
+// AppEnvironment: the program's services on a manual clock in a temporary program folder, as start-up makes
+// them — the configuration file, recorded message boxes, the skin, a small course of the test's own
+// (TestContent), the content store with its in-memory database, the shared player on a silent output whose
+// sounds really take their length, a recorder on a fake microphone, the shared learning state, the
+// end-of-clip router listening to the player, and the frame services that hand all of it to frames.
+// PlaySound records every call and then hands it on to `playThrough` when a test sets it.
+
+#include <QDir>
+
+#include <memory>
+#include <vector>
+
+#include "FakeAudioInput.h"
+#include "FakePrompts.h"
+#include "TestContent.h"
+#include "TestFolder.h"
+#include "UiTestApp.h"
+#include "audio/SoundPlay.h"
+#include "audio/SoundRecorder.h"
+#include "content/ContentStore.h"
+#include "core/ConfigIni.h"
+#include "frames/common/AppContext.h"
+#include "frames/common/FrameServices.h"
+#include "frames/common/SharedState.h"
+#include "frames/common/SoundDoneRouter.h"
+#include "ui/Skin.h"
+
+namespace yx::test {
+
+// A call of PlaySound at the clock's time.
+struct PlayCall {
+    QString code;
+    double tempo;
+    bool mute;
+    qint64 atMs;
+};
+
+class AppEnvironment {
+public:
+    explicit AppEnvironment(std::uint32_t startTick = 0) : clock(startTick) {
+        uiApplication();
+        QDir(folder.path()).mkpath(QStringLiteral("Temp"));
+        sound.InitDJSystem(SoundPlay::kMaxPlayers);
+        input.setPattern({9000, 9000, -9000, -9000});
+        // The lesson hints of the first starts stay away unless a test asks for them.
+        state.HintShowCount = 3;
+    }
+
+    std::vector<QString> codesPlayed() const {
+        std::vector<QString> codes;
+        for (const PlayCall& p : plays)
+            codes.push_back(p.code);
+        return codes;
+    }
+
+    TestFolder folder;
+    TestContent content{folder.path()};
+    ManualClock clock;
+    ConfigIni config{folder.file(QStringLiteral("Config.ini"))};
+    FakePrompts prompts;
+    Skin skin;
+    AppContext app{ProgramFolder(folder.path()), clock, config, prompts, skin};
+    SharedState state;
+    ContentStore store{ProgramFolder(folder.path()), TestContent::testKeys()};
+    SoundPlay sound{clock, std::make_unique<SilentOutput>()};
+    FakeAudioInput input{clock, {{"Mic", {QStringLiteral("默认")}}}};
+    SoundRecorder recorder{clock, input};
+    std::vector<PlayCall> plays;
+    PlaySoundFunction playThrough;
+    FrameServices services{.app = app,
+                           .state = state,
+                           .store = store,
+                           .memory = store.memory(),
+                           .sound = sound,
+                           .recorder = recorder,
+                           .PlaySound = [this](const QString& code, double tempo, bool mute) {
+                               plays.push_back({code, tempo, mute, clock.elapsedMs()});
+                               if (playThrough)
+                                   playThrough(code, tempo, mute);
+                           }};
+    SoundDoneRouter router{state, config, sound};
+};
+
+}  // namespace yx::test
