@@ -14,6 +14,7 @@
 
 #include "app/LearningFrame.h"
 #include "core/ProgramFolder.h"
+#include "frames/common/TempClipLoader.h"
 
 class QLabel;
 class QProgressBar;
@@ -74,6 +75,7 @@ private:
     ContentStore& store_;
     SoundPlay& sound_;
     SoundRecorder& recorder_;
+    TempClipLoader clipLoader_;
     QString letterStrFull_;
 
     QTabWidget* sPageControl2_ = nullptr;
