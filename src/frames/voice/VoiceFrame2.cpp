@@ -84,7 +84,8 @@ TVoiceFrame2::TVoiceFrame2(FrameServices& services, QWidget* parent)
       folder_(services.app.folder),
       store_(services.store),
       sound_(services.sound),
-      recorder_(services.recorder) {
+      recorder_(services.recorder),
+      clipLoader_(services.sound, services.app.folder, kClipFile) {
     setFixedSize(kWidth, kHeight);
     buildBoards();
 
@@ -215,7 +216,7 @@ void TVoiceFrame2::SpeakVoice(const QString& LetterStr) {
     sound_.StopSound(SoundPlay::KanaPlayer);
     sound_.CloseSound(SoundPlay::KanaPlayer);
     // The last kana's clip goes at once: a click that fails on the rule leaves no clip behind.
-    QFile::remove(folder_.path(kClipFile));
+    clipLoader_.removeFile();
     // Another kana clears the learner's waveform too; the same kana again keeps it.
     if (LetterStr != letterStrFull_)
         drawPanel2_->Refresh();
@@ -243,14 +244,9 @@ void TVoiceFrame2::showRule(const QByteArray& faYin) {
 }
 
 void TVoiceFrame2::playClip(const QByteArray& sound) {
-    const QString path = folder_.path(kClipFile);
-    QFile::remove(path);
-    if (!(writeWholeFile(path, sound) && sound_.LoadSound(SoundPlay::KanaPlayer, path))) {
-        // The clip cannot go through the file: play it from memory, or not at all when it is empty.
-        if (sound.isEmpty())
-            return;
-        sound_.LoadSoundFromMemory(SoundPlay::KanaPlayer, sound.constData(), sound.size());
-    }
+    // An empty clip, or bytes that are no sound, play nothing and draw nothing.
+    if (!clipLoader_.load(SoundPlay::KanaPlayer, sound))
+        return;
     sound_.PlaySound(SoundPlay::KanaPlayer);
     waveforms_->analyseModelClip();
 }

@@ -13,6 +13,7 @@
 
 #include "core/ProgramFolder.h"
 #include "frames/common/LearningFrame.h"
+#include "frames/common/TempClipLoader.h"
 
 class QLabel;
 class QProgressBar;
@@ -73,6 +74,7 @@ private:
     ContentStore& store_;
     SoundPlay& sound_;
     SoundRecorder& recorder_;
+    TempClipLoader clipLoader_;
     QString letterStrFull_;
 
     QTabWidget* sPageControl2_ = nullptr;
