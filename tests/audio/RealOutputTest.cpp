@@ -1,6 +1,7 @@
 // Plays a clip through Qt Multimedia on the default output device and records it back from the sound
 // server's "NullMic" source (the monitor of the null sink, scripts/pulse-null.sh). Needs a running sound
-// server; skipped when there is none. Waits on real audio time, as OutputRecoveryTest does.
+// server; skipped when there is none (failed when YX_REQUIRE_SOUND=1). Waits on real audio time, as
+// OutputRecoveryTest does.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "RealSound.h"
 #include "UiTestApp.h"
 #include "audio/DeviceOutput.h"
 #include "audio/SoundPlay.h"
@@ -51,7 +53,7 @@ TEST(RealOutput, ClipIsHeardForItsLengthAndEnds) {
 
     const QAudioDevice mic = nullMic();
     if (QMediaDevices::defaultAudioOutput().isNull() || mic.isNull())
-        GTEST_SKIP() << "no sound server with the NullMic source (scripts/pulse-null.sh start)";
+        YX_NEED_SOUND("no sound server with the NullMic source (scripts/pulse-null.sh start)");
 
     QAudioFormat format;
     format.setSampleRate(44100);
@@ -124,7 +126,7 @@ bool spinUntil(Done done, int ms) {
 TEST(RealOutput, OutputMovesToAHeadsetPluggedInAfterStart) {
     test::uiApplication();
     if (QMediaDevices::defaultAudioOutput().isNull() || nullMic().isNull())
-        GTEST_SKIP() << "no sound server with the NullMic source (scripts/pulse-null.sh start)";
+        YX_NEED_SOUND("no sound server with the NullMic source (scripts/pulse-null.sh start)");
     QtClock clock;
     auto device = std::make_unique<DeviceOutput>(QMediaDevices::defaultAudioOutput());
     DeviceOutput* output = device.get();
