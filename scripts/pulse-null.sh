@@ -1,7 +1,7 @@
 #!/bin/sh
 # A PulseAudio server with a null sink, for tests that need real audio devices on a machine without sound.
 #   pulse-null.sh start   starts it (if it is not running) and prints the PULSE_SERVER value to use
-#   pulse-null.sh stop    stops it
+#   pulse-null.sh stop    stops it, only when this script started it (a server found running is left alone)
 # The sink "nullsink" plays into nothing; its monitor is recordable as the source "nullmic" ("NullMic").
 # A keep-alive stream of silence keeps the null sink from working in 2-second blocks.
 # The runtime folder is $YX_PULSE_DIR, by default /tmp/yx-pulse.
@@ -35,6 +35,7 @@ PA
         fi
         sleep 0.1
     done
+    : >"$DIR/started-here"
     PULSE_SERVER=$SERVER setsid pacat --playback --raw --format=s16le --rate=44100 --channels=2 \
         --latency-msec=20 /dev/zero >/dev/null 2>&1 &
     echo $! >"$DIR/keepalive.pid"
@@ -43,11 +44,16 @@ PA
 }
 
 stop() {
+    if [ ! -f "$DIR/started-here" ]; then
+        echo "pulse-null: no server started by this script in $DIR; nothing stopped" >&2
+        return 0
+    fi
     if [ -f "$DIR/keepalive.pid" ]; then
         kill "$(cat "$DIR/keepalive.pid")" 2>/dev/null || true
         rm -f "$DIR/keepalive.pid"
     fi
     PULSE_SERVER=$SERVER pactl exit 2>/dev/null || true
+    rm -f "$DIR/started-here"
 }
 
 case "${1:-}" in

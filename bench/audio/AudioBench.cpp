@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -20,27 +21,30 @@ const QByteArray& twoSecondClip() {
     return clip;
 }
 
-// Load (from memory, or from a file when range(1) is 1), tempo, play, and the first 10 ms block mixed for
-// the output; range(0) is the tempo in percent.
+// A spoken-length clip of `seconds` as an MP3 file, made once per length.
+QString clipFile(int seconds) {
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Clip%1.mp3").arg(seconds));
+    if (!QFile::exists(path))
+        writeMp3File(path, makeTone(440, seconds * 1000));
+    return path;
+}
+
+// What the learner waits for: LoadSound of an MP3 file (as the program plays a clip), tempo, PlaySound and
+// the first 10 ms block mixed for the device. range(0) is the clip length in seconds, range(1) the tempo in
+// percent; the 2 s and 60 s clips side by side show whether the wait grows with the clip.
 void BM_PlaySoundToFirstBlock(benchmark::State& state) {
     ManualClock clock;
     SoundPlay play(clock, std::make_unique<SilentOutput>(44100, 2));
     play.InitDJSystem(3);
-    const QByteArray& clip = twoSecondClip();
-    QTemporaryDir dir;
-    const QString path = dir.filePath("Sound.mp3");
-    if (state.range(1) == 1)
-        writeMp3File(path, decodeMemory(clip, "clip"));
+    const QString path = clipFile(static_cast<int>(state.range(0)));
     std::vector<float> block(2 * kBlockFrames);
     for (auto _ : state) {
         play.StopSound(2);
         play.CloseSound(2);
-        if (state.range(1) == 1)
-            play.LoadSound(2, path);
-        else
-            play.LoadSoundFromMemory(2, clip.constData(), clip.size());
+        play.LoadSound(2, path);
         play.SetPlayerVolume(2, 100);
-        play.SetTempoPerc(2, static_cast<double>(state.range(0)));
+        play.SetTempoPerc(2, static_cast<double>(state.range(1)));
         play.PlaySound(2);
         std::fill(block.begin(), block.end(), 0.0f);
         play.renderMix(block.data(), kBlockFrames);
@@ -48,12 +52,28 @@ void BM_PlaySoundToFirstBlock(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlaySoundToFirstBlock)
-    ->ArgNames({"tempo", "file"})
-    ->Args({0, 0})
-    ->Args({50, 0})
-    ->Args({-50, 0})
-    ->Args({0, 1})
+    ->ArgNames({"clip_s", "tempo"})
+    ->ArgsProduct({{2, 60}, {0, 50, -50}})
     ->Unit(benchmark::kMillisecond);
+
+// The same from bytes in memory (LoadSoundFromMemory), for the 2 s clip.
+void BM_PlayMemoryToFirstBlock(benchmark::State& state) {
+    ManualClock clock;
+    SoundPlay play(clock, std::make_unique<SilentOutput>(44100, 2));
+    play.InitDJSystem(3);
+    const QByteArray& clip = twoSecondClip();
+    std::vector<float> block(2 * kBlockFrames);
+    for (auto _ : state) {
+        play.CloseSound(2);
+        play.LoadSoundFromMemory(2, clip.constData(), clip.size());
+        play.SetTempoPerc(2, static_cast<double>(state.range(0)));
+        play.PlaySound(2);
+        std::fill(block.begin(), block.end(), 0.0f);
+        play.renderMix(block.data(), kBlockFrames);
+        benchmark::DoNotOptimize(block.data());
+    }
+}
+BENCHMARK(BM_PlayMemoryToFirstBlock)->ArgName("tempo")->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
 
 // Decoding a whole clip and rendering it at a tempo; the rate counter is seconds of clip per second.
 void BM_DecodeAndTempo(benchmark::State& state) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <numbers>
 
@@ -35,10 +37,12 @@ void initMpg123() {
     std::call_once(once, [] { mpg123_init(); });
 }
 
-// MP3 through libmpg123's feeder: the whole file is fed at once, PCM comes out frame by frame as 16-bit.
+// MP3 through libmpg123 reading from the bytes in memory. The reader is seekable, so the opening scan of the
+// frame headers gives the exact length (after the encoder's padding is trimmed) without decoding; PCM then
+// comes out frame by frame as 16-bit.
 class Mp3Reader : public AudioReader {
 public:
-    Mp3Reader(const QByteArray& bytes, const QString& name) : name_(name) {
+    Mp3Reader(const QByteArray& bytes, const QString& name) : bytes_(bytes), name_(name) {
         initMpg123();
         int err = MPG123_OK;
         handle_ = mpg123_new(nullptr, &err);
@@ -53,9 +57,9 @@ public:
         mpg123_rates(&rates, &count);
         for (size_t i = 0; i < count; ++i)
             mpg123_format(handle_, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
-        if (mpg123_open_feed(handle_) != MPG123_OK ||
-            mpg123_feed(handle_, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                        static_cast<size_t>(bytes.size())) != MPG123_OK)
+        if (mpg123_replace_reader_handle(handle_, &Mp3Reader::readBytes, &Mp3Reader::seekBytes, nullptr) !=
+                MPG123_OK ||
+            mpg123_open_handle(handle_, this) != MPG123_OK)
             fail();
         // Decode up to the first format report, so rate and channels are known from the start.
         long rate = 0;
@@ -73,44 +77,69 @@ public:
         }
         rate_ = static_cast<int>(rate);
         channels_ = channels;
+        if (mpg123_scan(handle_) != MPG123_OK)
+            fail();
+        frames_ = std::max<qint64>(0, mpg123_length(handle_));
     }
     ~Mp3Reader() override { mpg123_delete(handle_); }
 
     int sampleRate() const override { return rate_; }
     int channels() const override { return channels_; }
+    qint64 frames() const override { return frames_; }
 
     bool read(PcmBuffer& block, int maxFrames) override {
         block.sampleRate = rate_;
         block.channels = channels_;
         block.samples.clear();
-        std::vector<qint16> buffer(static_cast<size_t>(maxFrames) * channels_);
+        buffer_.resize(static_cast<size_t>(maxFrames) * channels_);
         size_t filled = 0;  // bytes
-        const size_t capacity = buffer.size() * sizeof(qint16);
+        const size_t capacity = buffer_.size() * sizeof(qint16);
         while (!ended_ && filled < capacity) {
             size_t done = 0;
-            const int rc = mpg123_read(handle_, reinterpret_cast<unsigned char*>(buffer.data()) + filled,
+            const int rc = mpg123_read(handle_, reinterpret_cast<unsigned char*>(buffer_.data()) + filled,
                                        capacity - filled, &done);
             filled += done;
-            if (rc == MPG123_NEED_MORE || rc == MPG123_DONE)
+            if (rc == MPG123_DONE)
                 ended_ = true;
             else if (rc != MPG123_OK && rc != MPG123_NEW_FORMAT)
                 fail();
         }
-        block.samples = fromInt16(buffer.data(), static_cast<qint64>(filled / sizeof(qint16)));
+        block.samples = fromInt16(buffer_.data(), static_cast<qint64>(filled / sizeof(qint16)));
         return !block.samples.empty();
     }
 
 private:
+    static mpg123_ssize_t readBytes(void* handle, void* buffer, size_t size) {
+        auto* self = static_cast<Mp3Reader*>(handle);
+        const qint64 n = std::min<qint64>(static_cast<qint64>(size), self->bytes_.size() - self->offset_);
+        std::memcpy(buffer, self->bytes_.constData() + self->offset_, static_cast<size_t>(n));
+        self->offset_ += n;
+        return static_cast<mpg123_ssize_t>(n);
+    }
+    static off_t seekBytes(void* handle, off_t offset, int whence) {
+        auto* self = static_cast<Mp3Reader*>(handle);
+        const qint64 base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? self->offset_ : self->bytes_.size();
+        const qint64 target = base + offset;
+        if (target < 0 || target > self->bytes_.size())
+            return -1;
+        self->offset_ = target;
+        return static_cast<off_t>(target);
+    }
+
     [[noreturn]] void fail() {
         throw Error(
             QStringLiteral("Cannot decode %1: %2").arg(name_, QString::fromUtf8(mpg123_strerror(handle_))));
     }
 
+    QByteArray bytes_;
+    qint64 offset_ = 0;  // read position in bytes_
     QString name_;
     mpg123_handle* handle_ = nullptr;
     int rate_ = 0;
     int channels_ = 0;
+    qint64 frames_ = 0;
     bool ended_ = false;
+    std::vector<qint16> buffer_;
 };
 
 // WAV from its parsed header; the sample data stays in the byte array.
@@ -120,6 +149,7 @@ public:
 
     int sampleRate() const override { return wav_.sampleRate; }
     int channels() const override { return wav_.channels; }
+    qint64 frames() const override { return wav_.frames; }
 
     bool read(PcmBuffer& block, int maxFrames) override {
         block.sampleRate = wav_.sampleRate;
@@ -158,6 +188,7 @@ PcmBuffer decodeAll(AudioReader& reader) {
     PcmBuffer all;
     all.sampleRate = reader.sampleRate();
     all.channels = reader.channels();
+    all.samples.reserve(static_cast<size_t>(reader.frames() * reader.channels()));
     PcmBuffer block;
     while (reader.read(block, 16384))
         all.samples.insert(all.samples.end(), block.samples.begin(), block.samples.end());

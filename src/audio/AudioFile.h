@@ -42,6 +42,9 @@ public:
 
     virtual int sampleRate() const = 0;
     virtual int channels() const = 0;
+    // The sound's length in frames, known once the reader is open: from the WAV header, or for MP3 from a
+    // scan of the frame headers (which decodes nothing; exact once the encoder's padding is trimmed).
+    virtual qint64 frames() const = 0;
     // Replaces `block` with the next up to `maxFrames` frames; returns false (and an empty block) at the end.
     virtual bool read(PcmBuffer& block, int maxFrames) = 0;
 };

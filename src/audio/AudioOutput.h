@@ -1,8 +1,8 @@
 #pragma once
 // Where the mixed sound of the players goes. The program uses DeviceOutput, one QAudioSink in pull mode on
-// the default output device at its preferred format; without a device (no sound server) it uses
-// SilentOutput, which renders nothing: the players still run on the Clock, so every sound still takes its
-// length and ends. Tests use SilentOutput and call the mixer themselves.
+// the default output device of the moment (silent while there is none). SilentOutput renders nothing: the
+// players still run on the Clock, so every sound still takes its length and ends. Tests use SilentOutput
+// and call the mixer themselves.
 //
 // The output asks its render function for interleaved float frames at sampleRate() and channels(); the
 // function is called on the thread that owns the output (the GUI thread), never concurrently.
@@ -42,7 +42,7 @@ private:
     int channels_;
 };
 
-// The default output device when there is one, else a SilentOutput.
+// The output on the default device, following it as devices come and go.
 std::unique_ptr<AudioOutput> openDefaultOutput();
 
 }  // namespace yx

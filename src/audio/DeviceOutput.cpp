@@ -1,5 +1,7 @@
 #include "audio/DeviceOutput.h"
 
+#include "audio/DeviceWatch.h"
+
 #include <QAudioSink>
 #include <QMediaDevices>
 
@@ -64,7 +66,7 @@ private:
 };
 
 DeviceOutput::DeviceOutput(const QAudioDevice& device) : format_(device.preferredFormat()) {
-    if (format_.sampleFormat() == QAudioFormat::Unknown || format_.channelCount() < 1 ||
+    if (device.isNull() || format_.sampleFormat() == QAudioFormat::Unknown || format_.channelCount() < 1 ||
         format_.sampleRate() < 8000) {
         format_.setSampleFormat(QAudioFormat::Int16);
         format_.setChannelCount(2);
@@ -72,6 +74,9 @@ DeviceOutput::DeviceOutput(const QAudioDevice& device) : format_(device.preferre
     }
     stream_ = std::make_unique<Stream>(format_);
     stream_->open(QIODevice::ReadOnly);
+    watch_ = std::make_unique<DeviceWatch>();
+    QObject::connect(watch_.get(), &DeviceWatch::outputsChanged, stream_.get(),
+                     [this] { followDefaultDevice(); });
 }
 
 DeviceOutput::~DeviceOutput() {
@@ -79,32 +84,52 @@ DeviceOutput::~DeviceOutput() {
         sink_->stop();
 }
 
+bool DeviceOutput::isAudible() const {
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
 void DeviceOutput::setRenderer(RenderFn render) {
     stream_->render = std::move(render);
 }
 
 void DeviceOutput::start() {
+    started_ = true;
     if (sink_ && sink_->state() != QAudio::StoppedState)
         return;
     // The stream is not running: it was never started, or it ended when the sound server or the device went
-    // away. Open a new one on the default device as it is now, and only on a device that is present: Qt's
-    // PulseAudio sink waits for ever for a stream to a device the server does not know. With no device the
-    // output stays silent until a later start finds one; the players keep their time either way.
+    // away. Open a new one on the default device as it is now.
+    open();
+}
+
+void DeviceOutput::open() {
+    if (sink_)
+        sink_->stop();
     sink_.reset();
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
+    // Only a device that is present: Qt's PulseAudio sink waits for ever for a stream to a device the server
+    // does not know. With no device the output stays silent until one appears; the players keep their time.
+    device_ = QMediaDevices::defaultAudioOutput();
+    if (device_.isNull())
         return;
-    sink_ = std::make_unique<QAudioSink>(device, format_);
+    sink_ = std::make_unique<QAudioSink>(device_, format_);
     // About 100 ms of buffer: short enough that a stop is heard at once.
     sink_->setBufferSize(format_.bytesForDuration(100000));
     sink_->start(stream_.get());
 }
 
+void DeviceOutput::followDefaultDevice() {
+    if (!started_)
+        return;  // the next start() opens on the default of that moment
+    const QAudioDevice now = QMediaDevices::defaultAudioOutput();
+    const bool running = sink_ && sink_->state() != QAudio::StoppedState;
+    if (running && now == device_)
+        return;
+    if (!running && now.isNull())
+        return;
+    open();
+}
+
 std::unique_ptr<AudioOutput> openDefaultOutput() {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return std::make_unique<SilentOutput>();
-    return std::make_unique<DeviceOutput>(device);
+    return std::make_unique<DeviceOutput>(QMediaDevices::defaultAudioOutput());
 }
 
 }  // namespace yx

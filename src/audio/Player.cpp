@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+
+#include "audio/SampleRateConverter.h"
 
 namespace yx {
 
 namespace {
-constexpr int kFeedFrames = 2048;  // source frames handed to the stretcher at a time
+constexpr int kFeedFrames = 2048;  // source frames handed to the pipeline at a time
 }
 
 Player::Player(Clock& clock, int outputRate, int outputChannels, std::function<void()> onEnd)
@@ -23,14 +24,14 @@ Player::Player(Clock& clock, int outputRate, int outputChannels, std::function<v
 
 Player::~Player() = default;
 
-void Player::load(PcmBuffer sound) {
+void Player::load(std::unique_ptr<StreamedSound> sound) {
     stop();
-    sound_ = std::move(sound);
+    sound_ = sound && !sound->isEmpty() ? std::move(sound) : nullptr;
 }
 
 void Player::close() {
     stop();
-    sound_ = PcmBuffer{};
+    sound_.reset();
 }
 
 void Player::stop() {
@@ -47,7 +48,6 @@ void Player::play() {
     startedMs_ = clock_.elapsedMs();
     startFrame_ = 0.0;
     armEnd();
-    readFrame_ = 0;
     resetStream();
 }
 
@@ -68,88 +68,89 @@ void Player::setTempoPercent(double percent) {
         if (stretch_)
             stretch_->setTempoChange(tempo_);
         else if (tempo_ != 0.0)
-            resetStream();  // continues from the current read position through the stretcher
+            startStretching();  // continues from the current read position through the stretcher
     }
 }
 
 double Player::lengthMs() const {
-    return sound_.durationMs() / speed();
+    return sound_ ? sound_->durationMs() / speed() : 0.0;
 }
 
 qint64 Player::positionFrames() const {
     if (!playing_)
         return 0;
     const double elapsed = static_cast<double>(clock_.elapsedMs() - startedMs_);
-    const double frame = startFrame_ + elapsed * sound_.sampleRate / 1000.0 * speed();
-    return std::min(static_cast<qint64>(frame), sound_.frames());
+    const double frame = startFrame_ + elapsed * sound_->sampleRate() / 1000.0 * speed();
+    return std::min(static_cast<qint64>(frame), sound_->frames());
 }
 
 void Player::armEnd() {
-    const double remainingMs = (sound_.frames() - startFrame_) * 1000.0 / sound_.sampleRate / speed();
+    const double remainingMs = (sound_->frames() - startFrame_) * 1000.0 / sound_->sampleRate() / speed();
     endTimer_.start(static_cast<int>(std::ceil(std::max(0.0, remainingMs))));
 }
 
 void Player::resetStream() {
-    if (tempo_ == 0.0 && sound_.sampleRate == outputRate_) {
-        stretch_.reset();
-    } else {
-        stretch_ = std::make_unique<soundtouch::SoundTouch>();
-        stretch_->setSampleRate(static_cast<uint>(sound_.sampleRate));
-        stretch_->setChannels(static_cast<uint>(sound_.channels));
-        stretch_->setTempoChange(tempo_);
-        // Resampling to the output rate: a rate change of source/output, heard at the output rate, keeps
-        // the pitch.
-        stretch_->setRate(static_cast<double>(sound_.sampleRate) / outputRate_);
-    }
-    flushed_ = false;
+    stretch_.reset();
+    if (tempo_ != 0.0)
+        startStretching();
+    converter_ = std::make_unique<SampleRateConverter>(sound_->sampleRate(), sound_->channels(), outputRate_,
+                                                       outputChannels_);
+    pending_.clear();
+    pendingRead_ = 0;
+    readFrame_ = 0;
+    drained_ = false;
     rendering_ = true;
 }
 
-int Player::pullFrames(float* dest, int frames) {
-    const int channels = sound_.channels;
+void Player::startStretching() {
+    stretch_ = std::make_unique<soundtouch::SoundTouch>();
+    stretch_->setSampleRate(static_cast<uint>(sound_->sampleRate()));
+    stretch_->setChannels(static_cast<uint>(sound_->channels()));
+    stretch_->setTempoChange(tempo_);
+}
+
+bool Player::produce() {
+    if (drained_)
+        return false;
+    const int channels = sound_->channels();
+    const qint64 available = sound_->decodeTo(readFrame_ + kFeedFrames);
+    const bool last = available < readFrame_ + kFeedFrames;
+    const qint64 n = std::clamp<qint64>(available - readFrame_, 0, kFeedFrames);
+    const float* source = sound_->decoded().samples.data() + readFrame_ * channels;
+    readFrame_ += n;
+    drained_ = last;
     if (!stretch_) {
-        const int n = static_cast<int>(std::min<qint64>(frames, sound_.frames() - readFrame_));
-        std::memcpy(dest, sound_.samples.data() + readFrame_ * channels, sizeof(float) * n * channels);
-        readFrame_ += n;
-        return n;
+        converter_->process(source, n, last, pending_);
+        return true;
     }
-    while (static_cast<int>(stretch_->numSamples()) < frames && !flushed_) {
-        const qint64 n = std::min<qint64>(kFeedFrames, sound_.frames() - readFrame_);
-        if (n > 0) {
-            stretch_->putSamples(sound_.samples.data() + readFrame_ * channels, static_cast<uint>(n));
-            readFrame_ += n;
-        } else {
-            stretch_->flush();
-            flushed_ = true;
-        }
-    }
-    return static_cast<int>(stretch_->receiveSamples(dest, static_cast<uint>(frames)));
+    if (n > 0)
+        stretch_->putSamples(source, static_cast<uint>(n));
+    if (last)
+        stretch_->flush();
+    const uint ready = stretch_->numSamples();
+    stretched_.resize(static_cast<size_t>(ready) * channels);
+    const uint got = stretch_->receiveSamples(stretched_.data(), ready);
+    converter_->process(stretched_.data(), got, last, pending_);
+    return true;
 }
 
 void Player::renderAdd(float* out, int frames) {
     if (!rendering_)
         return;
-    const int in = sound_.channels;
-    scratch_.resize(static_cast<size_t>(frames) * in);
-    const int n = pullFrames(scratch_.data(), frames);
-    if (n < frames)
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(pendingRead_));
+    pendingRead_ = 0;
+    const size_t wanted = static_cast<size_t>(frames) * outputChannels_;
+    while (pending_.size() < wanted && produce()) {
+    }
+    const size_t n = std::min(wanted, pending_.size());
+    if (n < wanted)
         rendering_ = false;  // the stream is exhausted
+    pendingRead_ = n;
     const float gain = volume_ / 100.0f;
     if (gain == 0.0f)
         return;
-    for (int i = 0; i < n; ++i) {
-        const float* src = scratch_.data() + static_cast<size_t>(i) * in;
-        float* dst = out + static_cast<size_t>(i) * outputChannels_;
-        if (outputChannels_ == 1 && in > 1) {
-            float sum = 0;
-            for (int c = 0; c < in; ++c)
-                sum += src[c];
-            dst[0] += gain * sum / static_cast<float>(in);
-        } else {
-            for (int c = 0; c < outputChannels_; ++c)
-                dst[c] += gain * src[in == 1 ? 0 : c % in];
-        }
-    }
+    for (size_t i = 0; i < n; ++i)
+        out[i] += gain * pending_[i];
 }
 
 void Player::ended() {

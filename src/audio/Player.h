@@ -1,6 +1,6 @@
 #pragma once
-// One player of the shared SoundPlay: holds at most one decoded sound, plays it at a volume and a tempo,
-// and reports its end.
+// One player of the shared SoundPlay: holds at most one sound, plays it at a volume and a tempo, and
+// reports its end.
 //
 // Time and sound are kept apart. How long a sound plays is decided by the Clock alone: play() arms a timer
 // for the sound's length after tempo (source length / (1 + tempo/100)), and when it fires the player calls
@@ -9,8 +9,12 @@
 // latency) unless the sound is stopped. So on a silent output, and on a ManualClock in tests, every sound
 // still takes exactly its length and still ends.
 //
+// The sound is streamed: its length is known when it is loaded, and each rendered block decodes, stretches
+// (SoundTouch, pitch unchanged) and converts to the output's rate and channels (SampleRateConverter) only
+// what it needs, so the first block of a long clip is as quick as that of a short one.
+//
 // A stopped, closed or replaced sound never calls its end callback. Volume 0 … 100 (linear gain /100),
-// tempo −50 … +50 percent (SoundTouch, pitch unchanged). Frames are counted per channel.
+// tempo −50 … +50 percent. Frames are counted per channel.
 
 #include <QtGlobal>
 
@@ -19,6 +23,7 @@
 #include <vector>
 
 #include "audio/AudioFile.h"
+#include "audio/StreamedSound.h"
 #include "core/Clock.h"
 
 namespace soundtouch {
@@ -26,6 +31,8 @@ class SoundTouch;
 }
 
 namespace yx {
+
+class SampleRateConverter;
 
 class Player {
 public:
@@ -38,8 +45,8 @@ public:
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
-    // Replaces the sound (stopping it first). An empty buffer leaves the player empty.
-    void load(PcmBuffer sound);
+    // Replaces the sound (stopping it first). An empty sound leaves the player empty.
+    void load(std::unique_ptr<StreamedSound> sound);
     void close();
     void stop();
     // Plays the sound from its start (restarting it when it plays). Does nothing when empty.
@@ -47,11 +54,12 @@ public:
     void setVolume(int volume);            // clamped to 0 … 100
     void setTempoPercent(double percent);  // clamped to kMinTempo … kMaxTempo; applies to a playing sound
 
-    bool isLoaded() const { return !sound_.samples.empty(); }
+    bool isLoaded() const { return sound_ != nullptr; }
     bool isPlaying() const { return playing_; }
     int volume() const { return volume_; }
     double tempoPercent() const { return tempo_; }
-    const PcmBuffer& sound() const { return sound_; }
+    // The sound, decoded on demand (null when empty).
+    StreamedSound* sound() const { return sound_.get(); }
     // The sound's playing time at the current tempo, in ms.
     double lengthMs() const;
     // The source frame the clock says is playing now (0 when not playing).
@@ -65,7 +73,10 @@ private:
     double speed() const { return 1.0 + tempo_ / 100.0; }
     void armEnd();
     void resetStream();
-    int pullFrames(float* dest, int frames);  // source-channel frames at the output rate
+    void startStretching();
+    // Moves the next source frames through the stretcher and the converter into pending_; false once the
+    // source and the pipeline are exhausted.
+    bool produce();
     void ended();
 
     Clock& clock_;
@@ -74,7 +85,7 @@ private:
     std::function<void()> onEnd_;
     Timer endTimer_;
 
-    PcmBuffer sound_;
+    std::unique_ptr<StreamedSound> sound_;
     int volume_ = 100;
     double tempo_ = 0.0;
 
@@ -83,12 +94,15 @@ private:
     qint64 startedMs_ = 0;
     double startFrame_ = 0.0;
 
-    // Render side.
+    // Render side: source → stretcher (when the tempo is not 0) → converter → pending_ (output format).
     bool rendering_ = false;
-    qint64 readFrame_ = 0;  // next source frame handed to the stream
-    bool flushed_ = false;
-    std::unique_ptr<soundtouch::SoundTouch> stretch_;  // null while the sound passes through unchanged
-    std::vector<float> scratch_;
+    bool drained_ = false;  // the last source frame has gone into the pipeline
+    qint64 readFrame_ = 0;  // next source frame handed to the pipeline
+    std::unique_ptr<soundtouch::SoundTouch> stretch_;
+    std::unique_ptr<SampleRateConverter> converter_;
+    std::vector<float> stretched_;
+    std::vector<float> pending_;  // converted frames not yet mixed
+    size_t pendingRead_ = 0;      // samples of pending_ already mixed
 };
 
 }  // namespace yx

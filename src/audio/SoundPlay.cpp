@@ -52,7 +52,7 @@ SoundPlay::Slot* SoundPlay::slot(int player) const {
     return slots_[static_cast<size_t>(player - 1)].get();
 }
 
-bool SoundPlay::load(int player, PcmBuffer sound) {
+bool SoundPlay::load(int player, std::unique_ptr<StreamedSound> sound) {
     Slot* s = slot(player);
     if (!s)
         return false;
@@ -65,7 +65,7 @@ bool SoundPlay::LoadSound(int player, const QString& path) {
         return false;
     CloseSound(player);
     try {
-        return load(player, decodeFile(path));
+        return load(player, std::make_unique<StreamedSound>(AudioReader::openFile(path)));
     } catch (const Error&) {
         return false;
     }
@@ -79,7 +79,8 @@ bool SoundPlay::LoadSoundFromMemory(int player, const void* data, qint64 size) {
         return false;
     try {
         const QByteArray bytes(static_cast<const char*>(data), static_cast<qsizetype>(size));
-        return load(player, decodeMemory(bytes, QStringLiteral("sound in memory")));
+        return load(player, std::make_unique<StreamedSound>(
+                                AudioReader::openMemory(bytes, QStringLiteral("sound in memory"))));
     } catch (const Error&) {
         return false;
     }
@@ -96,7 +97,7 @@ bool SoundPlay::LoadSoundFromRecordingSession(int player, const qint16* pcm, qin
     sound.sampleRate = sampleRate;
     sound.channels = channels;
     sound.samples = fromInt16(pcm, frames * channels);
-    return load(player, std::move(sound));
+    return load(player, std::make_unique<StreamedSound>(std::move(sound)));
 }
 
 void SoundPlay::StopSound(int player) {
@@ -151,7 +152,8 @@ void SoundPlay::WaveformAnalyse(int player, int) {
     Slot* s = slot(player);
     if (!s)
         return;
-    s->peaks = analysePeaks(s->player.sound());
+    StreamedSound* sound = s->player.sound();
+    s->peaks = sound ? analysePeaks(sound->whole()) : std::vector<float>{};
     s->analysisDone.start();
 }
 
@@ -166,8 +168,9 @@ PcmBuffer SoundPlay::recentPcm(int player, int ms) const {
     const Slot* s = slot(player);
     if (!s || !s->player.isPlaying())
         return {};
-    const PcmBuffer& sound = s->player.sound();
-    const qint64 end = s->player.positionFrames();
+    StreamedSound& streamed = *s->player.sound();
+    const qint64 end = std::min(s->player.positionFrames(), streamed.decodeTo(s->player.positionFrames()));
+    const PcmBuffer& sound = streamed.decoded();
     const qint64 first = std::max<qint64>(0, end - static_cast<qint64>(ms) * sound.sampleRate / 1000);
     PcmBuffer recent;
     recent.sampleRate = sound.sampleRate;

@@ -1,8 +1,9 @@
 #pragma once
 // SoundPlay: the shared player of the program, with three independent players numbered 1 … 3
-// (KanaPlayer, ClipPlayer, EffectPlayer). Each player holds at most one sound, decoded into memory when it
-// is loaded (MP3 or WAV from a file or from bytes, or raw 16-bit PCM from the recorder); no file handle is
-// kept, so a loaded file may be deleted or overwritten at once.
+// (KanaPlayer, ClipPlayer, EffectPlayer). Each player holds at most one sound (MP3 or WAV from a file or
+// from bytes, or raw 16-bit PCM from the recorder). Loading reads the bytes and the sound's length; the
+// sound is decoded while it plays. No file handle is kept, so a loaded file may be deleted or overwritten at
+// once.
 //
 // Playing returns at once. How long a sound plays comes from the Clock: a sound takes its length after
 // tempo, muted or not, with or without a sound device, and then emits soundDone(player) once. A sound
@@ -29,6 +30,7 @@
 namespace yx {
 
 class Player;
+class StreamedSound;
 
 class SoundPlay : public QObject {
     Q_OBJECT
@@ -51,7 +53,7 @@ public:
     void RequestSoundSilenceDetection(int player, int thresholdMs, int minimumMs);
 
     // Stops and replaces the player's sound with the file at `path` (a full path). False, with the player
-    // left empty, when the file cannot be read or decoded.
+    // left empty, when the file cannot be read, is empty or does not begin as a sound.
     bool LoadSound(int player, const QString& path);
     // The same from `size` bytes at `data`, which are copied: the caller's buffer may go after the call.
     bool LoadSoundFromMemory(int player, const void* data, qint64 size);
@@ -104,7 +106,7 @@ signals:
 private:
     struct Slot;
     Slot* slot(int player) const;
-    bool load(int player, PcmBuffer sound);
+    bool load(int player, std::unique_ptr<StreamedSound> sound);
 
     Clock& clock_;
     std::unique_ptr<AudioOutput> output_;

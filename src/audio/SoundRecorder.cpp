@@ -1,5 +1,6 @@
 #include "audio/SoundRecorder.h"
 
+#include "audio/DeviceWatch.h"
 #include "audio/SoundPlay.h"
 
 #include <QAudioDevice>
@@ -29,11 +30,50 @@ SoundRecorder::SoundRecorder(Clock& clock, AudioInputBackend& backend, QObject* 
         emit OnRecordingFinalizationDone(pcm_.empty() ? kNothingRecorded : kOk);
     });
     playbackTimer_.setCallback([this] { finishPlayback(); });
+    backend_.setDevicesChangedHandler([this] { updateDevices(); });
 }
 
 SoundRecorder::~SoundRecorder() {
+    backend_.setDevicesChangedHandler({});
     if (status_ == RecorderStatus::Recording)
         backend_.stop();
+}
+
+void SoundRecorder::updateDevices() {
+    std::vector<AudioInputDeviceInfo> fresh = backend_.devices();
+    // Each known device to its index in the new list, matched by its description; -1 when it went away.
+    std::vector<int> moved(devices_.size(), -1);
+    std::vector<bool> taken(fresh.size(), false);
+    for (std::size_t i = 0; i < devices_.size(); ++i) {
+        for (std::size_t j = 0; j < fresh.size(); ++j) {
+            if (!taken[j] && fresh[j].description == devices_[i].description) {
+                moved[i] = static_cast<int>(j);
+                taken[j] = true;
+                break;
+            }
+        }
+    }
+    const auto newIndex = [&](int device) {
+        return device >= 0 && device < static_cast<int>(moved.size()) ? moved[device] : -1;
+    };
+    const auto channelKept = [&](int device, int channel) {
+        return device >= 0 && channel >= 0 && channel < fresh[device].channels.size();
+    };
+    std::map<int, int> channels;
+    for (const auto& [device, channel] : currentChannel_)
+        if (channelKept(newIndex(device), channel))
+            channels[newIndex(device)] = channel;
+    std::map<std::pair<int, int>, int> volumes;
+    for (const auto& [at, volume] : volume_)
+        if (channelKept(newIndex(at.first), at.second))
+            volumes[{newIndex(at.first), at.second}] = volume;
+    currentChannel_ = std::move(channels);
+    volume_ = std::move(volumes);
+    currentDevice_ = std::max(newIndex(currentDevice_), 0);
+    if (recordingDevice_ >= 0)
+        recordingDevice_ = newIndex(recordingDevice_);
+    devices_ = std::move(fresh);
+    emit OnInputDevicesChanged();
 }
 
 bool SoundRecorder::validDevice(int device) const {
@@ -253,6 +293,7 @@ constexpr int kSourceBufferBytes = kRecordSampleRate * kRecordChannels * 2 / 2;
 }  // namespace
 
 struct QtAudioInputBackend::Impl {
+    DeviceWatch watch;
     QList<QAudioDevice> devices;
     std::unique_ptr<QAudioSource> source;
     QIODevice* io = nullptr;
@@ -266,6 +307,10 @@ struct QtAudioInputBackend::Impl {
 
 QtAudioInputBackend::QtAudioInputBackend(QObject* parent) : QObject(parent), impl_(std::make_unique<Impl>()) {
     impl_->devices = QMediaDevices::audioInputs();
+    connect(&impl_->watch, &DeviceWatch::inputsChanged, this, [this] {
+        impl_->devices = QMediaDevices::audioInputs();
+        notifyDevicesChanged();
+    });
 }
 
 QtAudioInputBackend::~QtAudioInputBackend() {

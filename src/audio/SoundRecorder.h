@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -33,11 +34,14 @@ struct AudioInputDeviceInfo {
 };
 
 // Access to the machine's input devices. Captured sound is pulled: takeCaptured() hands over what arrived
-// since the previous call, as interleaved 16-bit stereo at 44 100 Hz.
+// since the previous call, as interleaved 16-bit stereo at 44 100 Hz. When the machine's devices change
+// (a headset plugged in or pulled out), the backend updates devices() and calls the devices-changed handler;
+// a running capture goes on on its device as long as it exists.
 class AudioInputBackend {
 public:
     virtual ~AudioInputBackend() = default;
     virtual std::vector<AudioInputDeviceInfo> devices() const = 0;
+    void setDevicesChangedHandler(std::function<void()> handler) { devicesChanged_ = std::move(handler); }
     // True when `device` can be opened for capture in the recording format.
     virtual bool canOpen(int device) = 0;
     // Starts capturing from `device`; false when the device refuses.
@@ -45,6 +49,15 @@ public:
     virtual std::vector<std::int16_t> takeCaptured() = 0;
     // Stops capturing; whatever was captured before remains for one more takeCaptured().
     virtual void stop() = 0;
+
+protected:
+    void notifyDevicesChanged() {
+        if (devicesChanged_)
+            devicesChanged_();
+    }
+
+private:
+    std::function<void()> devicesChanged_;
 };
 
 // Where the recorder sends its take to be heard (in the program: player 1 of the shared player).
@@ -151,10 +164,15 @@ signals:
     void OnRecordingDuration(int durationMs);
     // The take has been finalised; 0 on success.
     void OnRecordingFinalizationDone(int result);
+    // The input devices changed: the list is re-read. Settings, channels and the current device follow their
+    // device to its new index (a device that went away takes its settings with it; the current device then
+    // becomes the first).
+    void OnInputDevicesChanged();
 
 private:
     bool validDevice(int device) const;
     bool validChannel(int device, int channel) const;
+    void updateDevices();
     void collectCaptured();
     void finishCapture();
     void finishPlayback();
@@ -177,8 +195,8 @@ private:
     Timer playbackTimer_;
 };
 
-// The recorder's input on Qt Multimedia: the devices of QMediaDevices::audioInputs() as they were when the
-// backend was made, each with one channel "默认" (Qt offers no choice of source), captured by QAudioSource.
+// The recorder's input on Qt Multimedia: the devices of QMediaDevices::audioInputs(), followed as they come
+// and go, each with one channel "默认" (Qt offers no choice of source), captured by QAudioSource.
 class QtAudioInputBackend : public QObject, public AudioInputBackend {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "core/Clock.h"
 
+#include <algorithm>
+
 #include <QElapsedTimer>
 #include <QTimer>
 #include <unordered_map>
@@ -103,7 +105,10 @@ void QtClock::disarm(Timer* timer) {
 
 void ManualClock::arm(Timer* timer, int ms) {
     disarm(timer);
-    armed_.emplace(Key{now_ + (ms <= 1 ? 0 : ms), seq_++}, timer);
+    qint64 delay = ms <= 1 ? 0 : ms;
+    if (timer == firing_)
+        delay = std::max<qint64>(delay, 1);
+    armed_.emplace(Key{now_ + delay, seq_++}, timer);
 }
 
 void ManualClock::disarm(Timer* timer) {
@@ -122,7 +127,10 @@ void ManualClock::advance(qint64 ms) {
         Timer* timer = first->second;
         now_ = std::max(now_, first->first.due);
         armed_.erase(first);
+        const Timer* outer = firing_;
+        firing_ = timer;
         fire(timer);
+        firing_ = outer;
     }
     now_ = target;
 }

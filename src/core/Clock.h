@@ -96,7 +96,9 @@ public:
     }
 
     // Moves time forward by `ms`, firing every timer that falls due on the way (including timers armed by
-    // callbacks during the advance). advance(0) fires timers that are due now (intervals of 0 or 1 ms).
+    // callbacks during the advance). advance(0) fires timers that are due now (intervals of 0 or 1 ms). A
+    // timer re-armed while it fires (repeating, or restarted by its own callback) waits at least 1 ms, so a
+    // repeating timer of 0 or 1 ms fires once per millisecond and every advance ends.
     void advance(qint64 ms);
     // Number of armed timers.
     int pendingTimers() const { return static_cast<int>(armed_.size()); }
@@ -114,6 +116,7 @@ private:
     std::uint32_t startTick_;
     qint64 now_ = 0;
     std::uint64_t seq_ = 0;
+    const Timer* firing_ = nullptr;  // the timer whose firing advance() is delivering
     std::map<Key, Timer*> armed_;
 };
 

@@ -70,6 +70,9 @@ RecordingPanel::RecordingPanel(SoundRecorder& recorder, Clock& clock, Prompts& p
         connect(channels_, &QComboBox::currentIndexChanged, this, &RecordingPanel::ComboInputChannelsChange);
         connect(slider_, &QSlider::valueChanged, this, &RecordingPanel::SliderVolume1Change);
     }
+    // A device plugged in or pulled out: the list follows, and the selection stays on the recorder's device.
+    connect(&recorder_, &SoundRecorder::OnInputDevicesChanged, this,
+            [this] { fillDevices(recorder_.currentInputDevice()); });
 }
 
 QGridLayout* RecordingPanel::buildControls() {
@@ -117,17 +120,21 @@ void RecordingPanel::setSliderFromRecorder(int device, int channel) {
     slider_->setValue(100 - recorder_.GetInputDeviceChannelVolume(device, channel));
 }
 
-void RecordingPanel::InitializationPanel() {
+void RecordingPanel::fillDevices(int current) {
     {
         const QSignalBlocker block(devices_);
         devices_->clear();
         const int n = recorder_.GetInputDevicesCount();
         for (int i = 0; i < n; ++i)
             devices_->addItem(recorder_.GetInputDeviceDesc(i));
-        m_nCurrDeviceIndex = 0;
-        devices_->setCurrentIndex(0);
+        m_nCurrDeviceIndex = current;
+        devices_->setCurrentIndex(current);
     }
     UpdateInputCombos();
+}
+
+void RecordingPanel::InitializationPanel() {
+    fillDevices(0);
     setSliderFromRecorder(devices_->currentIndex(), channels_->currentIndex());
     if (spectrum_)
         spectrum_->activate();

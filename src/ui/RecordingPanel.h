@@ -88,6 +88,8 @@ private:
     QGridLayout* buildControls();
     void stopSequence(StopOrigin origin);
     void setSliderFromRecorder(int device, int channel);
+    // Lists the recorder's input devices with `current` selected, and its channels.
+    void fillDevices(int current);
 
     SoundRecorder& recorder_;
     Prompts& prompts_;

@@ -204,5 +204,39 @@ TEST(AudioReader, DeliversBlocksOfAtMostTheAskedSize) {
     EXPECT_NEAR(total, 44100, 2 * 1152);
 }
 
+struct LengthCase {
+    const char* name;
+    QByteArray bytes;
+};
+
+// A clip's bytes with the LAME tag frame replaced by the plain first frame, as a simpler encoder writes it.
+QByteArray withoutLameTag(const PcmBuffer& pcm) {
+    Mp3Encoder encoder(pcm.sampleRate, pcm.channels);
+    return encoder.encode(pcm.samples.data(), pcm.frames()) + encoder.flush();
+}
+
+class SoundLength : public ::testing::TestWithParam<LengthCase> {};
+
+// The player arms its end timer from the length known at opening, before anything is decoded.
+TEST_P(SoundLength, KnownAtOpeningEqualsTheDecodedFrames) {
+    auto reader = AudioReader::openMemory(GetParam().bytes, "length");
+    const qint64 known = reader->frames();
+    PcmBuffer block;
+    qint64 decoded = 0;
+    while (reader->read(block, 4096))
+        decoded += block.frames();
+    EXPECT_GT(known, 0);
+    EXPECT_EQ(known, decoded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SoundLength,
+    ::testing::Values(LengthCase{"mp3_tagged", encodeMp3(makeTone(440, 3000))},
+                      LengthCase{"mp3_22050_mono", encodeMp3(makeTone(440, 1300, 22050, 1), {22050, 64, 1})},
+                      LengthCase{"mp3_untagged", withoutLameTag(makeTone(440, 2000))},
+                      LengthCase{"mp3_cut_in_half", encodeMp3(makeTone(440, 4000)).left(32000)},
+                      LengthCase{"wav", encodeWav(makeTone(440, 1234, 48000, 1))}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace yx

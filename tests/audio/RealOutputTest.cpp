@@ -1,18 +1,24 @@
 // Plays a clip through Qt Multimedia on the default output device and records it back from the sound
 // server's "NullMic" source (the monitor of the null sink, scripts/pulse-null.sh). Needs a running sound
-// server; skipped when there is none. Waits on real audio time, as OutputRecoveryTest does.
+// server; skipped when there is none (failed when YX_REQUIRE_SOUND=1). Waits on real audio time, as
+// OutputRecoveryTest does.
 
 #include <gtest/gtest.h>
 
 #include <QAudioSource>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QMediaDevices>
+#include <QProcess>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
+#include "RealSound.h"
 #include "UiTestApp.h"
+#include "audio/DeviceOutput.h"
 #include "audio/SoundPlay.h"
 
 namespace yx {
@@ -47,7 +53,7 @@ TEST(RealOutput, ClipIsHeardForItsLengthAndEnds) {
 
     const QAudioDevice mic = nullMic();
     if (QMediaDevices::defaultAudioOutput().isNull() || mic.isNull())
-        GTEST_SKIP() << "no sound server with the NullMic source (scripts/pulse-null.sh start)";
+        YX_NEED_SOUND("no sound server with the NullMic source (scripts/pulse-null.sh start)");
 
     QAudioFormat format;
     format.setSampleRate(44100);
@@ -89,6 +95,93 @@ TEST(RealOutput, ClipIsHeardForItsLengthAndEnds) {
     RecordProperty("end_ms", static_cast<int>(endedAt));
     RecordProperty("heard_ms", heard);
     EXPECT_NEAR(heard, 1000, 200) << "recorded " << recorded.size() << " bytes";
+}
+
+// Runs a pactl command on the test's sound server; true on success.
+bool pactl(const QStringList& args) {
+    QProcess process;
+    process.start("pactl", args);
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+QAudioDevice inputNamed(const QByteArray& id) {
+    for (const QAudioDevice& d : QMediaDevices::audioInputs())
+        if (d.id() == id)
+            return d;
+    return {};
+}
+
+// Turns the event loop until `done` holds or `ms` have passed.
+template <typename Done>
+bool spinUntil(Done done, int ms) {
+    const QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// A headset plugged in while the program runs becomes the default device: the running output moves to it
+// and the next clip is heard there.
+TEST(RealOutput, OutputMovesToAHeadsetPluggedInAfterStart) {
+    test::uiApplication();
+    if (QMediaDevices::defaultAudioOutput().isNull() || nullMic().isNull())
+        YX_NEED_SOUND("no sound server with the NullMic source (scripts/pulse-null.sh start)");
+    QtClock clock;
+    auto device = std::make_unique<DeviceOutput>(QMediaDevices::defaultAudioOutput());
+    DeviceOutput* output = device.get();
+    SoundPlay play(clock, std::move(device));
+    play.InitDJSystem(3);
+    const QByteArray clip = encodeMp3(makeTone(440, 600, 44100, 2, 0.5f));
+    ASSERT_TRUE(play.LoadSoundFromMemory(2, clip.constData(), clip.size()));
+    play.PlaySound(2);
+    const QByteArray before = output->currentDevice().id();
+    ASSERT_EQ(before, QByteArray("nullsink"));
+
+    ASSERT_TRUE(pactl({"load-module", "module-null-sink", "sink_name=yxheadset",
+                       "sink_properties=device.description=Headset"}));
+    // Qt lists no monitor sources: the headset's sound is recorded through a remap of its monitor.
+    ASSERT_TRUE(pactl(
+        {"load-module", "module-remap-source", "master=yxheadset.monitor", "source_name=yxheadsetmic"}));
+    ASSERT_TRUE(pactl({"set-default-sink", "yxheadset"}));
+    const bool moved = spinUntil([&] { return output->currentDevice().id() == "yxheadset"; }, 3000);
+    QAudioDevice monitor;
+    if (moved)
+        spinUntil([&] { return !(monitor = inputNamed("yxheadsetmic")).isNull(); }, 3000);
+
+    QByteArray recorded;
+    if (moved && !monitor.isNull()) {
+        QAudioFormat format;
+        format.setSampleRate(44100);
+        format.setChannelCount(2);
+        format.setSampleFormat(QAudioFormat::Int16);
+        QAudioSource source(monitor, format);
+        QIODevice* input = source.start();
+        if (input) {
+            QObject::connect(input, &QIODevice::readyRead, [&] { recorded += input->readAll(); });
+            spinUntil([] { return false; }, 300);
+            recorded.clear();
+            play.PlaySound(2);
+            spinUntil([] { return false; }, 1200);
+        }
+        source.stop();
+    }
+    play.StopSound(2);
+    pactl({"set-default-sink", "nullsink"});
+    spinUntil([&] { return output->currentDevice().id() == "nullsink"; }, 3000);
+    // Only the headset's modules: the first null sink and its microphone belong to the server's set-up.
+    QProcess list;
+    list.start("pactl", {"list", "short", "modules"});
+    list.waitForFinished(5000);
+    QList<QByteArray> lines = list.readAllStandardOutput().split('\n');
+    std::reverse(lines.begin(), lines.end());
+    for (const QByteArray& line : lines)
+        if (line.contains("yxheadset"))
+            pactl({"unload-module", QString::fromLatin1(line.split('\t').value(0))});
+
+    ASSERT_TRUE(moved) << "the output stayed on " << output->currentDevice().id().toStdString();
+    ASSERT_FALSE(monitor.isNull());
+    EXPECT_NEAR(loudMs(recorded, 0.05), 600, 150) << "recorded " << recorded.size() << " bytes";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Records through the real QAudioSource backend from a PulseAudio null sink's monitor ("NullMic") while a
-// tone plays into the sink. Skipped when no such sound server is reachable.
+// tone plays into the sink. Skipped when no such sound server is reachable (failed when YX_REQUIRE_SOUND=1).
 #include <gtest/gtest.h>
 
 #include <QAudioSink>
@@ -11,6 +11,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "RealSound.h"
 #include "UiTestApp.h"
 #include "audio/SoundRecorder.h"
 #include "core/Clock.h"
@@ -47,7 +48,7 @@ TEST(RecorderOnPulseAudio, RecordsTheNullSinkMonitorWhileATonePlays) {
         if (recorder.GetInputDeviceDesc(i) == "NullMic")
             device = i;
     if (device < 0)
-        GTEST_SKIP() << "no PulseAudio server with the NullMic source is reachable";
+        YX_NEED_SOUND("no PulseAudio server with the NullMic source is reachable");
 
     int finalization = -1;
     QObject::connect(&recorder, &SoundRecorder::OnRecordingFinalizationDone,

@@ -71,6 +71,50 @@ TEST(ManualClock, RepeatingTimerFiresEveryIntervalAndOneMsMeansIdle) {
     EXPECT_TRUE(repeating.isActive());
 }
 
+// A timer of 0 or 1 ms that keeps re-arming itself fires once per millisecond, so an advance always ends.
+TEST(ManualClock, SelfRearmingShortTimersFireOncePerMillisecond) {
+    for (const int interval : {0, 1}) {
+        ManualClock clock;
+        int repeats = 0, restarts = 0;
+        Timer repeating(clock, interval, false), restarting(clock, interval);
+        repeating.setCallback([&] { ++repeats; });
+        restarting.setCallback([&] {
+            if (++restarts < 1000)
+                restarting.start();
+        });
+        repeating.start();
+        restarting.start();
+        clock.advance(0);
+        EXPECT_EQ(repeats, 1) << interval;
+        EXPECT_EQ(restarts, 1) << interval;
+        clock.advance(100);
+        EXPECT_EQ(repeats, 101) << interval;
+        EXPECT_EQ(restarts, 101) << interval;
+        EXPECT_EQ(clock.elapsedMs(), 100);
+        EXPECT_TRUE(repeating.isActive());
+    }
+}
+
+// Another timer of 0 ms armed by a callback is still due at once, within the same advance(0).
+TEST(ManualClock, ChainOfImmediateTimersRunsWithinOneAdvance) {
+    ManualClock clock;
+    std::vector<int> order;
+    Timer a(clock, 0), b(clock, 0), c(clock, 1);
+    a.setCallback([&] {
+        order.push_back(1);
+        b.start();
+    });
+    b.setCallback([&] {
+        order.push_back(2);
+        c.start();
+    });
+    c.setCallback([&] { order.push_back(3); });
+    a.start();
+    clock.advance(0);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(clock.elapsedMs(), 0);
+}
+
 TEST(ManualClock, DestroyedTimerNeverFires) {
     ManualClock clock;
     int count = 0;

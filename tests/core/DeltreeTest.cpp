@@ -76,23 +76,24 @@ TEST(Deltree, MissingFolderOrFileIsRefused) {
     EXPECT_TRUE(QFile::exists(file));
 }
 
+// The folder being emptied is write-protected: its own protection is never cleared, so its files cannot be
+// deleted, whether the files belong to the user who empties it or (run as root) to another user.
 TEST(Deltree, StopsAtAFileThatCannotBeDeleted) {
     TestFolder folder;
-    folder.write("Temp/locked/a.dat", "x");
-    const QString locked = folder.file("Temp/locked");
-    QFile::setPermissions(folder.file("Temp"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                   QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                                   QFileDevice::WriteOther | QFileDevice::ExeOther);
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                      QFileDevice::ExeOther);
+    folder.write("Temp/a.dat", "x");
+    folder.write("Temp/inner/b.dat", "x");
+    const QString temp = folder.file("Temp");
+    const auto readOnly =
+        QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(temp, readOnly));
     bool result = true;
     {
         test::DropRoot nobody;
-        result = Deltree(folder.file("Temp"));
+        result = Deltree(temp);
     }
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(temp, readOnly | QFileDevice::WriteOwner);
     EXPECT_FALSE(result);
-    EXPECT_TRUE(QFile::exists(folder.file("Temp/locked/a.dat")));
+    EXPECT_TRUE(QFile::exists(folder.file("Temp/a.dat")));
 }
 
 }  // namespace
