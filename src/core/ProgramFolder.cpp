@@ -39,8 +39,12 @@ QString resolve(const QString& base, const QStringList& parts) {
     return current;
 }
 
+// "yuexue" under the user's folder of that kind; under the temporary folder when there is no home to find it.
 QString userFolder(QStandardPaths::StandardLocation location) {
-    return QDir::cleanPath(QStandardPaths::writableLocation(location) + QStringLiteral("/yuexue"));
+    QString base = QStandardPaths::writableLocation(location);
+    if (base.isEmpty())
+        base = QDir::tempPath();
+    return QDir::cleanPath(base + QStringLiteral("/yuexue"));
 }
 
 }  // namespace
