@@ -56,7 +56,9 @@ yx_target_defaults(yuexue-icon)
 set(YX_ICON_DIR ${YX_PACKAGING_BINARY_DIR}/icons)
 add_custom_command(
     OUTPUT ${YX_ICON_DIR}/hicolor/16x16/apps/yuexue.png ${YX_ICON_DIR}/hicolor/256x256/apps/yuexue.png
-    COMMAND yuexue-icon ${YX_ICON_DIR}
+    # A sanitizer build must not fail on what the drawing tool leaves allocated at its end.
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
+        $<TARGET_FILE:yuexue-icon> ${YX_ICON_DIR}
     DEPENDS yuexue-icon
     COMMENT "Drawing the program's icon")
 add_custom_target(yuexue-icons ALL DEPENDS ${YX_ICON_DIR}/hicolor/256x256/apps/yuexue.png)
