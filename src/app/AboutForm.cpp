@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -31,9 +32,25 @@ QFrame* makeRule(QWidget* parent, const char* name) {
     return rule;
 }
 
+// `path` with the home folder written "~".
+QString shortPath(const QString& path) {
+    const QString home = QDir::homePath();
+    if (path.startsWith(home + QLatin1Char('/')))
+        return QLatin1Char('~') + path.mid(home.size());
+    return path;
+}
+
 }  // namespace
 
+QString AboutForm::filesText(const ProgramFolder& folder) {
+    return QStringLiteral("设置：%1\n临时文件：%2")
+        .arg(shortPath(folder.configPath()), shortPath(folder.tempPath()));
+}
+
 AboutForm::AboutForm(Clock& clock, QWidget* parent)
+    : AboutForm(clock, ProgramFolder::ofExecutable(), parent) {}
+
+AboutForm::AboutForm(Clock& clock, const ProgramFolder& folder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       timer1_(clock, kShowMs) {
     setObjectName(QStringLiteral("AboutForm"));
@@ -89,6 +106,11 @@ AboutForm::AboutForm(Clock& clock, QWidget* parent)
     v->addWidget(web);
     v->addStretch(1);
     v->addWidget(makeRule(sPanel1, "sPanel5"));
+
+    auto* files = makeLabel(sPanel1, "FilesLabel", filesText(folder), Skin::chineseFont(11));
+    files->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    files->setWordWrap(true);
+    v->addWidget(files);
 }
 
 void AboutForm::showEvent(QShowEvent* event) {

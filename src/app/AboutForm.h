@@ -1,11 +1,13 @@
 #pragma once
 // TAboutForm: the start form. Shown modally as the splash for 4 s at start-up and later as the "关于" box;
-// it always stays exactly 4000 ms (its Timer1 on the program clock) and nothing closes it earlier.
+// it always stays exactly 4000 ms (its Timer1 on the program clock) and nothing closes it earlier. Its last
+// line tells where the settings and the scratch files are kept.
 
 #include <QDialog>
 #include <QPointer>
 
 #include "core/Clock.h"
+#include "core/ProgramFolder.h"
 
 class QLabel;
 
@@ -16,7 +18,12 @@ class AboutForm : public QDialog {
 public:
     static constexpr int kShowMs = 4000;
 
-    AboutForm(Clock& clock, QWidget* parent = nullptr);
+    // The files of the running program (ProgramFolder::ofExecutable()).
+    explicit AboutForm(Clock& clock, QWidget* parent = nullptr);
+    AboutForm(Clock& clock, const ProgramFolder& folder, QWidget* parent = nullptr);
+
+    // "设置：<Config.ini>" and "临时文件：<Temp>" on two lines, the home folder written "~".
+    static QString filesText(const ProgramFolder& folder);
 
     // When set, each show centres the form over this widget (the main window's work area).
     void setWorkArea(QWidget* workArea) { workArea_ = workArea; }

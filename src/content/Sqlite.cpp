@@ -1,6 +1,7 @@
 #include "content/Sqlite.h"
 
 #include <sqlite3.h>
+#include <QDir>
 #include <QFileInfo>
 
 #include <utility>
@@ -8,8 +9,18 @@
 namespace yx {
 namespace {
 
+// `message` preceded by the path of the database file it concerns, so that a damaged file is named; a
+// database in memory has no file.
+QString naming(sqlite3* db, const QString& message) {
+    const char* file = db != nullptr ? sqlite3_db_filename(db, "main") : nullptr;
+    if (file == nullptr || *file == '\0')
+        return message;
+    return QDir::toNativeSeparators(QString::fromUtf8(file)) + QStringLiteral(": ") + message;
+}
+
 [[noreturn]] void fail(sqlite3* db, int code) {
-    throw SqliteError(QString::fromUtf8(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code)), code);
+    throw SqliteError(
+        naming(db, QString::fromUtf8(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code))), code);
 }
 
 void check(sqlite3* db, int code) {
@@ -197,7 +208,7 @@ void SqliteDatabase::exec(const QString& sql) const {
     char* error = nullptr;
     const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
-        const QString message = QString::fromUtf8(error != nullptr ? error : sqlite3_errstr(rc));
+        const QString message = naming(db_, QString::fromUtf8(error != nullptr ? error : sqlite3_errstr(rc)));
         sqlite3_free(error);
         throw SqliteError(message, rc);
     }

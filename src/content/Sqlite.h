@@ -1,7 +1,7 @@
 #pragma once
 // A thin RAII layer over the SQLite C API (SQLCipher build): connections and prepared statements. Every
-// failure throws SqliteError, a yx::Error carrying SQLite's result code; messages name files, tables and
-// fields but never a key or password.
+// failure throws SqliteError, a yx::Error carrying SQLite's result code; messages begin with the path of the
+// database file and name tables and fields, but never a key or password.
 
 #include <QByteArray>
 #include <QByteArrayView>

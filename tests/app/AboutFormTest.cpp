@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 
@@ -66,6 +67,24 @@ TEST_F(AboutFormTest, EachShowCentresItOverTheWorkAreaWithHalvesToEven) {
         EXPECT_EQ(form.pos(), c.corner) << c.area.width() << " x " << c.area.height();
         clock.advance(AboutForm::kShowMs);
     }
+}
+
+TEST(AboutFormFiles, TellsWhereTheSettingsAndTheScratchFilesAreKept) {
+    QApplication& app = test::uiApplication();
+    (void)app;
+    ManualClock clock;
+    const QString home = QDir::homePath();
+    const ProgramFolder installed(QStringLiteral("/usr/lib/yuexue"), home + QStringLiteral("/.config/yuexue"),
+                                  home + QStringLiteral("/.cache/yuexue/Temp"));
+    const QString expected =
+        QStringLiteral("设置：~/.config/yuexue/Config.ini\n临时文件：~/.cache/yuexue/Temp");
+    EXPECT_EQ(AboutForm::filesText(installed), expected);
+    AboutForm form(clock, installed);
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("FilesLabel"))->text(), expected);
+
+    const ProgramFolder beside(QStringLiteral("/opt/yuexue"));
+    EXPECT_EQ(AboutForm::filesText(beside),
+              QStringLiteral("设置：/opt/yuexue/Config.ini\n临时文件：/opt/yuexue/Temp"));
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ TEST_F(ContentStoreTest, MissingTableIsNamed) {
     db.exec(QStringLiteral("CREATE TABLE Other(x TEXT)"));
     ContentStore store(content.folder());
     EXPECT_EQ(errorOf([&] { store.clipSound(QStringLiteral("QELTD010101")); }),
-              QStringLiteral("no such table: Word01"));
+              content.folder().path(QStringLiteral("data/QELTData01.dat")) +
+                  QStringLiteral(": no such table: Word01"));
 }
 
 TEST_F(ContentStoreTest, FilesAreFoundWithoutRegardToCase) {

@@ -44,7 +44,7 @@ int runProgram(Application& app) {
     skin.install(app);
 
     const ProgramFolder folder = ProgramFolder::ofExecutable();
-    ConfigIni config(folder.path(QStringLiteral("Config.ini")));
+    ConfigIni config(folder.configPath());
     skin.apply(config.read(settings::System::SkinColor));
     AppContext context{folder, clock, config, prompts, skin};
 
