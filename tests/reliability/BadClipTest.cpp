@@ -72,7 +72,7 @@ TEST(BadClip, AClipThatIsNoSoundNamesItsSoundCodeAndThePlayerCarriesOn) {
     SoundPlay play(clock, std::make_unique<SilentOutput>(44100, 2));
     play.InitDJSystem(3);
     int ends = 0;
-    play.OnSoundDone = [&ends](int) { ++ends; };
+    QObject::connect(&play, &SoundPlay::soundDone, [&ends](int) { ++ends; });
     EXPECT_FALSE(play.LoadSoundFromMemory(SoundPlay::ClipPlayer, bad.constData(), bad.size()));
     play.PlaySound(SoundPlay::ClipPlayer);
     EXPECT_FALSE(play.isPlaying(SoundPlay::ClipPlayer));

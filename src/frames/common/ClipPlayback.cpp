@@ -1,14 +1,14 @@
 #include "frames/common/ClipPlayback.h"
 
-#include <QFile>
-
 #include "audio/SoundPlay.h"
 #include "content/ContentStore.h"
 
 namespace yx {
 
 ClipPlayback::ClipPlayback(SoundPlay& player, ProgramFolder folder, ClipLookup lookup)
-    : player_(player), folder_(std::move(folder)), lookup_(std::move(lookup)) {}
+    : player_(player),
+      lookup_(std::move(lookup)),
+      loader_(player, std::move(folder), QString::fromLatin1(kClipFile)) {}
 
 ClipPlayback::ClipPlayback(SoundPlay& player, ProgramFolder folder, ContentStore& store)
     : ClipPlayback(player, std::move(folder),
@@ -19,36 +19,11 @@ void ClipPlayback::PlaySound(const QString& SoundCode, double Tempo, bool Mute) 
     player_.CloseSound(SoundPlay::ClipPlayer);
 
     const std::optional<QByteArray> clip = lookup_(SoundCode);
-
-    const QString path = folder_.path(QString::fromLatin1(kClipFile));
-    if (QFile::exists(path))
-        QFile::remove(path);
-    if (!clip || clip->isEmpty())
+    loader_.removeFile();
+    if (!clip || !loader_.load(SoundPlay::ClipPlayer, *clip))
         return;
-
-    if (writeClipFile(path, *clip) && player_.LoadSound(SoundPlay::ClipPlayer, path)) {
-        start(Tempo, Mute);
-        return;
-    }
-    if (player_.LoadSoundFromMemory(SoundPlay::ClipPlayer, clip->constData(), clip->size()))
-        start(Tempo, Mute);
-}
-
-bool ClipPlayback::writeClipFile(const QString& path, const QByteArray& clip) const {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    if (file.write(clip) != clip.size() || !file.flush()) {
-        file.close();
-        file.remove();  // a half-written clip is no clip
-        return false;
-    }
-    return true;
-}
-
-void ClipPlayback::start(double tempo, bool mute) {
-    player_.SetPlayerVolume(SoundPlay::ClipPlayer, mute ? 0 : 100);
-    player_.SetTempoPerc(SoundPlay::ClipPlayer, tempo);
+    player_.SetPlayerVolume(SoundPlay::ClipPlayer, Mute ? 0 : 100);
+    player_.SetTempoPerc(SoundPlay::ClipPlayer, Tempo);
     player_.PlaySound(SoundPlay::ClipPlayer);
 }
 

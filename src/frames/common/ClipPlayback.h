@@ -1,7 +1,7 @@
 #pragma once
 // The main window's PlaySound(SoundCode, Tempo, Mute): finds a lesson clip by its sound code, writes it to
 // "Temp/Sound.mp3" in the program folder and plays it on player 2 (ClipPlayer) of the shared SoundPlay.
-// The call returns as soon as the clip has started; its end comes back only as SoundPlay::OnSoundDone(2).
+// The call returns as soon as the clip has started; its end comes back only as SoundPlay::soundDone(2).
 //
 // When the clip file cannot be written (no Temp folder, a full disk, a locked file) the clip is played
 // from memory instead, without a message. A code with no clip plays nothing; a zero-byte clip plays
@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "core/ProgramFolder.h"
+#include "frames/common/TempClipLoader.h"
 
 namespace yx {
 
@@ -37,12 +38,9 @@ public:
     void PlaySound(const QString& SoundCode, double Tempo, bool Mute);
 
 private:
-    bool writeClipFile(const QString& path, const QByteArray& clip) const;
-    void start(double tempo, bool mute);
-
     SoundPlay& player_;
-    ProgramFolder folder_;
     ClipLookup lookup_;
+    TempClipLoader loader_;
 };
 
 }  // namespace yx

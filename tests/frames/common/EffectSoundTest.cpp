@@ -40,10 +40,10 @@ TEST_F(EffectSoundTest, ASecondSoundReplacesTheFirstAtOnce) {
     folder.write(QStringLiteral("ok.wav"), wavClip(300));
     folder.write(QStringLiteral("no.wav"), wavClip(500));
     std::vector<qint64> ends;
-    play.OnSoundDone = [&](int player) {
+    QObject::connect(&play, &SoundPlay::soundDone, [&](int player) {
         if (player == SoundPlay::EffectPlayer)
             ends.push_back(clock.elapsedMs());
-    };
+    });
     ASSERT_TRUE(effects.playAnswer(true));
     clock.advance(100);
     ASSERT_TRUE(effects.playAnswer(false));
