@@ -185,6 +185,10 @@ void normaliseLoudness(PcmBuffer& pcm, const LoudnessSettings& settings) {
     }
 }
 
+void changeGain(PcmBuffer& pcm, double db) {
+    scale(pcm, fromDb(db));
+}
+
 QString describe(const LoudnessSettings& settings) {
     return QStringLiteral("loudness %1 LUFS peak %2-%3 dBTP limiter %4 ms x%5")
         .arg(settings.targetLufs)

@@ -22,6 +22,8 @@ double truePeak(const PcmBuffer& pcm);
 // Scales `pcm` to the target loudness; peaks that would then pass the ceiling are held below it by a short
 // look-ahead limiter. Silence is left as it is.
 void normaliseLoudness(PcmBuffer& pcm, const LoudnessSettings& settings = {});
+// Raises (or lowers) the level of `pcm` by `db`.
+void changeGain(PcmBuffer& pcm, double db);
 // Every value that decides how a clip's loudness is set, as text for the clip cache's keys.
 QString describe(const LoudnessSettings& settings);
 

@@ -99,17 +99,41 @@ PcmBuffer synthesize(SpeechEngine engine, const QString& text) {
     return decodeFile(wav);
 }
 
-void shape(PcmBuffer& pcm, const ClipOptions& options, bool trim, bool normalise) {
+QByteArray encode(const PcmBuffer& pcm, ClipFormat format) {
+    return format == ClipFormat::Mp3 ? encodeMp3(pcm) : encodeWav(pcm);
+}
+
+// MP3 encoding changes the loudness a little (its low-pass filter takes away the top band, which the
+// loudness weighting favours): a clip brought to the target is measured again once encoded and encoded once
+// more with the difference made up, as far as its true peak allows.
+QByteArray encodeAtLoudness(PcmBuffer& pcm, ClipFormat format, const LoudnessSettings& loudness) {
+    constexpr double kCloseEnoughLu = 0.05;
+    constexpr double kPeakReserveDb = 0.1;  // the second encoding's peaks may lie a little above the first's
+    const QByteArray first = encode(pcm, format);
+    if (format != ClipFormat::Mp3) {
+        return first;
+    }
+    const PcmBuffer decoded = decodeMemory(first, QStringLiteral("clip"));
+    const double makeUp = std::min(loudness.targetLufs - integratedLoudness(decoded),
+                                   loudness.truePeakCeilingDbtp - kPeakReserveDb - truePeak(decoded));
+    if (!std::isfinite(makeUp) || std::abs(makeUp) < kCloseEnoughLu) {
+        return first;
+    }
+    changeGain(pcm, makeUp);
+    return encode(pcm, format);
+}
+
+// Trims and normalises as asked, then encodes.
+QByteArray shapeAndEncode(PcmBuffer& pcm, ClipFormat format, const ClipOptions& options, bool trim,
+                          bool normalise) {
     if (trim) {
         trimToVoice(pcm, options.trim);
     }
-    if (normalise) {
-        normaliseLoudness(pcm, options.loudness);
+    if (!normalise) {
+        return encode(pcm, format);
     }
-}
-
-QByteArray encode(const PcmBuffer& pcm, ClipFormat format) {
-    return format == ClipFormat::Mp3 ? encodeMp3(pcm) : encodeWav(pcm);
+    normaliseLoudness(pcm, options.loudness);
+    return encodeAtLoudness(pcm, format, options.loudness);
 }
 
 }  // namespace
@@ -214,8 +238,7 @@ QByteArray ClipMaker::fromRecording(const ClipJob& job) const {
     if ((job.format == ClipFormat::Mp3) == isMp3 && !trim && !normalise) {
         return bytes;
     }
-    shape(pcm, options_, trim, normalise);
-    return encode(pcm, job.format);
+    return shapeAndEncode(pcm, job.format, options_, trim, normalise);
 }
 
 QByteArray ClipMaker::spoken(const ClipJob& job) {
@@ -242,8 +265,7 @@ QByteArray ClipMaker::spoken(const ClipJob& job) {
     if (std::all_of(pcm.samples.begin(), pcm.samples.end(), [](float s) { return s == 0.0f; })) {
         throw Error(QStringLiteral("the speech engine produced only silence"));
     }
-    shape(pcm, options_, true, true);
-    const QByteArray clip = encode(pcm, job.format);
+    const QByteArray clip = shapeAndEncode(pcm, job.format, options_, true, true);
     if (!cachePath.isEmpty()) {
         QDir().mkpath(options_.cacheFolder);
         QSaveFile out(cachePath);

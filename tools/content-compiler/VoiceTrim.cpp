@@ -9,8 +9,11 @@ namespace yx::content {
 namespace {
 
 constexpr double kSilenceDb = -120.0;  // the level given to a window of zeros
-// The noise floor is the level that this share of the windows stays under.
+// The noise floor is the level that this share of the windows stays under, or the median level of the
+// windows at either end of the clip when that is lower: a clip already trimmed to its voice has little
+// silence left, all of it at its ends.
 constexpr double kNoisePercentile = 0.15;
+constexpr int kEdgeWindows = 5;
 // The voice threshold: this far above the noise floor, but within these distances below the loudest window.
 constexpr double kAboveNoiseDb = 12.0;
 constexpr double kMostBelowPeakDb = 50.0;
@@ -38,11 +41,25 @@ std::vector<double> windowLevels(const PcmBuffer& pcm, qint64 window) {
     return levels;
 }
 
-double voiceThreshold(std::vector<double> levels) {
-    std::sort(levels.begin(), levels.end());
-    const double noise = levels[static_cast<size_t>(kNoisePercentile * static_cast<double>(levels.size() - 1))];
-    const double peak = levels.back();
-    return std::clamp(noise + kAboveNoiseDb, peak - kMostBelowPeakDb, peak - kLeastBelowPeakDb);
+double median(std::vector<double> levels) {
+    const auto middle = levels.begin() + static_cast<qsizetype>(levels.size() / 2);
+    std::nth_element(levels.begin(), middle, levels.end());
+    return *middle;
+}
+
+double noiseFloor(const std::vector<double>& levels) {
+    std::vector<double> sorted = levels;
+    std::sort(sorted.begin(), sorted.end());
+    const double quietest = sorted[static_cast<size_t>(kNoisePercentile * static_cast<double>(sorted.size() - 1))];
+    const auto edge = static_cast<qsizetype>(std::min<size_t>(kEdgeWindows, levels.size()));
+    const double start = median({levels.begin(), levels.begin() + edge});
+    const double end = median({levels.end() - edge, levels.end()});
+    return std::min({quietest, start, end});
+}
+
+double voiceThreshold(const std::vector<double>& levels) {
+    const double peak = *std::max_element(levels.begin(), levels.end());
+    return std::clamp(noiseFloor(levels) + kAboveNoiseDb, peak - kMostBelowPeakDb, peak - kLeastBelowPeakDb);
 }
 
 }  // namespace
@@ -112,12 +129,13 @@ void fadeEdges(PcmBuffer& pcm, int ms) {
 }
 
 QString describe(const TrimSettings& settings) {
-    return QStringLiteral("trim %1+%2 fade %3 window %4 noise %5+%6 peak-%7..%8 join %9 least %10 peak-%11")
+    return QStringLiteral("trim %1+%2 fade %3 window %4 noise %5/%6+%7 peak-%8..%9 join %10 least %11 peak-%12")
         .arg(settings.leadMarginMs)
         .arg(settings.tailMarginMs)
         .arg(settings.fadeMs)
         .arg(kVoiceWindowMs)
         .arg(kNoisePercentile)
+        .arg(kEdgeWindows)
         .arg(kAboveNoiseDb)
         .arg(kLeastBelowPeakDb)
         .arg(kMostBelowPeakDb)

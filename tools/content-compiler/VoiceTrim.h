@@ -16,7 +16,7 @@ namespace yx::content {
 constexpr int kVoiceWindowMs = 10;
 
 struct TrimSettings {
-    int leadMarginMs = 60;   // silence kept before the voice
+    int leadMarginMs = 50;   // silence kept before the voice
     int tailMarginMs = 100;  // and after it
     int fadeMs = 5;
 };
