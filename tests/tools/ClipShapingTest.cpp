@@ -99,7 +99,7 @@ std::vector<VoiceCase> voiceCases() {
         PcmBuffer pcm = floor(1500, -66);
         addNoise(pcm, 150, 152, -6);
         addTone(pcm, 400, 700, -12);
-        addNoise(pcm, 1100, 1130, -44);
+        addNoise(pcm, 1100, 1130, -50);
         cases.push_back({"click and end burst", pcm, 390, 410, 700, 710});
     }
     {  // A plosive burst, its closure, then the vowel: one stretch of voice from the burst.
@@ -232,9 +232,9 @@ TEST(NormaliseLoudness, LeavesSilenceAlone) {
 }
 
 TEST(ClipSettings, EveryValueIsInTheCacheKeyText) {
-    EXPECT_NE(describe(TrimSettings{}), describe(TrimSettings{51, 100, 5}));
-    EXPECT_NE(describe(TrimSettings{}), describe(TrimSettings{50, 101, 5}));
-    EXPECT_NE(describe(TrimSettings{}), describe(TrimSettings{50, 100, 6}));
+    EXPECT_NE(describe(TrimSettings{}), describe(TrimSettings{51, 80, 5}));
+    EXPECT_NE(describe(TrimSettings{}), describe(TrimSettings{50, 81, 5}));
+    EXPECT_NE(describe(TrimSettings{}), describe(TrimSettings{50, 80, 6}));
     EXPECT_NE(describe(LoudnessSettings{}), describe(LoudnessSettings{-19, -1}));
     EXPECT_NE(describe(LoudnessSettings{}), describe(LoudnessSettings{-18, -2}));
 }

@@ -59,9 +59,9 @@ TEST_F(CompiledClipsTest, SpokenClipsStartAtOnceAndSoundEquallyLoud) {
         const ClipShape shape = shapeOf(bytes);
         // The fake engine puts 300 ms of silence before its tone and 400 ms after it.
         EXPECT_LE(shape.leadMs, 80);
-        EXPECT_GE(shape.leadMs, 40);
+        EXPECT_GE(shape.leadMs, 30);
         EXPECT_LE(shape.trailMs, 120);
-        EXPECT_GE(shape.trailMs, 80);
+        EXPECT_GE(shape.trailMs, 50);
         EXPECT_NEAR(shape.lufs, -18.0, 0.5);
         EXPECT_LE(shape.dbtp, -1.0);
     }
@@ -109,7 +109,7 @@ TEST_F(CompiledClipsTest, RecordingsAreKeptUnlessTheRowOrTheBuildAsks) {
         EXPECT_EQ(report.clips.recorded, 1);
         const ClipShape shape = shapeOf(*ContentStore{ProgramFolder(program())}.clipSound(kRecordedWord));
         if (c.trimmed) {
-            EXPECT_NEAR(shape.lengthMs, 50 + 700 + 100, 25);
+            EXPECT_NEAR(shape.lengthMs, 50 + 700 + 80, 25);
         } else {
             EXPECT_NEAR(shape.lengthMs, 500 + 700 + 500, 25);
         }

@@ -2,28 +2,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace yx::content {
 
 namespace {
 
-constexpr double kSilenceDb = -120.0;  // the level given to a window of zeros
-// The noise floor is the level that this share of the windows stays under, or the median level of the
-// windows at either end of the clip when that is lower: a clip already trimmed to its voice has little
-// silence left, all of it at its ends.
-constexpr double kNoisePercentile = 0.15;
-constexpr int kEdgeWindows = 5;
-// The voice threshold: this far above the noise floor, but within these distances below the loudest window.
-constexpr double kAboveNoiseDb = 12.0;
-constexpr double kMostBelowPeakDb = 50.0;
+constexpr double kSilenceDb = -120.0;   // the level given to a window of zeros
+constexpr double kSilentClipDb = -80.0;  // a clip whose loudest window stays under this holds no voice
+// The voice threshold lies this far below the loudest window; that depends only on the voice, so a clip
+// that has been trimmed already is judged as it was before. The faint first milliseconds of a consonant
+// that lie under it stay within the margin kept before the voice.
+constexpr double kMostBelowPeakDb = 40.0;
+// In a noisy clip the threshold lies this far above the noise floor instead, and never nearer the loudest
+// window than kLeastBelowPeakDb. The noise floor is the level that kNoisePercentile of the quiet windows
+// (those more than kLeastBelowPeakDb under the loudest) stay under.
+constexpr double kAboveNoiseDb = 6.0;
 constexpr double kLeastBelowPeakDb = 30.0;
-// Voiced windows closer than this are one stretch of voice.
-constexpr int kJoinGapWindows = 10;
-// A stretch counts as voice when it holds this many voiced windows and reaches this close to the loudest
-// window; a click, a breath or a synthesiser's end noise in the silence does not.
-constexpr int kLeastVoicedWindows = 3;
+constexpr double kNoisePercentile = 0.15;
+// Voice is found in runs of consecutive voiced windows at least this long; shorter ones, which a click or
+// noise near the threshold gives now and then, neither start nor extend the voice.
+constexpr int kLeastRunWindows = 3;
+// Runs closer than this are one stretch of voice (a consonant's closure lies between them).
+constexpr int kJoinGapWindows = 5;
+// A stretch counts as voice when it reaches this close to the loudest window; a breath or a synthesiser's
+// end noise in the silence does not.
 constexpr double kStretchBelowPeakDb = 30.0;
+// Raised whenever the finding of the voice changes, so that cached clips are trimmed again.
+constexpr int kDetectorRevision = 4;
 
 // The RMS level in dB of each window of `window` frames, over all channels.
 std::vector<double> windowLevels(const PcmBuffer& pcm, qint64 window) {
@@ -41,25 +48,17 @@ std::vector<double> windowLevels(const PcmBuffer& pcm, qint64 window) {
     return levels;
 }
 
-double median(std::vector<double> levels) {
-    const auto middle = levels.begin() + static_cast<qsizetype>(levels.size() / 2);
-    std::nth_element(levels.begin(), middle, levels.end());
-    return *middle;
-}
-
-double noiseFloor(const std::vector<double>& levels) {
-    std::vector<double> sorted = levels;
-    std::sort(sorted.begin(), sorted.end());
-    const double quietest = sorted[static_cast<size_t>(kNoisePercentile * static_cast<double>(sorted.size() - 1))];
-    const auto edge = static_cast<qsizetype>(std::min<size_t>(kEdgeWindows, levels.size()));
-    const double start = median({levels.begin(), levels.begin() + edge});
-    const double end = median({levels.end() - edge, levels.end()});
-    return std::min({quietest, start, end});
-}
-
 double voiceThreshold(const std::vector<double>& levels) {
     const double peak = *std::max_element(levels.begin(), levels.end());
-    return std::clamp(noiseFloor(levels) + kAboveNoiseDb, peak - kMostBelowPeakDb, peak - kLeastBelowPeakDb);
+    std::vector<double> quiet;
+    std::copy_if(levels.begin(), levels.end(), std::back_inserter(quiet),
+                 [&](double level) { return level < peak - kLeastBelowPeakDb; });
+    if (quiet.empty()) {
+        return peak - kLeastBelowPeakDb;
+    }
+    std::sort(quiet.begin(), quiet.end());
+    const double noise = quiet[static_cast<size_t>(kNoisePercentile * static_cast<double>(quiet.size() - 1))];
+    return std::min(std::max(peak - kMostBelowPeakDb, noise + kAboveNoiseDb), peak - kLeastBelowPeakDb);
 }
 
 }  // namespace
@@ -67,39 +66,40 @@ double voiceThreshold(const std::vector<double>& levels) {
 std::optional<FrameSpan> findVoice(const PcmBuffer& pcm) {
     const qint64 window = std::max<qint64>(1, static_cast<qint64>(pcm.sampleRate) * kVoiceWindowMs / 1000);
     const std::vector<double> levels = windowLevels(pcm, window);
-    if (static_cast<int>(levels.size()) < kLeastVoicedWindows ||
-        *std::max_element(levels.begin(), levels.end()) <= kSilenceDb + kMostBelowPeakDb) {
+    if (static_cast<int>(levels.size()) < kLeastRunWindows ||
+        *std::max_element(levels.begin(), levels.end()) < kSilentClipDb) {
         return std::nullopt;
     }
     const double threshold = voiceThreshold(levels);
     const double peak = *std::max_element(levels.begin(), levels.end());
     const auto count = static_cast<int>(levels.size());
-    std::optional<FrameSpan> voice;
-    // Each stretch: voiced windows with gaps of at most kJoinGapWindows between them.
+    std::vector<std::pair<int, int>> runs;  // [first, end) windows
     for (int i = 0; i < count;) {
-        if (levels[i] < threshold) {
-            ++i;
-            continue;
+        int end = i;
+        while (end < count && levels[end] >= threshold) {
+            ++end;
         }
-        const int begin = i;
-        int end = i + 1;
-        int voiced = 0;
-        double loudest = levels[i];
-        for (int gap = 0; i < count && gap <= kJoinGapWindows; ++i) {
-            if (levels[i] >= threshold) {
-                ++voiced;
-                loudest = std::max(loudest, levels[i]);
-                end = i + 1;
-                gap = 0;
-            } else {
-                ++gap;
-            }
+        if (end - i >= kLeastRunWindows) {
+            runs.emplace_back(i, end);
         }
-        i = end;
-        if (voiced >= kLeastVoicedWindows && loudest >= peak - kStretchBelowPeakDb) {
-            const FrameSpan stretch{begin * window, std::min(pcm.frames(), end * window)};
+        i = std::max(end, i + 1);
+    }
+    std::optional<FrameSpan> voice;
+    for (size_t r = 0; r < runs.size();) {
+        // One stretch: runs [r, next) with gaps of at most kJoinGapWindows.
+        size_t next = r + 1;
+        while (next < runs.size() && runs[next].first - runs[next - 1].second <= kJoinGapWindows) {
+            ++next;
+        }
+        const auto begin = levels.begin();
+        const double loudest =
+            *std::max_element(begin + runs[r].first, begin + runs[next - 1].second);
+        if (loudest >= peak - kStretchBelowPeakDb) {
+            const FrameSpan stretch{runs[r].first * window,
+                                    std::min(pcm.frames(), runs[next - 1].second * window)};
             voice = voice ? FrameSpan{voice->begin, stretch.end} : stretch;
         }
+        r = next;
     }
     return voice;
 }
@@ -129,18 +129,19 @@ void fadeEdges(PcmBuffer& pcm, int ms) {
 }
 
 QString describe(const TrimSettings& settings) {
-    return QStringLiteral("trim %1+%2 fade %3 window %4 noise %5/%6+%7 peak-%8..%9 join %10 least %11 peak-%12")
+    return QStringLiteral("trim %1+%2 fade %3 revision %4 window %5 noise %6+%7 peak-%8..%9 runs %10 "
+                          "gap %11 peak-%12")
         .arg(settings.leadMarginMs)
         .arg(settings.tailMarginMs)
         .arg(settings.fadeMs)
+        .arg(kDetectorRevision)
         .arg(kVoiceWindowMs)
         .arg(kNoisePercentile)
-        .arg(kEdgeWindows)
         .arg(kAboveNoiseDb)
         .arg(kLeastBelowPeakDb)
         .arg(kMostBelowPeakDb)
+        .arg(kLeastRunWindows)
         .arg(kJoinGapWindows)
-        .arg(kLeastVoicedWindows)
         .arg(kStretchBelowPeakDb);
 }
 

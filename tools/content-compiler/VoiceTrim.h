@@ -1,9 +1,10 @@
 #pragma once
 // Finding the voice in a spoken clip and cutting away the silence around it. The clip is measured in 10 ms
-// windows; the voice threshold lies a little above the clip's own noise floor (so the soft start of a
-// fricative such as は, ふ or さ, and the fading end of ん, count as voice) but well below its loudest
-// window; a short lone sound in the silence (a click, a breath) is not voice. A short margin is kept on
-// either side, and the cut edges fade in and out so no click is heard.
+// windows; the voice threshold lies 40 dB under the loudest window (higher only in a noisy clip), so the
+// soft start of a fricative such as は, ふ or さ and the fading end of ん count as voice, and the margin
+// kept before the voice holds what lies under the threshold of a consonant's start. A short lone sound in
+// the silence (a click, a breath, a synthesiser's end noise) is not voice. The cut edges fade in and out so
+// no click is heard.
 
 #include <QString>
 
@@ -17,7 +18,7 @@ constexpr int kVoiceWindowMs = 10;
 
 struct TrimSettings {
     int leadMarginMs = 50;   // silence kept before the voice
-    int tailMarginMs = 100;  // and after it
+    int tailMarginMs = 80;   // and after it
     int fadeMs = 5;
 };
 
