@@ -5,10 +5,11 @@
 //       integrated loudness (LUFS) and true peak (dBTP); then the distribution of each per kind, and how
 //       many word and sentence clips break the limits (lead ≤ 80 ms, trail ≤ 120 ms, −18 ± 1 LUFS,
 //       true peak ≤ −1 dBTP). Exits with 1 when any does.
-//   clip_report --onset <before-folder> <after-folder> <code>...
+//   clip_report --edges <before-folder> <after-folder> <code>...
 //       The listening check of trimming: finds each clip (a sound code, or a kana code such as 026) of the
-//       first course inside the clip of the second, and compares the energy of the first 30 ms of voice (and
-//       of the 50 ms before it), each relative to its clip's loudest 10 ms.
+//       second course inside the same clip of the first, untrimmed one, and compares the energy of the
+//       first and last 30 ms of voice and of the 50 ms before and after it, each relative to its clip's
+//       loudest 10 ms, so that a cut consonant or a cut-off final ん shows as a drop.
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -62,7 +63,8 @@ std::vector<Clip> clipsOf(ContentStore& store) {
                 clips.push_back({w.soundCode, "word", store.clipSound(w.soundCode).value_or(QByteArray())});
             }
             for (const TextRecord& t : store.allTexts(lesson)) {
-                clips.push_back({t.soundCode, "sentence", store.clipSound(t.soundCode).value_or(QByteArray())});
+                clips.push_back(
+                    {t.soundCode, "sentence", store.clipSound(t.soundCode).value_or(QByteArray())});
             }
         }
     }
@@ -234,11 +236,13 @@ std::optional<QByteArray> findClip(ContentStore& store, const QString& code) {
     return std::nullopt;
 }
 
-int onset(const QString& beforeFolder, const QString& afterFolder, const QStringList& codes) {
+int edges(const QString& beforeFolder, const QString& afterFolder, const QStringList& codes) {
     ContentStore beforeStore{ProgramFolder(beforeFolder)};
     ContentStore afterStore{ProgramFolder(afterFolder)};
-    print(QStringLiteral("code         voice at  cut   kept before voice  first 30 ms of voice (dB re loudest "
-                         "10 ms)  50 ms before voice"));
+    print(QStringLiteral("energy in dB relative to the clip's loudest 10 ms, before → after trimming"));
+    print(
+        QStringLiteral("code          voice (ms)   kept  first 30 ms of voice   50 ms before it    kept  "
+                       "last 30 ms of voice    50 ms after it"));
     for (const QString& code : codes) {
         const std::optional<QByteArray> beforeBytes = findClip(beforeStore, code);
         const std::optional<QByteArray> afterBytes = findClip(afterStore, code);
@@ -255,22 +259,30 @@ int onset(const QString& beforeFolder, const QString& afterFolder, const QString
         }
         const std::vector<float> before = mono(beforePcm);
         const std::vector<float> after = mono(afterPcm);
-        const qint64 cut = findOffset(before, after);
         const int rate = beforePcm.sampleRate;
-        const qint64 voiceAfter = voice->begin - cut;
+        const qint64 cut = findOffset(before, after);
+        const qint64 beginAfter = voice->begin - cut;
+        const qint64 endAfter = voice->end - cut;
         const auto ms = [&](qint64 frames) { return static_cast<double>(frames) * 1000.0 / rate; };
-        const qint64 preroll = static_cast<qint64>(rate) * 50 / 1000;
-        print(QStringLiteral("%1 %2 ms %3 ms %4 ms            before %5  after %6  (%7)   before %8  after %9")
+        const auto frames = [&](int ms) { return static_cast<qint64>(rate) * ms / 1000; };
+        const auto pair = [&](qint64 from, qint64 fromAfter, int length) {
+            return QStringLiteral("%1 → %2")
+                .arg(relativeEnergy(before, rate, from, length), 6, 'f', 1)
+                .arg(fromAfter >= 0 && fromAfter + frames(length) <= static_cast<qint64>(after.size())
+                         ? QString::number(relativeEnergy(after, rate, fromAfter, length), 'f', 1)
+                         : QStringLiteral("(cut)"),
+                     6);
+        };
+        print(QStringLiteral("%1 %2–%3  %4  %5    %6   %7  %8    %9")
                   .arg(code, -12)
-                  .arg(ms(voice->begin), 6, 'f', 0)
-                  .arg(ms(cut), 5, 'f', 0)
-                  .arg(ms(voiceAfter), 5, 'f', 0)
-                  .arg(relativeEnergy(before, rate, voice->begin, 30), 6, 'f', 1)
-                  .arg(relativeEnergy(after, rate, voiceAfter, 30), 6, 'f', 1)
-                  .arg(relativeEnergy(after, rate, voiceAfter, 30) - relativeEnergy(before, rate, voice->begin, 30),
-                       5, 'f', 2)
-                  .arg(relativeEnergy(before, rate, voice->begin - preroll, 50), 6, 'f', 1)
-                  .arg(relativeEnergy(after, rate, voiceAfter - preroll, 50), 6, 'f', 1));
+                  .arg(ms(voice->begin), 5, 'f', 0)
+                  .arg(ms(voice->end), -5, 'f', 0)
+                  .arg(ms(beginAfter), 4, 'f', 0)
+                  .arg(pair(voice->begin, beginAfter, 30))
+                  .arg(pair(voice->begin - frames(50), beginAfter - frames(50), 50))
+                  .arg(ms(static_cast<qint64>(after.size()) - endAfter), 4, 'f', 0)
+                  .arg(pair(voice->end - frames(30), endAfter - frames(30), 30))
+                  .arg(pair(voice->end, endAfter, 50)));
     }
     return 0;
 }
@@ -281,8 +293,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     try {
-        if (args.size() >= 3 && args[0] == QLatin1String("--onset")) {
-            return onset(args[1], args[2], args.mid(3));
+        if (args.size() >= 3 && args[0] == QLatin1String("--edges")) {
+            return edges(args[1], args[2], args.mid(3));
         }
         const bool list = args.removeAll(QStringLiteral("--list")) > 0;
         if (args.size() == 1) {
@@ -292,8 +304,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "clip_report: %s\n", e.what());
         return 2;
     }
-    std::fputs("usage: clip_report <program-folder> [--list]\n"
-               "       clip_report --onset <before-folder> <after-folder> <code>...\n",
-               stderr);
+    std::fputs(
+        "usage: clip_report <program-folder> [--list]\n"
+        "       clip_report --edges <before-folder> <after-folder> <code>...\n",
+        stderr);
     return 2;
 }

@@ -204,10 +204,8 @@ TEST(NormaliseLoudness, BringsEveryKindOfClipToTheTargetUnderTheCeiling) {
     addTone(speechLike, 380, 900, -14);
     addTone(speechLike, 900, 1100, -20, 30);
     const std::vector<std::pair<const char*, PcmBuffer>> cases = {
-        {"quiet", sine(-45, 1000, 1)},
-        {"loud", sine(-1, 1000, 2)},
-        {"short", sine(-30, 200, 1)},
-        {"spiky", spiky},
+        {"quiet", sine(-45, 1000, 1)}, {"loud", sine(-1, 1000, 2)},
+        {"short", sine(-30, 200, 1)},  {"spiky", spiky},
         {"speech-like", speechLike},
     };
     for (const LoudnessSettings& settings : {LoudnessSettings{}, LoudnessSettings{-23, -2}}) {
@@ -232,9 +230,9 @@ TEST(NormaliseLoudness, LeavesSilenceAlone) {
 }
 
 TEST(ClipSettings, EveryValueIsInTheCacheKeyText) {
-    EXPECT_NE(describe(TrimSettings{}), describe(TrimSettings{51, 80, 5}));
-    EXPECT_NE(describe(TrimSettings{}), describe(TrimSettings{50, 81, 5}));
-    EXPECT_NE(describe(TrimSettings{}), describe(TrimSettings{50, 80, 6}));
+    EXPECT_NE(describe(TrimSettings{}), describe(TrimSettings{71, 80, 5}));
+    EXPECT_NE(describe(TrimSettings{}), describe(TrimSettings{70, 81, 5}));
+    EXPECT_NE(describe(TrimSettings{}), describe(TrimSettings{70, 80, 6}));
     EXPECT_NE(describe(LoudnessSettings{}), describe(LoudnessSettings{-19, -1}));
     EXPECT_NE(describe(LoudnessSettings{}), describe(LoudnessSettings{-18, -2}));
 }

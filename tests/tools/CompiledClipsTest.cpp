@@ -76,8 +76,8 @@ QByteArray quietRecording() {
 }
 
 struct RecordingCase {
-    const char* edit;  // the row's RecordingEdit cell
-    bool trimAll;      // --trim-recordings
+    const char* edit;   // the row's RecordingEdit cell
+    bool trimAll;       // --trim-recordings
     bool normaliseAll;  // --normalise-recordings
     bool trimmed;
     bool normalised;
@@ -109,7 +109,7 @@ TEST_F(CompiledClipsTest, RecordingsAreKeptUnlessTheRowOrTheBuildAsks) {
         EXPECT_EQ(report.clips.recorded, 1);
         const ClipShape shape = shapeOf(*ContentStore{ProgramFolder(program())}.clipSound(kRecordedWord));
         if (c.trimmed) {
-            EXPECT_NEAR(shape.lengthMs, 50 + 700 + 80, 25);
+            EXPECT_NEAR(shape.lengthMs, 70 + 700 + 80, 25);
         } else {
             EXPECT_NEAR(shape.lengthMs, 500 + 700 + 500, 25);
         }

@@ -100,7 +100,8 @@ KeySource readKeys(const QString& path) {
 }
 
 std::vector<WordSource> readWords(const QString& path, int lesson) {
-    const TableFile table(path, {"HanZi", "JiaMing", "Roman", "CiXing", "Chinese"}, {"Recording", "RecordingEdit", "Reading"});
+    const TableFile table(path, {"HanZi", "JiaMing", "Roman", "CiXing", "Chinese"},
+                          {"Recording", "RecordingEdit", "Reading"});
     if (table.rows().size() > kMaxPerList) {
         throw SourceError(path, 0, QStringLiteral("a lesson holds at most %1 words").arg(kMaxPerList));
     }
@@ -227,7 +228,7 @@ std::vector<UnitSource> readUnits(const QString& folder) {
 
 std::vector<KanaSource> readKana(const QString& path) {
     const TableFile table(path, {"Code", "Type", "Hiragana", "Katakana", "Roman", "Note"},
-                            {"Recording", "RecordingEdit"});
+                          {"Recording", "RecordingEdit"});
     std::vector<KanaSource> kana;
     QSet<QString> codes;
     for (const TableFile::Row& row : table.rows()) {

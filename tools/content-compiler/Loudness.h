@@ -10,7 +10,7 @@
 namespace yx::content {
 
 struct LoudnessSettings {
-    double targetLufs = -18.0;         // integrated loudness
+    double targetLufs = -18.0;          // integrated loudness
     double truePeakCeilingDbtp = -1.0;  // no true peak above this
 };
 

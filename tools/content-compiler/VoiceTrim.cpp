@@ -9,7 +9,7 @@ namespace yx::content {
 
 namespace {
 
-constexpr double kSilenceDb = -120.0;   // the level given to a window of zeros
+constexpr double kSilenceDb = -120.0;    // the level given to a window of zeros
 constexpr double kSilentClipDb = -80.0;  // a clip whose loudest window stays under this holds no voice
 // The voice threshold lies this far below the loudest window; that depends only on the voice, so a clip
 // that has been trimmed already is judged as it was before. The faint first milliseconds of a consonant
@@ -92,8 +92,7 @@ std::optional<FrameSpan> findVoice(const PcmBuffer& pcm) {
             ++next;
         }
         const auto begin = levels.begin();
-        const double loudest =
-            *std::max_element(begin + runs[r].first, begin + runs[next - 1].second);
+        const double loudest = *std::max_element(begin + runs[r].first, begin + runs[next - 1].second);
         if (loudest >= peak - kStretchBelowPeakDb) {
             const FrameSpan stretch{runs[r].first * window,
                                     std::min(pcm.frames(), runs[next - 1].second * window)};
@@ -119,8 +118,8 @@ void fadeEdges(PcmBuffer& pcm, int ms) {
     const qint64 frames = pcm.frames();
     const qint64 length = std::min(frames / 2, qint64{pcm.sampleRate} * ms / 1000);
     for (qint64 i = 0; i < length; ++i) {
-        const auto gain = static_cast<float>(0.5 - 0.5 * std::cos(M_PI * (static_cast<double>(i) + 0.5) /
-                                                                  static_cast<double>(length)));
+        const auto gain = static_cast<float>(
+            0.5 - 0.5 * std::cos(M_PI * (static_cast<double>(i) + 0.5) / static_cast<double>(length)));
         for (int c = 0; c < pcm.channels; ++c) {
             pcm.samples[i * pcm.channels + c] *= gain;
             pcm.samples[(frames - 1 - i) * pcm.channels + c] *= gain;
@@ -129,8 +128,9 @@ void fadeEdges(PcmBuffer& pcm, int ms) {
 }
 
 QString describe(const TrimSettings& settings) {
-    return QStringLiteral("trim %1+%2 fade %3 revision %4 window %5 noise %6+%7 peak-%8..%9 runs %10 "
-                          "gap %11 peak-%12")
+    return QStringLiteral(
+               "trim %1+%2 fade %3 revision %4 window %5 noise %6+%7 peak-%8..%9 runs %10 "
+               "gap %11 peak-%12")
         .arg(settings.leadMarginMs)
         .arg(settings.tailMarginMs)
         .arg(settings.fadeMs)

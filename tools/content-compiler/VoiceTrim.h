@@ -17,8 +17,8 @@ namespace yx::content {
 constexpr int kVoiceWindowMs = 10;
 
 struct TrimSettings {
-    int leadMarginMs = 50;   // silence kept before the voice
-    int tailMarginMs = 80;   // and after it
+    int leadMarginMs = 70;  // silence kept before the voice
+    int tailMarginMs = 80;  // and after it
     int fadeMs = 5;
 };
 
