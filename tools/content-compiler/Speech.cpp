@@ -103,9 +103,9 @@ QByteArray encode(const PcmBuffer& pcm, ClipFormat format) {
     return format == ClipFormat::Mp3 ? encodeMp3(pcm) : encodeWav(pcm);
 }
 
-// MP3 encoding changes the loudness a little (its low-pass filter takes away the top band, which the
-// loudness weighting favours): a clip brought to the target is measured again once encoded and encoded once
-// more with the difference made up, as far as its true peak allows.
+// MP3 encoding changes the loudness a little (spoken clips came out some 0.4 LU quieter): a clip brought to
+// the target is measured again once encoded, and encoded once more with the difference made up as far as its
+// true peak allows.
 QByteArray encodeAtLoudness(PcmBuffer& pcm, ClipFormat format, const LoudnessSettings& loudness) {
     constexpr double kCloseEnoughLu = 0.05;
     constexpr double kPeakReserveDb = 0.1;  // the second encoding's peaks may lie a little above the first's
