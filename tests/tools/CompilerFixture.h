@@ -28,15 +28,17 @@ protected:
     QString program() const { return folder_.file("program"); }
     QString cache() const { return folder_.file("cache"); }
 
-    content::BuildReport build() {
+    // The options of a build with the fake speech engine and a cache of the test's own.
+    content::BuildOptions options() const {
         content::BuildOptions options;
         options.sourceFolder = source();
         options.programFolder = program();
         options.clips.engine = content::SpeechEngine::Fake;
         options.clips.cacheFolder = cache();
         options.clips.parallel = 2;
-        return content::buildContent(options);
+        return options;
     }
+    content::BuildReport build() { return content::buildContent(options()); }
 
     // Replaces line `line` (from 1) of the source file `relative` with `text`.
     void replaceLine(const QString& relative, int line, const QString& text) {

@@ -181,8 +181,12 @@ TEST_P(FaultySourceTest, NamesFileAndLineAndKeepsTheOldOutput) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, FaultySourceTest,
     ::testing::Values(
-        Fault{"course/u1/l01/words.txt", 3, "私 | わたし | watashi | 代", "expected 6 cells"},
+        Fault{"course/u1/l01/words.txt", 3, "私 | わたし | watashi | 代 | 我 |  |  | x",
+              "expected at most 7 cells"},
         Fault{"course/u1/l01/words.txt", 4, " |  | hai | 感 | 是 |", "JiaMing is empty"},
+        Fault{"course/u1/l01/words.txt", 4, " | はい | hai | 感 | 是 |  | trim", "no Recording"},
+        Fault{"course/u1/l01/words.txt", 5, " | ええと | eeto | 感 |  | rec/eeto.wav | louder",
+              "neither \"trim\" nor \"normalise\""},
         Fault{"course/u1/l01/words.txt", 4, "한 | はい | hai | 感 | 是 |", "code page CP932"},
         Fault{"course/u1/l01/words.txt", 5, " | ええと | eeto | 感 |  | rec/none.wav", "does not exist"},
         Fault{"course/u1/l01/basic.txt", 1, "Japanese | Chinese | Colour", "unknown column"},

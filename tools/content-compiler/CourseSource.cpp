@@ -56,6 +56,21 @@ ClipSource clipOf(const TableFile& table, const TableFile::Row& row, const QStri
         }
         clip.recording = info.absoluteFilePath();
     }
+    const QString edit = table.cell(row, QStringLiteral("RecordingEdit"));
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    for (const QString& word : edit.split(separators, Qt::SkipEmptyParts)) {
+        if (word == QLatin1String("trim")) {
+            clip.trim = true;
+        } else if (word == QLatin1String("normalise") || word == QLatin1String("normalize")) {
+            clip.normalise = true;
+        } else {
+            row.where.fail(
+                QStringLiteral("RecordingEdit \"%1\" is neither \"trim\" nor \"normalise\"").arg(word));
+        }
+    }
+    if ((clip.trim || clip.normalise) && recording.isEmpty()) {
+        row.where.fail(QStringLiteral("RecordingEdit is given, but no Recording"));
+    }
     return clip;
 }
 
@@ -85,7 +100,8 @@ KeySource readKeys(const QString& path) {
 }
 
 std::vector<WordSource> readWords(const QString& path, int lesson) {
-    const TableFile table(path, {"HanZi", "JiaMing", "Roman", "CiXing", "Chinese"}, {"Recording", "Reading"});
+    const TableFile table(path, {"HanZi", "JiaMing", "Roman", "CiXing", "Chinese"},
+                          {"Recording", "RecordingEdit", "Reading"});
     if (table.rows().size() > kMaxPerList) {
         throw SourceError(path, 0, QStringLiteral("a lesson holds at most %1 words").arg(kMaxPerList));
     }
@@ -112,7 +128,7 @@ std::vector<WordSource> readWords(const QString& path, int lesson) {
 }
 
 TextSource readText(const QString& path, const QString& kind, int lesson, int kindNumber) {
-    const TableFile table(path, {"Japanese", "Chinese"}, {"Recording", "Reading"});
+    const TableFile table(path, {"Japanese", "Chinese"}, {"Recording", "RecordingEdit", "Reading"});
     if (table.rows().size() > kMaxPerList) {
         throw SourceError(path, 0, QStringLiteral("a text holds at most %1 sentences").arg(kMaxPerList));
     }
@@ -211,7 +227,8 @@ std::vector<UnitSource> readUnits(const QString& folder) {
 }
 
 std::vector<KanaSource> readKana(const QString& path) {
-    const TableFile table(path, {"Code", "Type", "Hiragana", "Katakana", "Roman", "Note"}, {"Recording"});
+    const TableFile table(path, {"Code", "Type", "Hiragana", "Katakana", "Roman", "Note"},
+                          {"Recording", "RecordingEdit"});
     std::vector<KanaSource> kana;
     QSet<QString> codes;
     for (const TableFile::Row& row : table.rows()) {

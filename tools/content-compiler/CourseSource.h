@@ -18,6 +18,10 @@ namespace yx::content {
 struct ClipSource {
     QString speech;     // Japanese text to synthesise
     QString recording;  // absolute path of an MP3 or WAV file; empty when the clip is synthesised
+    // The row asks for its recording to be trimmed to its voice, or brought to the course's loudness, as
+    // spoken clips always are.
+    bool trim = false;
+    bool normalise = false;
 };
 
 struct WordSource {

@@ -103,10 +103,15 @@ TableFile::TableFile(const QString& path, const QStringList& required, const QSt
             }
             continue;
         }
-        if (cells.size() != static_cast<qsizetype>(columns_.size())) {
-            where.fail(QStringLiteral("expected %1 cells separated by \"|\", found %2")
-                           .arg(columns_.size())
+        const auto columnCount = static_cast<qsizetype>(columns_.size());
+        if (cells.size() > columnCount) {
+            where.fail(QStringLiteral("expected at most %1 cells separated by \"|\", found %2")
+                           .arg(columnCount)
                            .arg(cells.size()));
+        }
+        // Trailing empty cells may be left out.
+        while (cells.size() < columnCount) {
+            cells << QString();
         }
         rows_.push_back({where, cells});
     }

@@ -48,7 +48,8 @@ private:
     std::map<QString, Entry> entries_;
 };
 
-// A table file: a header line of column names, then one row per line. An empty cell is "none" (null).
+// A table file: a header line of column names, then one row per line. An empty cell is "none" (null); a row
+// may leave out its trailing empty cells, but may not have more cells than the header has columns.
 class TableFile {
 public:
     struct Row {

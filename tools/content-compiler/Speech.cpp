@@ -26,7 +26,9 @@ const QString kJTalkDictionary = QStringLiteral("/var/lib/mecab/dic/open-jtalk/n
 const QString kJTalkVoice =
     QStringLiteral("/usr/share/hts-voice/nitech-jp-atr503-m001/nitech_jp_atr503_m001.htsvoice");
 constexpr int kProcessTimeoutMs = 60000;
-constexpr float kPeakLevel = 0.8f;  // spoken clips are scaled so that their loudest sample reaches this
+// The fake engine's tone lies in silence, as real speech does.
+constexpr int kFakeLeadMs = 300;
+constexpr int kFakeTailMs = 400;
 
 // Runs `program` with `arguments` (no shell), feeding `input` on its standard input; returns its standard
 // output. Throws when it cannot start, times out or fails.
@@ -61,7 +63,10 @@ bool hasKanji(const QString& text) {
 PcmBuffer fakeSpeech(const QString& text) {
     const QByteArray hash = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1);
     const double hz = 300.0 + static_cast<quint8>(hash[0]) * 2;
-    return makeTone(hz, 200 + 60 * static_cast<int>(text.size()), 44100, 1, 0.5f);
+    PcmBuffer pcm = makeTone(hz, 200 + 60 * static_cast<int>(text.size()), 44100, 1, 0.5f);
+    pcm.samples.insert(pcm.samples.begin(), static_cast<size_t>(44100 * kFakeLeadMs / 1000), 0.0f);
+    pcm.samples.insert(pcm.samples.end(), static_cast<size_t>(44100 * kFakeTailMs / 1000), 0.0f);
+    return pcm;
 }
 
 PcmBuffer synthesize(SpeechEngine engine, const QString& text) {
@@ -94,21 +99,41 @@ PcmBuffer synthesize(SpeechEngine engine, const QString& text) {
     return decodeFile(wav);
 }
 
-void normalize(PcmBuffer& pcm) {
-    float peak = 0;
-    for (const float s : pcm.samples) {
-        peak = std::max(peak, std::abs(s));
-    }
-    if (peak <= 0) {
-        throw Error(QStringLiteral("the speech engine produced only silence"));
-    }
-    for (float& s : pcm.samples) {
-        s *= kPeakLevel / peak;
-    }
-}
-
 QByteArray encode(const PcmBuffer& pcm, ClipFormat format) {
     return format == ClipFormat::Mp3 ? encodeMp3(pcm) : encodeWav(pcm);
+}
+
+// MP3 encoding changes the loudness a little (spoken clips came out some 0.4 LU quieter): a clip brought to
+// the target is measured again once encoded, and encoded once more with the difference made up as far as its
+// true peak allows.
+QByteArray encodeAtLoudness(PcmBuffer& pcm, ClipFormat format, const LoudnessSettings& loudness) {
+    constexpr double kCloseEnoughLu = 0.05;
+    constexpr double kPeakReserveDb = 0.1;  // the second encoding's peaks may lie a little above the first's
+    const QByteArray first = encode(pcm, format);
+    if (format != ClipFormat::Mp3) {
+        return first;
+    }
+    const PcmBuffer decoded = decodeMemory(first, QStringLiteral("clip"));
+    const double makeUp = std::min(loudness.targetLufs - integratedLoudness(decoded),
+                                   loudness.truePeakCeilingDbtp - kPeakReserveDb - truePeak(decoded));
+    if (!std::isfinite(makeUp) || std::abs(makeUp) < kCloseEnoughLu) {
+        return first;
+    }
+    changeGain(pcm, makeUp);
+    return encode(pcm, format);
+}
+
+// Trims and normalises as asked, then encodes.
+QByteArray shapeAndEncode(PcmBuffer& pcm, ClipFormat format, const ClipOptions& options, bool trim,
+                          bool normalise) {
+    if (trim) {
+        trimToVoice(pcm, options.trim);
+    }
+    if (!normalise) {
+        return encode(pcm, format);
+    }
+    normaliseLoudness(pcm, options.loudness);
+    return encodeAtLoudness(pcm, format, options.loudness);
 }
 
 }  // namespace
@@ -202,23 +227,26 @@ QByteArray ClipMaker::fromRecording(const ClipJob& job) const {
         throw Error(QStringLiteral("cannot read %1").arg(job.source.recording));
     }
     const QByteArray bytes = file.readAll();
-    const PcmBuffer pcm = decodeMemory(bytes, job.source.recording);
+    PcmBuffer pcm = decodeMemory(bytes, job.source.recording);
     if (pcm.frames() == 0) {
         throw Error(QStringLiteral("%1 holds no sound").arg(job.source.recording));
     }
-    // A recording already in the clip's format is kept byte for byte.
+    const bool trim = job.source.trim || options_.trimRecordings;
+    const bool normalise = job.source.normalise || options_.normaliseRecordings;
+    // A recording already in the clip's format, and not to be changed, is kept byte for byte.
     const bool isMp3 = job.source.recording.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive);
-    if ((job.format == ClipFormat::Mp3) == isMp3) {
+    if ((job.format == ClipFormat::Mp3) == isMp3 && !trim && !normalise) {
         return bytes;
     }
-    return encode(pcm, job.format);
+    return shapeAndEncode(pcm, job.format, options_, trim, normalise);
 }
 
 QByteArray ClipMaker::spoken(const ClipJob& job) {
     const QString formatName = job.format == ClipFormat::Mp3 ? QStringLiteral("mp3") : QStringLiteral("wav");
-    const QByteArray hash = QCryptographicHash::hash(
-        (speechEngineName(options_.engine) + u'\n' + formatName + u'\n' + job.source.speech).toUtf8(),
-        QCryptographicHash::Sha256);
+    const QString key = QStringList{speechEngineName(options_.engine), formatName, describe(options_.trim),
+                                    describe(options_.loudness), job.source.speech}
+                            .join(u'\n');
+    const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256);
     const QString cachePath =
         options_.cacheFolder.isEmpty()
             ? QString()
@@ -234,8 +262,10 @@ QByteArray ClipMaker::spoken(const ClipJob& job) {
         }
     }
     PcmBuffer pcm = synthesize(options_.engine, job.source.speech);
-    normalize(pcm);
-    const QByteArray clip = encode(pcm, job.format);
+    if (std::all_of(pcm.samples.begin(), pcm.samples.end(), [](float s) { return s == 0.0f; })) {
+        throw Error(QStringLiteral("the speech engine produced only silence"));
+    }
+    const QByteArray clip = shapeAndEncode(pcm, job.format, options_, true, true);
     if (!cachePath.isEmpty()) {
         QDir().mkpath(options_.cacheFolder);
         QSaveFile out(cachePath);

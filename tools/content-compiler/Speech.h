@@ -2,8 +2,10 @@
 // The clips of words, sentences and kana: taken from a teacher's recording when the source names one, else
 // spoken by a speech engine (Open JTalk, which reads kanji; espeak-ng from the kana reading when Open JTalk
 // is missing; or a fake engine of tones for tests). Engines run as separate processes with an argument
-// vector, several at a time. Spoken clips are kept in a cache folder under a hash of (engine, format, text),
-// so a rebuild synthesises only what changed.
+// vector, several at a time. Spoken clips are trimmed to their voice and brought to the course's loudness;
+// recordings are kept as they are unless the row or the build asks for the same. Spoken clips are kept in a
+// cache folder under a hash of (engine, format, trimming and loudness settings, text), so a rebuild
+// synthesises only what changed.
 
 #include <QByteArray>
 #include <QString>
@@ -13,6 +15,8 @@
 #include <vector>
 
 #include "CourseSource.h"
+#include "Loudness.h"
+#include "VoiceTrim.h"
 
 namespace yx::content {
 
@@ -31,6 +35,10 @@ struct ClipOptions {
     SpeechEngine engine = SpeechEngine::OpenJTalk;
     QString cacheFolder;  // empty: no cache
     int parallel = 2;     // processes at a time
+    TrimSettings trim;
+    LoudnessSettings loudness;
+    bool trimRecordings = false;       // trim every recording, as spoken clips are
+    bool normaliseRecordings = false;  // bring every recording to the course's loudness
 };
 
 struct ClipCounts {

@@ -1,7 +1,8 @@
 // yuexue-content: builds the program folder's content from a content source folder.
 //
 //   yuexue-content build <source-folder> <program-folder> [--speech openjtalk|espeak|fake]
-//                  [--cache <folder>] [--no-cache] [--jobs <n>]
+//                  [--cache <folder>] [--no-cache] [--jobs <n>] [--trim-recordings]
+//                  [--normalise-recordings]
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -47,7 +48,13 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption noCache(QStringLiteral("no-cache"), QStringLiteral("speak every clip anew"));
     const QCommandLineOption jobs(QStringLiteral("jobs"), QStringLiteral("speech processes at a time"),
                                   QStringLiteral("n"));
-    parser.addOptions({speech, cache, noCache, jobs});
+    const QCommandLineOption trimRecordings(
+        QStringLiteral("trim-recordings"),
+        QStringLiteral("trim teachers' recordings to their voice, as spoken clips are"));
+    const QCommandLineOption normaliseRecordings(
+        QStringLiteral("normalise-recordings"),
+        QStringLiteral("bring teachers' recordings to the loudness of the spoken clips"));
+    parser.addOptions({speech, cache, noCache, jobs, trimRecordings, normaliseRecordings});
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
@@ -59,6 +66,8 @@ int main(int argc, char* argv[]) {
     options.programFolder = args[2];
     options.log = print;
     options.clips.parallel = std::max(1, QThread::idealThreadCount());
+    options.clips.trimRecordings = parser.isSet(trimRecordings);
+    options.clips.normaliseRecordings = parser.isSet(normaliseRecordings);
     if (parser.isSet(jobs)) {
         bool ok = false;
         options.clips.parallel = parser.value(jobs).toInt(&ok);
