@@ -240,6 +240,19 @@ int SoundRecorder::DiscardRecordedSound() {
     return kOk;
 }
 
+int SoundRecorder::AbandonTake() {
+    if (status_ == RecorderStatus::Recording) {
+        pollTimer_.stop();
+        backend_.stop();
+        backend_.takeCaptured();
+    }
+    finalizeTimer_.stop();
+    RecordedSoundStop();
+    status_ = RecorderStatus::Idle;
+    pcm_.clear();
+    return kOk;
+}
+
 int SoundRecorder::RecordedSoundFreeMemory() {
     const int result = DiscardRecordedSound();
     if (result == kOk)

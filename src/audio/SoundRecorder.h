@@ -150,6 +150,9 @@ public:
     int RecordedSoundFreeMemory();
     // Discards the take so that nothing of it is played or shown. A running recording is not touched.
     int DiscardRecordedSound();
+    // Ends whatever the recorder is doing and drops the take: capture stops with no finalization report,
+    // play-back stops, nothing is kept. For a frame or an item that goes while the learner records.
+    int AbandonTake();
 
     // The last take (interleaved 16-bit stereo, 44 100 Hz), the frames captured so far while recording.
     const std::vector<std::int16_t>& recordedPcm() const { return pcm_; }

@@ -201,6 +201,12 @@ void RecordingPanel::RecordButtonClick() {
     }
 }
 
+void RecordingPanel::abandonTake() {
+    if (isRecording())
+        stopSequence(StopOrigin::RecordButton);
+    recorder_.AbandonTake();
+}
+
 void RecordingPanel::PlayBackButtonClick() {
     if (isRecording())
         stopSequence(StopOrigin::PlayBackButton);

@@ -68,6 +68,10 @@ public:
     // The play-back button: ends a running recording first, then plays the take.
     void PlayBackButtonClick();
 
+    // The item or the frame goes while the learner may be recording: a running recording ends by the stop
+    // sequence, then the take is dropped and the recorder is idle.
+    void abandonTake();
+
     bool isRecording() const;
     int m_nCurrDeviceIndex = 0;  // the last input device the recorder accepted
 

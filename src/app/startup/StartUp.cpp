@@ -83,11 +83,7 @@ int runProgram(Application& app) {
                                     player.StopSound(n);
                                     player.CloseSound(n);
                                 },
-                                [&recorder] {
-                                    if (recorder.Status() == RecorderStatus::Recording)
-                                        recorder.RecorderStop();
-                                    recorder.DiscardRecordedSound();
-                                }});
+                                [&recorder] { recorder.AbandonTake(); }});
     TFullScreenForm fullScreen(services, mainWindow.PopupMenu_FullScreen());
     aboutForm.setWorkArea(mainWindow.workArea());
     mainWindow.setAboutBox(&aboutForm);
