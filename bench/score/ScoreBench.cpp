@@ -13,9 +13,10 @@ namespace {
 // About 3.5 seconds: 2.9 s of voice in 300 ms of silence either side.
 PcmBuffer threeAndAHalfSeconds(double stretch) {
     test::VoiceSpec spec;
-    spec.syllables = {test::kVowelA, test::kVowelI, test::kVowelU, test::kVowelE, test::kVowelO,
-                      test::kVowelA, test::kVowelO, test::kVowelI, test::kVowelE, test::kVowelU,
-                      test::kVowelA, test::kVowelE, test::kVowelO, test::kVowelI, test::kVowelU, test::kVowelA};
+    spec.syllables = {test::kVowelA, test::kVowelI, test::kVowelU, test::kVowelE,
+                      test::kVowelO, test::kVowelA, test::kVowelO, test::kVowelI,
+                      test::kVowelE, test::kVowelU, test::kVowelA, test::kVowelE,
+                      test::kVowelO, test::kVowelI, test::kVowelU, test::kVowelA};
     spec.stretch = stretch;
     spec.channels = 2;
     return test::syntheticVoice(spec);

@@ -16,6 +16,10 @@ constexpr int kMargin = 6;
 constexpr int kScoreWidth = 110;   // the column of score and hints at the right
 constexpr float kMinimumSpan = 8;  // semitones the chart shows at least
 constexpr float kGridStep = 2;     // semitones between grid lines
+// The model's curve is a broad, half-transparent band; the take's a thin line drawn over it.
+constexpr int kModelWidth = 7;
+constexpr int kModelAlpha = 110;
+constexpr int kTakeWidth = 2;
 
 struct Range {
     float low;
@@ -112,18 +116,25 @@ void PitchComparisonView::paintEvent(QPaintEvent*) {
 
     // Legend above the chart.
     painter.setFont(Skin::chineseFont(12));
-    const QColor model = p.color(QPalette::Dark);
+    QColor model = p.color(QPalette::Dark);
+    model.setAlpha(kModelAlpha);
     const QColor take = p.color(QPalette::Highlight);
+    const QPen modelPen(model, kModelWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen takePen(take, kTakeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     int x = kMargin;
-    for (const auto& [colour, label] :
-         {std::pair{model, QStringLiteral("示范")}, std::pair{take, QStringLiteral("我的")}}) {
-        painter.fillRect(QRect(x, kMargin + 4, 14, 4), colour);
+    for (const auto& [pen, label] :
+         {std::pair{modelPen, QStringLiteral("示范")}, std::pair{takePen, QStringLiteral("我的")}}) {
+        painter.setPen(pen);
+        painter.drawLine(x + 4, kMargin + 6, x + 14, kMargin + 6);
         painter.setPen(p.color(QPalette::WindowText));
-        painter.drawText(QRect(x + 18, kMargin - 2, 40, 16), Qt::AlignLeft | Qt::AlignVCenter, label);
-        x += 60;
+        painter.drawText(QRect(x + 22, kMargin - 2, 40, 16), Qt::AlignLeft | Qt::AlignVCenter, label);
+        x += 64;
     }
-    if (!hasComparison())
+    if (!hasComparison()) {
+        painter.setPen(p.color(QPalette::Mid));
+        painter.drawText(chart, Qt::AlignCenter, QStringLiteral("录音后在这里比较音高"));
         return;
+    }
 
     const QString seconds = QStringLiteral("%1 秒").arg(comparison_.durationMs() / 1000, 0, 'f', 1);
     painter.setPen(p.color(QPalette::Mid));
@@ -131,9 +142,9 @@ void PitchComparisonView::paintEvent(QPaintEvent*) {
                      seconds);
 
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(model, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(modelPen);
     painter.drawPath(pathOf(comparison_.modelPitchHz, chart, range));
-    painter.setPen(QPen(take, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(takePen);
     painter.drawPath(pathOf(comparison_.takePitchHz, chart, range));
 
     // Score and hints at the right.

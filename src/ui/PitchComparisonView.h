@@ -2,8 +2,9 @@
 // The result of comparing a learner's take with the model clip: the two pitch curves on the model's time
 // axis (the take warped onto it and moved into the model's register, so the shapes can be compared), the
 // score and up to two hints. Colours come from the palette, which the skin sets, so a change of colour
-// scheme repaints the view: the model's curve in Dark, the take's in Highlight, the grid in Mid, text in
-// WindowText on Base. Before a take is compared the view shows only an empty chart.
+// scheme repaints the view: the model's curve as a broad band in Dark, the take's as a thin line in
+// Highlight, the grid in Mid, text in WindowText on Base. Before a take is compared the view shows only an
+// empty chart with a line saying what will appear there.
 
 #include <QWidget>
 
