@@ -10,7 +10,7 @@
 namespace yx {
 namespace {
 
-// About 3.5 seconds: 2.9 s of voice in 300 ms of silence either side.
+// 3.5 seconds at stretch 1: 2.9 s of voice with 300 ms of silence either side.
 PcmBuffer threeAndAHalfSeconds(double stretch) {
     test::VoiceSpec spec;
     spec.syllables = {test::kVowelA, test::kVowelI, test::kVowelU, test::kVowelE,
@@ -23,8 +23,8 @@ PcmBuffer threeAndAHalfSeconds(double stretch) {
 }
 
 void BM_CompareTakeWithModel(benchmark::State& state) {
-    const PcmBuffer model = threeAndAHalfSeconds(1.0);
-    const PcmBuffer take = threeAndAHalfSeconds(1.1);
+    const PcmBuffer model = threeAndAHalfSeconds(0.9);
+    const PcmBuffer take = threeAndAHalfSeconds(1.0);
     for (auto _ : state)
         benchmark::DoNotOptimize(compareVoices(model, take).score);
     state.counters["take_s"] = take.durationMs() / 1000;
@@ -32,8 +32,8 @@ void BM_CompareTakeWithModel(benchmark::State& state) {
 BENCHMARK(BM_CompareTakeWithModel)->Unit(benchmark::kMillisecond);
 
 void BM_CompareTakeWithAnalysedModel(benchmark::State& state) {
-    const VoiceFeatures model = analyseVoice(threeAndAHalfSeconds(1.0));
-    const PcmBuffer take = threeAndAHalfSeconds(1.1);
+    const VoiceFeatures model = analyseVoice(threeAndAHalfSeconds(0.9));
+    const PcmBuffer take = threeAndAHalfSeconds(1.0);
     for (auto _ : state)
         benchmark::DoNotOptimize(compareVoices(model, analyseVoice(take)).score);
 }
