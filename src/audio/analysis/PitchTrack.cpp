@@ -1,0 +1,109 @@
+#include "audio/analysis/PitchTrack.h"
+
+#include <aubio/aubio.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include "audio/analysis/AnalysisSignal.h"
+#include "audio/analysis/CentredHops.h"
+#include "audio/analysis/VoiceActivity.h"
+#include "core/Error.h"
+
+namespace yx {
+namespace {
+
+constexpr int kWindow = 512;  // 32 ms: YIN looks for periods up to half of it (the lowest pitch)
+constexpr float kMinimumConfidence = 0.6f;  // 1 − the YIN dip; below this the frame has no clear period
+constexpr float kSilenceDb = -60;           // aubio leaves frames quieter than this unvoiced
+constexpr int kMedianSpan = 5;
+constexpr float kOctaveSlipSemitones = 8;
+constexpr int kSlipSpan = 15;
+
+struct AubioDeleter {
+    void operator()(aubio_pitch_t* p) const { del_aubio_pitch(p); }
+    void operator()(fvec_t* v) const { del_fvec(v); }
+};
+
+// Values more than kOctaveSlipSemitones from the middle of the voice around them (kSlipSpan frames either
+// way) moved by an octave towards it: YIN now and then takes twice or half the period, and speech moves
+// less than that within a third of a second.
+void foldOctaveSlips(std::vector<float>& curve) {
+    const std::vector<float> raw = curve;
+    const int count = static_cast<int>(raw.size());
+    std::vector<float> around;
+    for (int k = 0; k < count; ++k) {
+        if (raw[static_cast<std::size_t>(k)] <= 0)
+            continue;
+        around.clear();
+        for (int j = std::max(0, k - kSlipSpan); j <= std::min(count - 1, k + kSlipSpan); ++j)
+            if (raw[static_cast<std::size_t>(j)] > 0)
+                around.push_back(semitonesOf(raw[static_cast<std::size_t>(j)]));
+        std::nth_element(around.begin(), around.begin() + static_cast<std::ptrdiff_t>(around.size() / 2),
+                         around.end());
+        const float middle = around[around.size() / 2];
+        const float st = semitonesOf(raw[static_cast<std::size_t>(k)]);
+        float& hz = curve[static_cast<std::size_t>(k)];
+        if (st > middle + kOctaveSlipSemitones)
+            hz /= 2;
+        else if (st < middle - kOctaveSlipSemitones)
+            hz *= 2;
+    }
+}
+
+// Voiced values in Hz replaced by the median of the voiced values among their neighbours.
+void medianFilter(std::vector<float>& curve) {
+    const std::vector<float> raw = curve;
+    const int count = static_cast<int>(raw.size());
+    std::array<float, kMedianSpan> window{};
+    for (int k = 0; k < count; ++k) {
+        if (raw[static_cast<std::size_t>(k)] <= 0)
+            continue;
+        int n = 0;
+        for (int j = std::max(0, k - kMedianSpan / 2); j <= std::min(count - 1, k + kMedianSpan / 2); ++j)
+            if (raw[static_cast<std::size_t>(j)] > 0)
+                window[static_cast<std::size_t>(n++)] = raw[static_cast<std::size_t>(j)];
+        std::nth_element(window.begin(), window.begin() + n / 2, window.begin() + n);
+        curve[static_cast<std::size_t>(k)] = window[static_cast<std::size_t>(n / 2)];
+    }
+}
+
+}  // namespace
+
+std::vector<float> pitchCurve(const std::vector<float>& samples) {
+    const int frames = static_cast<int>((samples.size() + kHopSamples - 1) / kHopSamples);
+    std::vector<float> curve(static_cast<std::size_t>(frames), 0.0f);
+    if (frames == 0)
+        return curve;
+
+    std::unique_ptr<aubio_pitch_t, AubioDeleter> pitch(
+        new_aubio_pitch("yinfast", kWindow, kHopSamples, kAnalysisRate));
+    if (!pitch)
+        throw Error(QStringLiteral("The pitch tracker could not be set up"));
+    aubio_pitch_set_unit(pitch.get(), "Hz");
+    aubio_pitch_set_silence(pitch.get(), kSilenceDb);
+    std::unique_ptr<fvec_t, AubioDeleter> out(new_fvec(1));
+    feedCentredHops(
+        samples, kWindow, [&](fvec_t* hop) { aubio_pitch_do(pitch.get(), hop, out.get()); },
+        [&](int k) {
+            const float hz = fvec_get_sample(out.get(), 0);
+            const bool voiced = aubio_pitch_get_confidence(pitch.get()) >= kMinimumConfidence &&
+                                hz >= kLowestPitchHz && hz <= kHighestPitchHz;
+            curve[static_cast<std::size_t>(k)] = voiced ? hz : 0.0f;
+        });
+    foldOctaveSlips(curve);
+    medianFilter(curve);
+    return curve;
+}
+
+float semitonesOf(float hz) {
+    return 12.0f * std::log2(hz / 100.0f);
+}
+
+float hzOfSemitones(float semitones) {
+    return 100.0f * std::exp2(semitones / 12.0f);
+}
+
+}  // namespace yx

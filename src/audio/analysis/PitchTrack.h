@@ -1,0 +1,21 @@
+#pragma once
+// The pitch curve F0 of an analysis signal, frame by frame on the voice-activity grid (frame k centred on
+// k × kHopSamples), by the YIN method as aubio computes it in the spectral domain ("yinfast"). Frames
+// without a clear period (unvoiced sounds, silence, noise) carry 0. Octave slips (a value twice or half the
+// voice's) are folded back, and a short median filter smooths what is left.
+
+#include <vector>
+
+namespace yx {
+
+inline constexpr float kLowestPitchHz = 65;
+inline constexpr float kHighestPitchHz = 700;
+
+// One value per frame in Hz, 0 where unvoiced; as many frames as frameLevelsDb gives for the signal.
+std::vector<float> pitchCurve(const std::vector<float>& samples);
+
+// Semitones of `hz` above 100 Hz (a log scale for comparing pitch); `hz` must be positive.
+float semitonesOf(float hz);
+float hzOfSemitones(float semitones);
+
+}  // namespace yx

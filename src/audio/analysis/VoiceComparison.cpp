@@ -1,0 +1,296 @@
+#include "audio/analysis/VoiceComparison.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "audio/analysis/AnalysisSignal.h"
+#include "audio/analysis/Dtw.h"
+#include "audio/analysis/PitchTrack.h"
+#include "audio/analysis/VoiceActivity.h"
+
+namespace yx {
+namespace {
+
+// Below this loudness as recorded the take holds no voice worth analysing; below the second it is too quiet.
+constexpr double kNoVoiceLufs = -60;
+constexpr double kQuietLufs = -42;
+
+// Weighted mean MFCC distance along the alignment at which the sound counts as the same, and as another
+// sound (measured on the course's clips: the same clip slowed, hurried or with noise at 20 dB SNR keeps
+// under 0.8; kana of another vowel lie from 0.8 to 2.5, the lowest where Japanese devoices the vowel).
+constexpr double kSameSoundDistance = 0.6;
+constexpr double kDifferentSoundDistance = 1.5;
+constexpr double kDifferentSoundBelow = 0.5;  // sound similarity under which the sound hint is given
+
+// Pitch: the model's movement is judged when it has this many voiced frames; the RMS difference of the two
+// movements (mean distance in semitones) at which pitch counts as the same, and as unrelated; the share of
+// the model's voiced frames that must be voiced in the take too for the full pitch similarity.
+constexpr int kJudgedVoicedFrames = 10;
+constexpr double kSamePitchSemitones = 0.75;
+constexpr double kUnrelatedPitchSemitones = 2.5;
+constexpr double kFullCoverage = 0.6;
+constexpr double kMovingRangeSemitones = 3.0;  // a model range from which the pitch hints apply
+constexpr double kFlatRangeShare = 0.5;        // a take range under this share of the model's is too flat
+constexpr double kSameDirection = 0.3;         // correlation of the two movements under which they differ
+
+// Tempo: within this ratio either way the timing is as good as the model's; at the second it counts 0.
+constexpr double kFreeTempoRatio = 1.25;
+constexpr double kWorstTempoRatio = 2.0;
+constexpr double kTempoHintRatio = 1.3;
+
+// How much pitch and timing can take off the sound's similarity.
+constexpr double kPitchWeight = 0.4;
+constexpr double kTimingWeight = 0.3;
+
+double clamp01(double v) {
+    return std::clamp(v, 0.0, 1.0);
+}
+
+// The value at `share` (0–1) of the sorted values.
+float quantile(std::vector<float> values, double share) {
+    const auto at =
+        values.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
+std::vector<float> voicedSemitones(const std::vector<float>& pitchHz) {
+    std::vector<float> st;
+    for (float hz : pitchHz)
+        if (hz > 0)
+            st.push_back(semitonesOf(hz));
+    return st;
+}
+
+double correlation(const std::vector<float>& x, const std::vector<float>& y) {
+    const double n = static_cast<double>(x.size());
+    const double mx = std::accumulate(x.begin(), x.end(), 0.0) / n;
+    const double my = std::accumulate(y.begin(), y.end(), 0.0) / n;
+    double sxy = 0, sxx = 0, syy = 0;
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        sxy += (x[k] - mx) * (y[k] - my);
+        sxx += (x[k] - mx) * (x[k] - mx);
+        syy += (y[k] - my) * (y[k] - my);
+    }
+    return sxx > 0 && syy > 0 ? sxy / std::sqrt(sxx * syy) : 0.0;
+}
+
+// The take's pitch on the model's frames: the mean (in semitones) of the voiced take frames aligned to each.
+std::vector<float> warpedTakePitch(const std::vector<std::pair<int, int>>& path, const VoiceFeatures& take,
+                                   int modelFrames) {
+    std::vector<float> sum(static_cast<std::size_t>(modelFrames), 0.0f);
+    std::vector<int> count(static_cast<std::size_t>(modelFrames), 0);
+    for (const auto& [i, j] : path) {
+        const float hz = take.pitchHz[static_cast<std::size_t>(j)];
+        if (hz > 0) {
+            sum[static_cast<std::size_t>(i)] += semitonesOf(hz);
+            ++count[static_cast<std::size_t>(i)];
+        }
+    }
+    std::vector<float> warped(static_cast<std::size_t>(modelFrames), 0.0f);
+    for (std::size_t i = 0; i < warped.size(); ++i)
+        if (count[i] > 0)
+            warped[i] = hzOfSemitones(sum[i] / static_cast<float>(count[i]));
+    return warped;
+}
+
+// Semitones of the frames voiced in both curves, model and take side by side.
+struct PitchPairs {
+    std::vector<float> model;
+    std::vector<float> take;
+};
+
+PitchPairs voicedPairs(const std::vector<float>& model, const std::vector<float>& take) {
+    PitchPairs pairs;
+    for (std::size_t i = 0; i < model.size(); ++i) {
+        if (model[i] > 0 && take[i] > 0) {
+            pairs.model.push_back(semitonesOf(model[i]));
+            pairs.take.push_back(semitonesOf(take[i]));
+        }
+    }
+    return pairs;
+}
+
+// A difference in semitones less whole octaves: a frame an octave off is the tracker's slip, not the voice's.
+float withoutOctaves(float semitones) {
+    return semitones - 12 * std::round(semitones / 12);
+}
+
+// Moves the warped take curve into the model's register: by the median difference of the frames voiced in
+// both. Returns the shift in semitones.
+float transposeToModel(const std::vector<float>& model, std::vector<float>& take) {
+    const PitchPairs pairs = voicedPairs(model, take);
+    if (pairs.model.empty())
+        return 0;
+    std::vector<float> differences(pairs.model.size());
+    for (std::size_t k = 0; k < differences.size(); ++k)
+        differences[k] = pairs.model[k] - pairs.take[k];
+    const float shift = quantile(differences, 0.5);
+    for (float& hz : take)
+        if (hz > 0)
+            hz = hzOfSemitones(semitonesOf(hz) + shift);
+    return shift;
+}
+
+// The mean MFCC distance of the aligned frame pairs, each weighed by the amplitude of the louder frame.
+double weightedDistance(const DtwAlignment& alignment, const VoiceFeatures& model,
+                        const VoiceFeatures& take) {
+    double sum = 0, weights = 0;
+    for (const auto& [i, j] : alignment.path) {
+        const float level =
+            std::max(model.levelDb[static_cast<std::size_t>(i)], take.levelDb[static_cast<std::size_t>(j)]);
+        const double weight = std::pow(10.0, level / 20);
+        sum += weight * featureDistance(model.mfcc.row(i), take.mfcc.row(j), model.mfcc.dimensions);
+        weights += weight;
+    }
+    return weights > 0 ? sum / weights : 0;
+}
+
+// Pitch similarity and hints from the model's curve and the warped, transposed take curve.
+void comparePitch(const std::vector<float>& model, const std::vector<float>& take, VoiceComparison& result,
+                  std::vector<VoiceHint>& hints) {
+    const std::vector<float> modelVoiced = voicedSemitones(model);
+    if (static_cast<int>(modelVoiced.size()) < kJudgedVoicedFrames) {
+        result.pitchSimilarity = 1;  // nothing to judge (whispered or very short model)
+        return;
+    }
+    const PitchPairs pairs = voicedPairs(model, take);
+    const double coverage = static_cast<double>(pairs.model.size()) / static_cast<double>(modelVoiced.size());
+    if (pairs.model.size() < 2) {
+        result.pitchSimilarity = 0;
+        hints.push_back(VoiceHint::PitchDirection);
+        return;
+    }
+    double apart = 0;
+    for (std::size_t k = 0; k < pairs.model.size(); ++k)
+        apart += std::abs(withoutOctaves(pairs.model[k] - pairs.take[k]));
+    apart /= static_cast<double>(pairs.model.size());
+    result.pitchSimilarity =
+        clamp01((kUnrelatedPitchSemitones - apart) / (kUnrelatedPitchSemitones - kSamePitchSemitones)) *
+        clamp01(coverage / kFullCoverage);
+
+    const double modelRange = quantile(modelVoiced, 0.9) - quantile(modelVoiced, 0.1);
+    if (modelRange < kMovingRangeSemitones)
+        return;
+    const double takeRange = quantile(pairs.take, 0.9) - quantile(pairs.take, 0.1);
+    if (takeRange < kFlatRangeShare * modelRange)
+        hints.push_back(VoiceHint::FlatPitch);
+    else if (correlation(pairs.model, pairs.take) < kSameDirection)
+        hints.push_back(VoiceHint::PitchDirection);
+}
+
+}  // namespace
+
+QString hintText(VoiceHint hint) {
+    switch (hint) {
+        case VoiceHint::NoVoice:
+            return QStringLiteral("没有录到声音");
+        case VoiceHint::TooQuiet:
+            return QStringLiteral("声音太小");
+        case VoiceHint::DifferentSound:
+            return QStringLiteral("发音与示范差别较大");
+        case VoiceHint::PitchDirection:
+            return QStringLiteral("音高走向不同");
+        case VoiceHint::FlatPitch:
+            return QStringLiteral("音调起伏不足");
+        case VoiceHint::TooFast:
+            return QStringLiteral("说得太快");
+        case VoiceHint::TooSlow:
+            return QStringLiteral("说得太慢");
+    }
+    return {};
+}
+
+double VoiceFeatures::voiceMs() const {
+    return frames() * VoiceComparison::kFrameMs;
+}
+
+QStringList VoiceComparison::hintTexts() const {
+    QStringList texts;
+    for (VoiceHint hint : hints)
+        texts << hintText(hint);
+    return texts;
+}
+
+VoiceFeatures analyseVoice(const PcmBuffer& sound) {
+    VoiceFeatures features;
+    const AnalysisSignal signal = makeAnalysisSignal(sound);
+    features.originalLufs = signal.originalLufs;
+    if (!(signal.originalLufs >= kNoVoiceLufs))
+        return features;
+    const std::vector<float> levels = frameLevelsDb(signal.samples);
+    const VoiceSpan span = findVoice(levels);
+    if (span.empty())
+        return features;
+    features.hasVoice = true;
+    features.voiceStartMs = span.first * VoiceComparison::kFrameMs;
+    // Only the voice is analysed, with a window's worth of the sound on either side.
+    constexpr int kContextFrames = 7;  // more than half the longest analysis window
+    const int firstFrame = std::max(0, span.first - kContextFrames);
+    const int end =
+        std::min(static_cast<int>(signal.samples.size()), (span.last + 1 + kContextFrames) * kHopSamples);
+    const std::vector<float> part(signal.samples.begin() + firstFrame * kHopSamples,
+                                  signal.samples.begin() + end);
+    const int offset = span.first - firstFrame;
+    const std::vector<float> pitch = pitchCurve(part);
+    features.pitchHz.assign(pitch.begin() + offset, pitch.begin() + offset + span.frames());
+    features.mfcc = mfccFeatures(part).slice(offset, span.frames());
+    features.levelDb.assign(levels.begin() + span.first, levels.begin() + span.last + 1);
+    const float loudest = *std::max_element(features.levelDb.begin(), features.levelDb.end());
+    for (float& level : features.levelDb)
+        level -= loudest;
+    return features;
+}
+
+VoiceComparison compareVoices(const VoiceFeatures& model, const VoiceFeatures& take) {
+    VoiceComparison result;
+    if (!model.hasVoice)
+        return result;
+    result.compared = true;
+    result.modelPitchHz = model.pitchHz;
+    if (!take.hasVoice) {
+        result.hints = {VoiceHint::NoVoice};
+        result.takePitchHz.assign(model.pitchHz.size(), 0.0f);
+        return result;
+    }
+
+    std::vector<VoiceHint> hints;
+    if (take.originalLufs < kQuietLufs)
+        hints.push_back(VoiceHint::TooQuiet);
+
+    const DtwAlignment alignment = alignByDtw(model.mfcc, take.mfcc);
+    result.soundDistance = weightedDistance(alignment, model, take);
+    result.soundSimilarity = clamp01((kDifferentSoundDistance - result.soundDistance) /
+                                     (kDifferentSoundDistance - kSameSoundDistance));
+    if (result.soundSimilarity < kDifferentSoundBelow)
+        hints.push_back(VoiceHint::DifferentSound);
+
+    result.takePitchHz = warpedTakePitch(alignment.path, take, model.frames());
+    result.takeTransposeSemitones = transposeToModel(result.modelPitchHz, result.takePitchHz);
+    comparePitch(result.modelPitchHz, result.takePitchHz, result, hints);
+
+    result.tempoRatio = static_cast<double>(take.frames()) / model.frames();
+    const double stretch = std::abs(std::log(result.tempoRatio));
+    result.timingSimilarity = clamp01((std::log(kWorstTempoRatio) - stretch) /
+                                      (std::log(kWorstTempoRatio) - std::log(kFreeTempoRatio)));
+    if (result.tempoRatio > kTempoHintRatio)
+        hints.push_back(VoiceHint::TooSlow);
+    else if (result.tempoRatio < 1 / kTempoHintRatio)
+        hints.push_back(VoiceHint::TooFast);
+
+    const double score = 100 * result.soundSimilarity * (1 - kPitchWeight * (1 - result.pitchSimilarity)) *
+                         (1 - kTimingWeight * (1 - result.timingSimilarity));
+    result.score = static_cast<int>(std::lround(score));
+    std::stable_sort(hints.begin(), hints.end());
+    if (hints.size() > 2)
+        hints.resize(2);
+    result.hints = hints;
+    return result;
+}
+
+VoiceComparison compareVoices(const PcmBuffer& model, const PcmBuffer& take) {
+    return compareVoices(analyseVoice(model), analyseVoice(take));
+}
+
+}  // namespace yx

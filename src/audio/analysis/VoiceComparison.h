@@ -1,0 +1,78 @@
+#pragma once
+// The comparison of a learner's take with the model clip. Both sounds are brought to one loudness, trimmed
+// to their voice, and described by their pitch curve and MFCC features; the take is aligned to the model by
+// dynamic time warping. From the alignment come a similarity score 0–100 and up to two short hints in
+// Chinese, and the two pitch curves on the model's time axis for drawing.
+//
+// The score is the sound's similarity (mean MFCC distance along the alignment, each pair of frames weighed
+// by the amplitude of the louder, so that the vowels count more than soft edges and noise), lowered by a
+// differing pitch movement and by a tempo far from the model's. Pitch is compared as movement: each speaker's
+// curve is taken relative to its own middle, so a learner with a lower or higher voice than the model is not
+// marked down.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "audio/AudioFile.h"
+#include "audio/analysis/Mfcc.h"
+
+namespace yx {
+
+// The fixed table of hints, in the order of their weight (the first two that apply are given).
+enum class VoiceHint {
+    NoVoice,         // 没有录到声音
+    TooQuiet,        // 声音太小
+    DifferentSound,  // 发音与示范差别较大
+    PitchDirection,  // 音高走向不同
+    FlatPitch,       // 音调起伏不足
+    TooFast,         // 说得太快
+    TooSlow,         // 说得太慢
+};
+QString hintText(VoiceHint hint);
+
+// What the comparison needs of one sound; the model's can be kept and compared with several takes.
+struct VoiceFeatures {
+    double originalLufs = 0;     // loudness as recorded (-infinity for silence)
+    bool hasVoice = false;       // false when nothing rose above the noise floor
+    double voiceStartMs = 0;     // where the voice begins in the sound
+    std::vector<float> pitchHz;  // per 10 ms frame of the voice, 0 where unvoiced
+    FeatureMatrix mfcc;          // per 10 ms frame of the voice
+    std::vector<float> levelDb;  // per 10 ms frame of the voice, relative to its loudest frame (≤ 0)
+
+    int frames() const { return static_cast<int>(pitchHz.size()); }
+    double voiceMs() const;
+};
+
+VoiceFeatures analyseVoice(const PcmBuffer& sound);
+
+struct VoiceComparison {
+    static constexpr double kFrameMs = 10;
+
+    bool compared = false;         // false when the model itself holds no voice: no score can be given
+    int score = 0;                 // 0–100
+    std::vector<VoiceHint> hints;  // at most two
+
+    // For drawing, one value per frame of the model's voice (kFrameMs apart), 0 where unvoiced.
+    std::vector<float> modelPitchHz;
+    // The take's pitch warped onto the model's frames and moved into the model's register by
+    // takeTransposeSemitones.
+    std::vector<float> takePitchHz;
+    float takeTransposeSemitones = 0;
+
+    // The parts of the score, each 0–1 (1: like the model), and the take's length over the model's.
+    double soundSimilarity = 0;
+    double pitchSimilarity = 0;
+    double timingSimilarity = 0;
+    double tempoRatio = 1;
+    double soundDistance = 0;  // mean MFCC distance along the alignment, louder frames weighing more
+
+    QStringList hintTexts() const;
+    double durationMs() const { return static_cast<double>(modelPitchHz.size()) * kFrameMs; }
+};
+
+VoiceComparison compareVoices(const VoiceFeatures& model, const VoiceFeatures& take);
+VoiceComparison compareVoices(const PcmBuffer& model, const PcmBuffer& take);
+
+}  // namespace yx
