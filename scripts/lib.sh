@@ -9,7 +9,7 @@ YX_PROGRAM="$YX_BUILD/yuexue"
 YX_PACKAGES=(
     build-essential cmake ninja-build pkg-config git clang-format ccache
     qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
-    libsqlcipher-dev libmpg123-dev libmp3lame-dev libsoundtouch-dev
+    libsqlcipher-dev libmpg123-dev libmp3lame-dev libsoundtouch-dev libsamplerate0-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev libssl-dev
     fonts-noto-cjk xdg-utils
     pulseaudio pulseaudio-utils sox libsox-fmt-mp3
