@@ -12,7 +12,7 @@ YX_PACKAGES=(
     libsqlcipher-dev libmpg123-dev libmp3lame-dev libsoundtouch-dev libsamplerate0-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev libssl-dev
     fonts-noto-cjk xdg-utils
-    pulseaudio pulseaudio-utils sox libsox-fmt-mp3
+    pulseaudio pulseaudio-utils sox libsox-fmt-mp3 mpg123 ffmpeg
     espeak-ng kakasi open-jtalk open-jtalk-mecab-naist-jdic hts-voice-nitech-jp-atr503-m001
     xvfb xauth imagemagick
 )
