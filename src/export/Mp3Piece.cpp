@@ -1,6 +1,7 @@
 #include "export/Mp3Piece.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "audio/SampleRateConverter.h"
 #include "export/Mp3Stream.h"
@@ -14,6 +15,9 @@ qint64 Mp3Piece::bytesOfFrames(int n) const {
 }
 
 std::optional<Mp3Piece> encodePiece(const float* pcm, qint64 frames, const std::atomic<bool>& cancel) {
+    // LAME fills some tables of its own when its first encoder starts, without a lock: that one starts alone.
+    static std::once_flag tablesFilled;
+    std::call_once(tablesFilled, [] { Mp3Encoder first(kExportRate, kExportChannels); });
     Mp3Encoder encoder(kExportRate, kExportChannels);
     QByteArray stream;
     constexpr qint64 kStep = kExportRate;  // one second between looks at `cancel`

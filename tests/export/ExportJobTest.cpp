@@ -16,6 +16,8 @@ namespace {
 using test::Decoded;
 using test::ExportFixture;
 
+class ExportJobTest : public ExportFixture {};
+
 qint64 msToFrames(double ms) {
     return static_cast<qint64>(ms * 44.1);
 }
@@ -92,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExportLengthTest,
 
 // Each play lies where the clips and pauses before it put it, give or take 15 ms; the pauses decode to
 // exact zeros and there is no pause after the last play.
-TEST_F(ExportFixture, PlaysSitInPlaceAndPausesAreExactSilence) {
+TEST_F(ExportJobTest, PlaysSitInPlaceAndPausesAreExactSilence) {
     const std::vector<int> ms = {400, 250, 730};
     for (int i = 0; i < 3; ++i)
         word(2, QStringLiteral("QELTD0201%1").arg(i),
@@ -127,7 +129,7 @@ TEST_F(ExportFixture, PlaysSitInPlaceAndPausesAreExactSilence) {
     EXPECT_EQ(at, decoded.frames());
 }
 
-TEST_F(ExportFixture, MonoClipAt22050AmongStereoClips) {
+TEST_F(ExportJobTest, MonoClipAt22050AmongStereoClips) {
     word(4, QStringLiteral("QELTD040101"), test::toneMp3(400, 44100, 2));
     word(4, QStringLiteral("QELTD040102"), test::toneMp3(600, 22050, 1, 1000));
     word(4, QStringLiteral("QELTD040103"), test::toneMp3(300, 48000, 2));
@@ -189,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExportBadClipTest,
                                            BadClipCase{"GarbageAtTheEnd", QByteArray(4096, '\x55'), true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ExportFixture, AllClipsBadMakesNoFileAndKeepsTheEarlierOne) {
+TEST_F(ExportJobTest, AllClipsBadMakesNoFileAndKeepsTheEarlierOne) {
     word(6, QStringLiteral("QELTD060101"), QByteArray("junk"));
     word(6, QStringLiteral("QELTD060102"), QByteArray());
     const QString path = QDir(out).filePath(exportFileName(6, ExportKind::Words));
@@ -202,7 +204,7 @@ TEST_F(ExportFixture, AllClipsBadMakesNoFileAndKeepsTheEarlierOne) {
     EXPECT_FALSE(QFileInfo::exists(ExportFile::partPath(path)));
 }
 
-TEST_F(ExportFixture, LessonWithoutClipsMakesNoFileAndSaysSo) {
+TEST_F(ExportJobTest, LessonWithoutClipsMakesNoFileAndSaysSo) {
     words(1, 2, 200);
     const test::Outcome outcome = run(request(7, 2, 1));
     ASSERT_TRUE(outcome.result);
@@ -214,7 +216,7 @@ TEST_F(ExportFixture, LessonWithoutClipsMakesNoFileAndSaysSo) {
 
 // ------------------------------------------------------------------------------------------------------------
 
-TEST_F(ExportFixture, StopMidwayLeavesAShorterFileThatDecodes) {
+TEST_F(ExportJobTest, StopMidwayLeavesAShorterFileThatDecodes) {
     words(8, 12, 300);
     store.emplace(content.folder());
     ExportJob job(*store, clock);
@@ -244,7 +246,7 @@ TEST_F(ExportFixture, StopMidwayLeavesAShorterFileThatDecodes) {
     expectCleanFile(result.file, decoded.frames(), static_cast<int>(plays) * 2);
 }
 
-TEST_F(ExportFixture, EarlyStopLeavesNoFileAndKeepsTheEarlierOne) {
+TEST_F(ExportJobTest, EarlyStopLeavesNoFileAndKeepsTheEarlierOne) {
     words(9, 5, 300);
     const QString name = QStringLiteral("out/") + exportFileName(9, ExportKind::Words);
     dir.write(name, "earlier export");
@@ -261,7 +263,7 @@ TEST_F(ExportFixture, EarlyStopLeavesNoFileAndKeepsTheEarlierOne) {
     EXPECT_FALSE(QFileInfo::exists(ExportFile::partPath(dir.file(name))));
 }
 
-TEST_F(ExportFixture, FinishedExportReplacesTheEarlierFile) {
+TEST_F(ExportJobTest, FinishedExportReplacesTheEarlierFile) {
     words(9, 2, 300);
     const QString name = QStringLiteral("out/") + exportFileName(9, ExportKind::Words);
     dir.write(name, "earlier export");
@@ -272,7 +274,7 @@ TEST_F(ExportFixture, FinishedExportReplacesTheEarlierFile) {
 
 // A write that fails midway (here the file size limit, as a full disk would) ends the export with an error,
 // removes the ".part" and leaves the earlier file as it was.
-TEST_F(ExportFixture, FailedWriteKeepsTheEarlierFileAndLeavesNoPart) {
+TEST_F(ExportJobTest, FailedWriteKeepsTheEarlierFileAndLeavesNoPart) {
     words(10, 20, 500);
     const QString name = QStringLiteral("out/") + exportFileName(10, ExportKind::Words);
     const QByteArray earlier(200000, 'e');
@@ -298,7 +300,7 @@ TEST_F(ExportFixture, FailedWriteKeepsTheEarlierFileAndLeavesNoPart) {
     EXPECT_FALSE(outcome.progress.empty());  // it failed midway, after clips had been written
 }
 
-TEST_F(ExportFixture, OutputThatCannotBeCreatedFails) {
+TEST_F(ExportJobTest, OutputThatCannotBeCreatedFails) {
     words(1, 2, 200);
     ExportRequest r = request(1, 1, 1);
     r.folder = dir.file(QStringLiteral("no such folder"));
@@ -308,7 +310,7 @@ TEST_F(ExportFixture, OutputThatCannotBeCreatedFails) {
     EXPECT_FALSE(QFileInfo::exists(r.folder));
 }
 
-TEST_F(ExportFixture, RootFolderAndEmptyFolderAreRefused) {
+TEST_F(ExportJobTest, RootFolderAndEmptyFolderAreRefused) {
     words(1, 2, 200);
     for (const QString& folder : {QStringLiteral("/"), QString(), QStringLiteral("  ")}) {
         ExportRequest r = request(1, 1, 1);
@@ -321,7 +323,7 @@ TEST_F(ExportFixture, RootFolderAndEmptyFolderAreRefused) {
 
 // ------------------------------------------------------------------------------------------------------------
 
-TEST_F(ExportFixture, TwoExportsInARowHoldOnlyTheirOwnClips) {
+TEST_F(ExportJobTest, TwoExportsInARowHoldOnlyTheirOwnClips) {
     words(1, 4, 300);
     words(2, 2, 700);
     store.emplace(content.folder());
@@ -336,7 +338,7 @@ TEST_F(ExportFixture, TwoExportsInARowHoldOnlyTheirOwnClips) {
     expectCleanFile(second.result->file, expectedFrames({700, 700}, 2, 1), 8);
 }
 
-TEST_F(ExportFixture, PlaysAndPauseAreKeptInRange) {
+TEST_F(ExportJobTest, PlaysAndPauseAreKeptInRange) {
     words(1, 1, 200);
     word(1, QStringLiteral("QELTD010199"), test::toneMp3(250));
     const test::Outcome many = run(request(1, 25, 9));
