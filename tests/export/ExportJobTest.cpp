@@ -9,6 +9,7 @@
 
 #include "ExportFixture.h"
 #include "export/ExportFile.h"
+#include "export/Mp3Stream.h"
 
 namespace yx {
 namespace {
@@ -35,6 +36,20 @@ void expectCleanFile(const QString& file, qint64 expected, int segments) {
     EXPECT_TRUE(probed.contains(QStringLiteral("channels=2"))) << probed.toStdString();
     EXPECT_TRUE(probed.contains(QStringLiteral("bit_rate=128000"))) << probed.toStdString();
     EXPECT_TRUE(test::mpg123Format(file).contains(QStringLiteral("cbr128 44100 j-s")));
+    // The tag frame states the file as it is.
+    QFile mp3File(file);
+    ASSERT_TRUE(mp3File.open(QIODevice::ReadOnly));
+    const QByteArray bytes = mp3File.readAll();
+    const std::vector<qint64> frames = mp3::frameOffsets(bytes);
+    ASSERT_GT(frames.size(), 1u);
+    const QByteArray tagFrame = bytes.left(frames[1]);
+    const mp3::TagFields tag = mp3::readTag(tagFrame);
+    EXPECT_EQ(tag.audioFrames, static_cast<qint64>(frames.size()) - 1);
+    EXPECT_EQ(tag.fileBytes, bytes.size());
+    EXPECT_EQ(tag.musicLength, bytes.size());
+    EXPECT_EQ(tag.musicCrc, mp3::crc16(bytes.constData() + frames[1], bytes.size() - frames[1]));
+    EXPECT_EQ(tag.tagCrc, mp3::crc16(tagFrame.constData(), 190));
+    EXPECT_EQ(tag.encoderDelay, 576);
     for (const Decoded& decoded : {test::decodeWithMpg123(file), test::decodeWithFfmpeg(file)}) {
         EXPECT_EQ(decoded.errors, QString());
         EXPECT_LE(std::abs(decoded.frames() - expected), msToFrames(30) * segments);
