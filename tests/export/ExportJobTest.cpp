@@ -259,6 +259,12 @@ TEST_F(ExportJobTest, StopMidwayLeavesAShorterFileThatDecodes) {
     EXPECT_EQ(decoded.frames(), plays * msToFrames(300) + (plays - 1) * 44100);
     EXPECT_GE(plays, 2 * 3);
     expectCleanFile(result.file, decoded.frames(), static_cast<int>(plays) * 2);
+
+    // The same job exports again at once, untouched by the stopped export's leftovers.
+    const test::Outcome again = run(job, request(8, 1, 2));
+    ASSERT_TRUE(again.result);
+    EXPECT_FALSE(again.result->stopped);
+    expectCleanFile(again.result->file, expectedFrames(std::vector<int>(12, 300), 1, 2), 24);
 }
 
 TEST_F(ExportJobTest, EarlyStopLeavesNoFileAndKeepsTheEarlierOne) {
