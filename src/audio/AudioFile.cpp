@@ -56,7 +56,7 @@ public:
         if (mpg123_open_feed(handle_) != MPG123_OK ||
             mpg123_feed(handle_, reinterpret_cast<const unsigned char*>(bytes.constData()),
                         static_cast<size_t>(bytes.size())) != MPG123_OK)
-            fail();
+            failToOpen();
         // Decode up to the first format report, so rate and channels are known from the start.
         long rate = 0;
         int channels = 0;
@@ -69,7 +69,7 @@ public:
                 break;
             }
             if (rc != MPG123_OK)
-                fail();
+                failToOpen();
         }
         rate_ = static_cast<int>(rate);
         channels_ = channels;
@@ -101,9 +101,16 @@ public:
     }
 
 private:
-    [[noreturn]] void fail() {
-        throw Error(
+    Error decodeError() const {
+        return Error(
             QStringLiteral("Cannot decode %1: %2").arg(name_, QString::fromUtf8(mpg123_strerror(handle_))));
+    }
+    [[noreturn]] void fail() { throw decodeError(); }
+    // A reader whose constructor throws is never destroyed, so the handle goes before the error is thrown.
+    [[noreturn]] void failToOpen() {
+        const Error error = decodeError();
+        mpg123_delete(handle_);
+        throw error;
     }
 
     QString name_;
