@@ -13,7 +13,7 @@ YX_PACKAGES=(
     libebur128-dev libaubio-dev libsamplerate0-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev libssl-dev
     fonts-noto-cjk xdg-utils
-    pulseaudio pulseaudio-utils sox libsox-fmt-mp3
+    pulseaudio pulseaudio-utils sox libsox-fmt-mp3 mpg123 ffmpeg
     espeak-ng kakasi open-jtalk open-jtalk-mecab-naist-jdic hts-voice-nitech-jp-atr503-m001
     xvfb xauth imagemagick
 )

@@ -60,7 +60,7 @@ public:
         if (mpg123_replace_reader_handle(handle_, &Mp3Reader::readBytes, &Mp3Reader::seekBytes, nullptr) !=
                 MPG123_OK ||
             mpg123_open_handle(handle_, this) != MPG123_OK)
-            fail();
+            failToOpen();
         // Decode up to the first format report, so rate and channels are known from the start.
         long rate = 0;
         int channels = 0;
@@ -73,7 +73,7 @@ public:
                 break;
             }
             if (rc != MPG123_OK)
-                fail();
+                failToOpen();
         }
         rate_ = static_cast<int>(rate);
         channels_ = channels;
@@ -126,9 +126,16 @@ private:
         return static_cast<off_t>(target);
     }
 
-    [[noreturn]] void fail() {
-        throw Error(
+    Error decodeError() const {
+        return Error(
             QStringLiteral("Cannot decode %1: %2").arg(name_, QString::fromUtf8(mpg123_strerror(handle_))));
+    }
+    [[noreturn]] void fail() { throw decodeError(); }
+    // A reader whose constructor throws is never destroyed, so the handle goes before the error is thrown.
+    [[noreturn]] void failToOpen() {
+        const Error error = decodeError();
+        mpg123_delete(handle_);
+        throw error;
     }
 
     QByteArray bytes_;

@@ -102,6 +102,12 @@ QStringList ContentStore::lessonNames(const QString& unitTitle) {
     return readStrings(q);
 }
 
+QStringList ContentStore::allLessonNames() {
+    SqliteStatement q = database(schema::kJapaneseWordText)
+                            .prepare(QStringLiteral("SELECT Lesson FROM Lesson ORDER BY rowid"));
+    return readStrings(q);
+}
+
 std::vector<WordRecord> ContentStore::words(const QString& lesson) {
     SqliteStatement q =
         database(schema::kJapaneseWordText)

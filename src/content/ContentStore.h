@@ -93,6 +93,8 @@ public:
 
     QStringList unitTitles();
     QStringList lessonNames(const QString& unitTitle);
+    // Every lesson of every unit, in table order (the lesson list of the MP3 export).
+    QStringList allLessonNames();
     std::vector<WordRecord> words(const QString& lesson);
     // Texts of one kind: rows whose Lesson is `lesson` + " " + `kind`.
     std::vector<TextRecord> texts(const QString& lesson, const QString& kind);

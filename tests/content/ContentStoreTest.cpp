@@ -93,6 +93,10 @@ TEST_F(ContentStoreTest, UnitsAndLessonsInTableOrderWithQuotes) {
     EXPECT_EQ(store.lessonNames(quoted),
               (QStringList{QStringLiteral("晨风教程初级第3课"), QStringLiteral("晨风教程初级第2课")}));
     EXPECT_TRUE(store.lessonNames(QStringLiteral("no such unit")).isEmpty());
+    // The whole list keeps table order across units.
+    EXPECT_EQ(store.allLessonNames(),
+              (QStringList{QStringLiteral("晨风教程初级第3课"), QStringLiteral("晨风教程初级第1课"),
+                           QStringLiteral("晨风教程初级第2课")}));
 }
 
 TEST_F(ContentStoreTest, AllTextsOfLessonOneExcludeLessonTen) {
