@@ -39,7 +39,8 @@ TEST(BadClip, AnMp3CutShortPlaysWhatIsThereOrNamesTheClip) {
         {n / 4, 0.15 * fullMs, 0.35 * fullMs},
         {n / 2, 0.4 * fullMs, 0.6 * fullMs},
         {n / 2 + 77, 0.4 * fullMs, 0.6 * fullMs},  // inside a frame
-        {n - 1, 0.9 * fullMs, fullMs},
+        // Without the whole last frame the encoder's padding is not known, so up to one frame more plays.
+        {n - 1, 0.9 * fullMs, fullMs + 27},
     };
     for (const Case& c : cases) {
         const QByteArray cut = mp3.left(c.length);
