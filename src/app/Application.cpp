@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "core/Error.h"
+
 namespace yx {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -16,12 +18,8 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        const QString text = QString::fromUtf8(e.what());
-        if (prompts_) {
-            prompts_->show(Prompts::Icon::Error, Prompts::Buttons::Ok, text, applicationDisplayName());
-        } else {
+        if (!handleError(e))
             std::fprintf(stderr, "%s\n", e.what());
-        }
         return true;
     }
 }

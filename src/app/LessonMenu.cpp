@@ -1,5 +1,7 @@
 #include "app/LessonMenu.h"
 
+#include "core/Error.h"
+
 #include <QMenu>
 
 #include "frames/common/LearningFrame.h"
@@ -45,7 +47,7 @@ void LessonMenu::InitLesson_Menu(QMenu* fullScreenMenu) {
             lessonItem->setCheckable(true);
             lessonItem->setChecked(frame && frame->Lesson == lesson);
             connect(lessonItem, &QAction::triggered, this,
-                    [this, lessonItem] { Select_MenuItemsClick(lessonItem); });
+                    guardedSlot([this, lessonItem] { Select_MenuItemsClick(lessonItem); }));
         }
     }
 

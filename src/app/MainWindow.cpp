@@ -13,6 +13,7 @@
 #include "app/HomePage.h"
 #include "app/LessonMenu.h"
 #include "app/StatusBar.h"
+#include "core/Error.h"
 #include "frames/common/FrameServices.h"
 #include "frames/common/LearningFrame.h"
 #include "frames/common/SharedState.h"
@@ -74,7 +75,7 @@ MainWindow::MainWindow(FrameServices& services, const FrameRegistry& frames, Les
     Old_Time = context_.clock.tickCount();
     state_.HintShowCount = static_cast<qint16>(context_.config.read(settings::System::Hint_TS));
     if (state_.HintShowCount < 3)
-        context_.config.write(settings::System::Hint_TS, state_.HintShowCount + 1);
+        guarded([this] { context_.config.write(settings::System::Hint_TS, state_.HintShowCount + 1); });
     switch (context_.config.read(settings::System::MyFormState)) {
         case 0:
             setWindowState(Qt::WindowNoState);
@@ -166,7 +167,7 @@ void MainWindow::ChangeSkinColor(int skinColor) {
 
 void MainWindow::colourButtonClick(int index) {
     ChangeSkinColor(index);
-    context_.config.write(settings::System::SkinColor, index);
+    guarded([this, index] { context_.config.write(settings::System::SkinColor, index); });
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -190,7 +191,7 @@ void MainWindow::FormShow() {
     FirstPageOnlyOne = true;
     FirstPage_BZ = shown <= 2;
     if (FirstPage_BZ)
-        context_.config.write(settings::System::FirstPageTS, shown + 1);
+        guarded([this, shown] { context_.config.write(settings::System::FirstPageTS, shown + 1); });
     ChangeSkinColor(context_.config.read(settings::System::SkinColor));
 }
 
@@ -268,7 +269,7 @@ void MainWindow::centreOnScreen() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (!isMinimized())
-        context_.config.write(settings::System::MyFormState, isMaximized() ? 1 : 0);
+        guarded([this] { context_.config.write(settings::System::MyFormState, isMaximized() ? 1 : 0); });
     if (!context_.prompts.question(kExitQuestion))
         return;
     LessonMenu::removeFromFullScreenMenu(popupMenuFullScreen_);

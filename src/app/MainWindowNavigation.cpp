@@ -11,6 +11,7 @@
 #include "app/HomePage.h"
 #include "app/MainWindow.h"
 #include "app/Publisher.h"
+#include "core/Error.h"
 #include "ui/BarFrame.h"
 #include "ui/NavigationBar.h"
 
@@ -133,7 +134,8 @@ void MainWindow::connectBarButton(QToolButton* button, const BarButtonSpec& defi
         case BarAction::None:
             break;
     }
-    connect(button, &QToolButton::clicked, this, std::move(action));
+    if (action)
+        connect(button, &QToolButton::clicked, this, guardedSlot(std::move(action)));
 }
 
 void MainWindow::helpClick() {

@@ -1,5 +1,7 @@
 #include "core/Clock.h"
 
+#include "core/Error.h"
+
 #include <algorithm>
 
 #include <QElapsedTimer>
@@ -44,7 +46,7 @@ void Timer::fired() {
         clock_.arm(this, interval_);
     }
     if (callback_)
-        callback_();
+        guarded(callback_);
 }
 
 // ---------------------------------------------------------------------------------------------------------

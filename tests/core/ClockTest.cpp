@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <QStringList>
+
 #include "core/Clock.h"
+#include "core/Error.h"
 
 namespace yx {
 namespace {
@@ -132,6 +135,33 @@ TEST(ManualClock, TickCountWrapsAt32Bits) {
     clock.advance(0x200);
     EXPECT_EQ(clock.tickCount(), 0x100u);
     EXPECT_EQ(clock.tickCount() - 0xFFFFFF00u, 0x200u);
+}
+
+}  // namespace
+}  // namespace yx
+
+namespace yx {
+namespace {
+
+// An error raised by a timer's work ends that work only: it goes to the error handler and the timer keeps
+// its rhythm. With no handler installed it reaches the caller as before.
+TEST(TimerErrorTest, AnErrorGoesToTheHandlerAndTheTimerGoesOn) {
+    ManualClock clock;
+    Timer timer(clock, 100, false);
+    int runs = 0;
+    timer.setCallback([&runs] {
+        ++runs;
+        throw Error(QStringLiteral("无法写入 Config.ini"));
+    });
+    QStringList shown;
+    const ErrorHandler previous = setErrorHandler([&shown](const QString& m) { shown << m; });
+    timer.start();
+    clock.advance(300);
+    setErrorHandler(previous);
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(shown, QStringList(3, QStringLiteral("无法写入 Config.ini")));
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_THROW(clock.advance(100), Error);
 }
 
 }  // namespace

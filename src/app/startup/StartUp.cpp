@@ -1,7 +1,9 @@
 #include "app/startup/StartUp.h"
 
+#include <QApplication>
+#include <QScopeGuard>
+
 #include "app/AboutForm.h"
-#include "app/Application.h"
 #include "app/FrameRegistry.h"
 #include "app/LessonMenu.h"
 #include "app/MainWindow.h"
@@ -11,6 +13,7 @@
 #include "content/ContentStore.h"
 #include "core/Clock.h"
 #include "core/ConfigIni.h"
+#include "core/Error.h"
 #include "frames/common/AppContext.h"
 #include "frames/common/ClipPlayback.h"
 #include "frames/common/FrameServices.h"
@@ -36,14 +39,19 @@ void initialisePlayer(SoundPlay& player) {
 
 }  // namespace
 
-int runProgram(Application& app) {
-    QtClock clock;
+int runProgram(QApplication& app, StartUpOptions options) {
+    QtClock realClock;
+    Clock& clock = options.clock ? *options.clock : realClock;
     MessageBoxPrompts prompts;
-    app.setPrompts(&prompts);
+    // An error that ends an action of the learner's is shown in the error box; the program carries on.
+    const ErrorHandler previousHandler = setErrorHandler([&prompts, &app](const QString& message) {
+        prompts.show(Prompts::Icon::Error, Prompts::Buttons::Ok, message, app.applicationDisplayName());
+    });
+    const auto restoreHandler = qScopeGuard([&previousHandler] { setErrorHandler(previousHandler); });
     Skin skin;
     skin.install(app);
 
-    const ProgramFolder folder = ProgramFolder::ofExecutable();
+    const ProgramFolder folder = options.folder;
     ConfigIni config(folder.configPath());
     skin.apply(config.read(settings::System::SkinColor));
     AppContext context{folder, clock, config, prompts, skin};
@@ -73,7 +81,8 @@ int runProgram(Application& app) {
                            .sound = player,
                            .recorder = recorder,
                            .PlaySound = [&clips](const QString& code, double tempo, bool mute) {
-                               clips.PlaySound(code, tempo, mute);
+                               // A clip that cannot be found or read is named in the error box.
+                               guarded([&] { clips.PlaySound(code, tempo, mute); });
                            }};
     const FrameRegistry frames({wordFrameKinds(), textFrameKinds(), voiceFrameKinds()});
 

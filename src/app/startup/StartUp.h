@@ -1,11 +1,20 @@
 #pragma once
 // The program's start-up sequence: services, the splash, the main window and the message loop.
 
+#include "core/Clock.h"
+#include "core/ProgramFolder.h"
+
+class QApplication;
+
 namespace yx {
 
-class Application;
+struct StartUpOptions {
+    ProgramFolder folder = ProgramFolder::ofExecutable();
+    // The clock the program runs on; null: the real one (a test drives start-up on a manual clock).
+    Clock* clock = nullptr;
+};
 
 // Runs the program to its end and returns the exit code.
-int runProgram(Application& app);
+int runProgram(QApplication& app, StartUpOptions options = {});
 
 }  // namespace yx

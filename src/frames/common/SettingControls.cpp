@@ -8,6 +8,7 @@
 #include <QToolTip>
 
 #include "core/ConfigIni.h"
+#include "core/Error.h"
 
 namespace yx {
 namespace {
@@ -35,13 +36,13 @@ QSpinBox* SettingControls::spinEdit(QWidget* parent, const QString& name, const 
     spin->setObjectName(name);
     spin->setRange(min, max);
     spin->setValue(min);
-    QObject::connect(spin, &QSpinBox::valueChanged, spin, [this, key, changed](int value) {
-        if (guard_)
-            return;
-        config_.write(key, value);
-        if (changed)
-            changed(value);
-    });
+    QObject::connect(spin, &QSpinBox::valueChanged, spin, guardedSlot([this, key, changed](int value) {
+                         if (guard_)
+                             return;
+                         config_.write(key, value);
+                         if (changed)
+                             changed(value);
+                     }));
     return spin;
 }
 
@@ -49,13 +50,13 @@ QCheckBox* SettingControls::checkBox(QWidget* parent, const QString& name, const
                                      const BoolKey& key, std::function<void(bool)> changed) {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
-    QObject::connect(box, &QCheckBox::toggled, box, [this, key, changed](bool checked) {
-        if (guard_)
-            return;
-        config_.write(key, checked);
-        if (changed)
-            changed(checked);
-    });
+    QObject::connect(box, &QCheckBox::toggled, box, guardedSlot([this, key, changed](bool checked) {
+                         if (guard_)
+                             return;
+                         config_.write(key, checked);
+                         if (changed)
+                             changed(checked);
+                     }));
     return box;
 }
 
@@ -69,13 +70,13 @@ QSlider* SettingControls::trackBar(QWidget* parent, const QString& name, const I
     slider->setTickPosition(QSlider::TicksBothSides);
     QObject::connect(slider, &QSlider::sliderMoved, slider,
                      [slider](int position) { showPositionTip(slider, position); });
-    QObject::connect(slider, &QSlider::valueChanged, slider, [this, key, changed](int value) {
-        if (guard_)
-            return;
-        config_.write(key, value);
-        if (changed)
-            changed(value);
-    });
+    QObject::connect(slider, &QSlider::valueChanged, slider, guardedSlot([this, key, changed](int value) {
+                         if (guard_)
+                             return;
+                         config_.write(key, value);
+                         if (changed)
+                             changed(value);
+                     }));
     return slider;
 }
 
