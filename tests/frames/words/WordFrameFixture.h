@@ -92,6 +92,14 @@ protected:
         return *frame;
     }
 
+    // Makes the frame as open() does, enters `mode` with its button and lets the lesson load.
+    TWordFrame01& openInMode(int mode) {
+        open();
+        frame->modeBar().button(mode)->click();
+        clock.advance(TWordFrame01::kLoadDelayMs);
+        return *frame;
+    }
+
     // The end of the clip playing now, as the player reports it.
     void endClip() { router.soundDone(SoundPlay::ClipPlayer); }
 
