@@ -1,5 +1,6 @@
 #include "frames/words/WordFollowPage.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -22,7 +23,8 @@ namespace {
 const QString kFlagField = QStringLiteral("GD_Flag");
 constexpr int kMarkSize = 28;
 constexpr int kNavigationSize = 40;
-const QSize kSpectrumSize(330, 64);
+const QSize kSpectrumSize(360, 60);
+constexpr int kDeviceListWidth = 210;
 
 QLabel* makeStrip(QWidget* parent, const char* name) {
     auto* strip = new QLabel(parent);
@@ -132,6 +134,9 @@ QWidget* WordFollowPage::buildControls() {
     options.spectrumSize = kSpectrumSize;
     recordingPanel =
         new RecordingPanel(services_.recorder, services_.app.clock, services_.app.prompts, options, bar);
+    // Device names are long ("Built-in Audio Analog Stereo"): the lists take the spectrum's width.
+    recordingPanel->ComboInputDevices()->setMinimumWidth(kDeviceListWidth);
+    recordingPanel->ComboInputChannels()->setMinimumWidth(kDeviceListWidth);
 
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
