@@ -116,6 +116,10 @@ QStackedWidget* TWordFrame01::buildPages() {
     sPageControl1->addWidget(spelling_);
     pageTimers_.add(byWord_->ZC_JSTimer());
     pageTimers_.add(spelling_->PX_Timer());
+    pageSteps_ = {PageSteps{[this] { browse_->firstDisplay(); }, [this] { browse_->rowChanged(); }},
+                  PageSteps{[this] { follow_->firstDisplay(); }, [this] { follow_->rowChanged(); }},
+                  PageSteps{[this] { byWord_->firstDisplay(); }, [this] { byWord_->rowChanged(); }},
+                  PageSteps{[this] { spelling_->firstDisplay(); }, [this] { spelling_->rowChanged(); }}};
     auto* empty = new QWidget(sPageControl1);
     empty->setObjectName(QStringLiteral("sTabSheet5"));
     sPageControl1->addWidget(empty);
@@ -242,41 +246,18 @@ void TWordFrame01::loadWords() {
                         LoadOptions{RandomOrder}, services_.app.clock);
     RecCount = load.recordCount;
     browse_->LL_JSPanel->setText(QStringLiteral("1/%1").arg(RecCount));
-    switch (sPageControl1->currentIndex() + 1) {
-        case kLearnWordBrowse:
-            browse_->firstDisplay();
-            break;
-        case kLearnWordFollow:
-            follow_->firstDisplay();
-            break;
-        case kLearnWordByWord:
-            byWord_->firstDisplay();
-            break;
-        case kLearnWordSpelling:
-            spelling_->firstDisplay();
-            break;
-        default:
-            break;
-    }
+    if (const PageSteps* page = activePage())
+        page->firstDisplay();
 }
 
 void TWordFrame01::rowChanged() {
-    switch (sPageControl1->currentIndex() + 1) {
-        case kLearnWordBrowse:
-            browse_->rowChanged();
-            break;
-        case kLearnWordFollow:
-            follow_->rowChanged();
-            break;
-        case kLearnWordByWord:
-            byWord_->rowChanged();
-            break;
-        case kLearnWordSpelling:
-            spelling_->rowChanged();
-            break;
-        default:
-            break;
-    }
+    if (const PageSteps* page = activePage())
+        page->rowChanged();
+}
+
+const TWordFrame01::PageSteps* TWordFrame01::activePage() const {
+    const int index = sPageControl1->currentIndex();
+    return index >= 0 && index < kModes ? &pageSteps_[static_cast<size_t>(index)] : nullptr;
 }
 
 void TWordFrame01::wordByWordDone() {

@@ -9,6 +9,7 @@
 // follow-reading, word-by-word and spelling pages are WordFollowPage, WordByWordPage and WordSpellingPage.
 
 #include <array>
+#include <functional>
 
 #include "content/WorkingTable.h"
 #include "core/Clock.h"
@@ -87,12 +88,21 @@ private:
     void wordByWordDone();
     void spellingDone();
 
+    // What each mode's page does at the end of a load and at a row change of the working table.
+    struct PageSteps {
+        std::function<void()> firstDisplay;
+        std::function<void()> rowChanged;
+    };
+    // The steps of the page shown; null while the empty page shows.
+    const PageSteps* activePage() const;
+
     WorkingTable table_;
     WordBrowsePage* browse_ = nullptr;
     WordFollowPage* follow_ = nullptr;
     WordByWordPage* byWord_ = nullptr;
     WordSpellingPage* spelling_ = nullptr;
     PageTimers pageTimers_;
+    std::array<PageSteps, kModes> pageSteps_;
     ModeBar* modeBar_ = nullptr;
     Timer loadTimer_;
 
