@@ -21,6 +21,7 @@ const QString kConfirm = QString::fromUtf8(WordByWordPage::kConfirmPrompt);
 
 class WordByWordTest : public WordFrameTest {
 protected:
+    explicit WordByWordTest(std::uint32_t startTick = 0) : WordFrameTest(startTick) {}
     TWordFrame01& openWordByWord() { return openInMode(kLearnWordByWord); }
     WordByWordPage& page() { return frame->wordByWordPage(); }
     int judgingPage() { return page().sPageControl2->currentIndex(); }
@@ -96,6 +97,20 @@ TEST_F(WordByWordTest, ALateTickStillTimesOut) {
     EXPECT_EQ(text("sLabel7"), kReadAloud);
     EXPECT_EQ(judgingPage(), WordByWordPage::kNext);
     EXPECT_FALSE(page().ZC_JSTimer().isActive());
+}
+
+// The tick counter wraps to 0 two seconds into the countdown.
+class WordByWordAcrossTheTickWrap : public WordByWordTest {
+protected:
+    WordByWordAcrossTheTickWrap() : WordByWordTest(0xFFFFFFFFu - 2 * TWordFrame01::kLoadDelayMs - 2000u) {}
+};
+
+TEST_F(WordByWordAcrossTheTickWrap, TheCountdownGoesOnAndTimesOut) {
+    openWordByWord();
+    clock.advance(5000);
+    EXPECT_EQ(text("sLabel7"), judgePrompt(10));
+    clock.advance(11000);
+    EXPECT_EQ(text("sLabel7"), kReadAloud);
 }
 
 TEST_F(WordByWordTest, RememberedAndConfirmedTheWordLeavesAndTheNextStartsAFreshCountdown) {

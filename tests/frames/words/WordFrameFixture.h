@@ -58,7 +58,7 @@ public:
 
 class WordFrameTest : public LessonFrameTest<TWordFrame01> {
 protected:
-    WordFrameTest() {
+    explicit WordFrameTest(std::uint32_t startTick = 0) : LessonFrameTest(startTick) {
         makeCourse();
         config.write(settings::WordCJ::kLesson.lesson, kLesson5);
     }
