@@ -26,6 +26,9 @@ public:
     LevelBarsPanel(Clock& clock, SoundRecorder& recorder, QWidget* parent = nullptr);
 
     void setColors(const QColor& main, const QColor& border, const QColor& shadow);
+    QColor mainColor() const { return main_; }
+    QColor borderColor() const { return border_; }
+    QColor shadowColor() const { return shadow_; }
     // Starts following the recorder (again); the display runs until the panel is destroyed.
     void activate();
     bool isActive() const { return timer_.isActive(); }

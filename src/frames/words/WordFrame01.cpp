@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -10,8 +11,11 @@
 #include "content/ContentStore.h"
 #include "content/LessonLoader.h"
 #include "frames/common/FrameServices.h"
+#include "frames/common/LessonHint.h"
 #include "frames/words/WordBrowsePage.h"
-#include "ui/Skin.h"
+#include "frames/words/WordByWordPage.h"
+#include "frames/words/WordFollowPage.h"
+#include "frames/words/WordSpellingPage.h"
 
 namespace yx {
 namespace {
@@ -22,20 +26,8 @@ constexpr int kEmptyPage = TWordFrame01::kModes;  // active until a mode is ente
 constexpr int kTrackBarWidth = 76;
 constexpr std::array<const IntKey*, TWordFrame01::kModes> kProgressKeys = {&keys::Learn_1, &keys::Learn_2,
                                                                            &keys::Learn_3, &keys::Learn_4};
-
-// A page whose content a later mode brings: for now its heading only.
-QWidget* makeModePage(QWidget* parent, int mode) {
-    auto* page = new QWidget(parent);
-    page->setObjectName(QStringLiteral("sTabSheet%1").arg(mode));
-    auto* column = new QVBoxLayout(page);
-    auto* heading =
-        new QLabel(QString::fromUtf8(TWordFrame01::kModeCaptions[static_cast<size_t>(mode - 1)]), page);
-    heading->setFont(Skin::chineseFont(24, true));
-    heading->setAlignment(Qt::AlignCenter);
-    column->addWidget(heading);
-    column->addStretch(1);
-    return page;
-}
+// After a finished spelling round, the lesson hint points at the lesson label this soon.
+constexpr int kNewLessonHintMs = 500;
 
 }  // namespace
 
@@ -76,7 +68,7 @@ SettingsBar* TWordFrame01::buildSettingsBar() {
     sCheckBox1 = controls.checkBox(sPanel1, QStringLiteral("sCheckBox1"), QStringLiteral("随机顺序"),
                                    keys::RandomOrder, [this](bool checked) {
                                        RandomOrder = checked;
-                                       loadTimer_.start();  // reload in the new order
+                                       scheduleLoad();  // reload in the new order
                                    });
     sCheckBox2 = controls.checkBox(sPanel1, QStringLiteral("sCheckBox2"), QStringLiteral("关闭声音"),
                                    keys::kPlayback.mute, [this](bool checked) { Mute = checked; });
@@ -107,8 +99,27 @@ QStackedWidget* TWordFrame01::buildPages() {
                                                  .loading = &loadingFlag()},
                                  sPageControl1);
     sPageControl1->addWidget(browse_);
-    for (int mode = 2; mode <= kModes; ++mode)
-        sPageControl1->addWidget(makeModePage(sPageControl1, mode));
+    follow_ = new WordFollowPage(
+        services_, table_,
+        FollowPageHooks{.playCurrent = [this] { playCurrent(); }, .loading = &loadingFlag()}, sPageControl1);
+    sPageControl1->addWidget(follow_);
+    const auto drillHooks = [this](std::function<void()> roundAccepted) {
+        return DrillPageHooks{.playCurrent = [this] { playCurrent(); },
+                              .lesson = [this] { return Lesson; },
+                              .roundAccepted = std::move(roundAccepted),
+                              .restartRound = [this] { scheduleLoad(); }};
+    };
+    byWord_ = new WordByWordPage(services_, table_, drillHooks([this] { wordByWordDone(); }), sPageControl1);
+    sPageControl1->addWidget(byWord_);
+    spelling_ =
+        new WordSpellingPage(services_, table_, drillHooks([this] { spellingDone(); }), sPageControl1);
+    sPageControl1->addWidget(spelling_);
+    pageTimers_.add(byWord_->ZC_JSTimer());
+    pageTimers_.add(spelling_->PX_Timer());
+    pageSteps_ = {PageSteps{[this] { browse_->firstDisplay(); }, [this] { browse_->rowChanged(); }},
+                  PageSteps{[this] { follow_->firstDisplay(); }, [this] { follow_->rowChanged(); }},
+                  PageSteps{[this] { byWord_->firstDisplay(); }, [this] { byWord_->rowChanged(); }},
+                  PageSteps{[this] { spelling_->firstDisplay(); }, [this] { spelling_->rowChanged(); }}};
     auto* empty = new QWidget(sPageControl1);
     empty->setObjectName(QStringLiteral("sTabSheet5"));
     sPageControl1->addWidget(empty);
@@ -119,6 +130,7 @@ QStackedWidget* TWordFrame01::buildPages() {
 void TWordFrame01::InitializationFrame() {
     {
         const auto guard = settingUp();
+        follow_->setUpRecording();
         readSettings();
         enterStartingMode();
     }
@@ -171,7 +183,12 @@ void TWordFrame01::enterMode(int mode) {
     if (state.LearnState == kLearnWordBrowse && state.AutoPlaying)
         browse_->playback().end();
     services_.stopClipPlayer();
+    pageTimers_.stopAll();
+    follow_->abandonTake();
     browse_->clearDisplay();
+    follow_->clearDisplay();
+    byWord_->clearForModeEntry();
+    spelling_->clearForModeEntry();
     sPageControl1->setCurrentIndex(mode - 1);
 
     state.LearnState = mode;
@@ -192,6 +209,20 @@ void TWordFrame01::enterMode(int mode) {
         sCheckBox2->setEnabled(false);
     }
     browse_->setGridSource(browse);
+    switch (mode) {
+        case kLearnWordFollow:
+            follow_->sBitBtn7->setFocus();
+            break;
+        case kLearnWordByWord:
+            byWord_->showStartingPrompt();
+            byWord_->checkStoredView();
+            break;
+        case kLearnWordSpelling:
+            spelling_->checkStoredView();
+            break;
+        default:
+            break;
+    }
 
     const ConfigIni& config = services_.app.config;
     modeBar_->showCurrent(
@@ -199,8 +230,15 @@ void TWordFrame01::enterMode(int mode) {
     loadTimer_.start(kLoadDelayMs);
 }
 
+void TWordFrame01::scheduleLoad() {
+    pageTimers_.stopAll();
+    loadTimer_.start();
+}
+
 void TWordFrame01::loadWords() {
     loadTimer_.stop();
+    pageTimers_.stopAll();
+    follow_->abandonTake();
     // A content error ends the load with its error box; the frame stays usable.
     const auto guard = settingUp();
     const LessonLoad load =
@@ -208,13 +246,26 @@ void TWordFrame01::loadWords() {
                         LoadOptions{RandomOrder}, services_.app.clock);
     RecCount = load.recordCount;
     browse_->LL_JSPanel->setText(QStringLiteral("1/%1").arg(RecCount));
-    if (sPageControl1->currentIndex() == 0)
-        browse_->firstDisplay();
+    if (const PageSteps* page = activePage())
+        page->firstDisplay();
 }
 
 void TWordFrame01::rowChanged() {
-    if (sPageControl1->currentIndex() == 0)
-        browse_->rowChanged();
+    if (const PageSteps* page = activePage())
+        page->rowChanged();
+}
+
+const TWordFrame01::PageSteps* TWordFrame01::activePage() const {
+    const int index = sPageControl1->currentIndex();
+    return index >= 0 && index < kModes ? &pageSteps_[static_cast<size_t>(index)] : nullptr;
+}
+
+void TWordFrame01::wordByWordDone() {
+    modeBar_->button(kLearnWordSpelling)->click();
+}
+
+void TWordFrame01::spellingDone() {
+    hint().start(kNewLessonHintMs);
 }
 
 void TWordFrame01::playCurrent() {
@@ -227,9 +278,15 @@ void TWordFrame01::playCurrent() {
 void TWordFrame01::FrameCleanUp() {
     LessonFrame::FrameCleanUp();
     loadTimer_.stop();
+    pageTimers_.stopAll();
+    follow_->abandonTake();
     browse_->playback().end();
     browse_->setGridSource(false);
     table_.close();
+}
+
+void TWordFrame01::SkinChanged() {
+    follow_->applySkinColours();
 }
 
 void TWordFrame01::reloadLesson() {

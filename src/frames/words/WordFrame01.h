@@ -5,13 +5,16 @@
 // shuffled) at every mode entry, shows the current row on the active page, and keeps its settings bar
 // (plays per word, pause, random order, mute, speed, lesson) in the configuration section [WordCJ].
 //
-// Its browse page drives automatic playback while LearnState is 1 and hosts the full-screen display.
+// Its browse page drives automatic playback while LearnState is 1 and hosts the full-screen display; the
+// follow-reading, word-by-word and spelling pages are WordFollowPage, WordByWordPage and WordSpellingPage.
 
 #include <array>
+#include <functional>
 
 #include "content/WorkingTable.h"
 #include "core/Clock.h"
 #include "frames/common/LearningFrame.h"
+#include "frames/common/PageTimers.h"
 #include "frames/common/SettingsBar.h"
 
 class QCheckBox;
@@ -23,6 +26,9 @@ class QStackedWidget;
 namespace yx {
 
 class WordBrowsePage;
+class WordByWordPage;
+class WordFollowPage;
+class WordSpellingPage;
 struct FrameServices;
 
 class TWordFrame01 : public LessonFrame {
@@ -41,12 +47,17 @@ public:
 
     void InitializationFrame() override;
     void FrameCleanUp() override;
+    // The follow-reading page's spectrum takes the new skin colours.
+    void SkinChanged() override;
     // After a choice in the lesson menu: stops the full-screen display's playback when it shows, then
     // enters browse mode, which loads the new lesson.
     void reloadLesson() override;
 
     WorkingTable& ABSQuery_Temp() { return table_; }
     WordBrowsePage& browsePage() { return *browse_; }
+    WordFollowPage& followPage() { return *follow_; }
+    WordByWordPage& wordByWordPage() { return *byWord_; }
+    WordSpellingPage& spellingPage() { return *spelling_; }
     ModeBar& modeBar() { return *modeBar_; }
     // Timer1: loads the lesson's words shortly after a mode entry.
     Timer& loadTimer() { return loadTimer_; }
@@ -67,12 +78,31 @@ private:
     void enterStartingMode();
     // The mode buttons sSpeedButton1 … sSpeedButton4.
     void enterMode(int mode);
+    // Starts Timer1 (a reload of the lesson, as the last mode entry set it) after the page timers have been
+    // stopped, so that nothing of the round being left acts on the next one.
+    void scheduleLoad();
     void loadWords();
     void rowChanged();
     void playCurrent();
+    // The end of a word-by-word round (OK: on to spelling) or of a spelling round (OK: the lesson hint).
+    void wordByWordDone();
+    void spellingDone();
+
+    // What each mode's page does at the end of a load and at a row change of the working table.
+    struct PageSteps {
+        std::function<void()> firstDisplay;
+        std::function<void()> rowChanged;
+    };
+    // The steps of the page shown; null while the empty page shows.
+    const PageSteps* activePage() const;
 
     WorkingTable table_;
     WordBrowsePage* browse_ = nullptr;
+    WordFollowPage* follow_ = nullptr;
+    WordByWordPage* byWord_ = nullptr;
+    WordSpellingPage* spelling_ = nullptr;
+    PageTimers pageTimers_;
+    std::array<PageSteps, kModes> pageSteps_;
     ModeBar* modeBar_ = nullptr;
     Timer loadTimer_;
 

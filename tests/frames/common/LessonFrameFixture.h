@@ -20,6 +20,9 @@ inline const QString kEmptyLesson = QStringLiteral("测试第3课");
 template <typename Frame>
 class LessonFrameTest : public ::testing::Test, public AppEnvironment {
 protected:
+    // `startTick`: the clock's first tick count (AppEnvironment).
+    explicit LessonFrameTest(std::uint32_t startTick = 0) : AppEnvironment(startTick) {}
+
     template <typename T>
     T* find(const char* name) const {
         T* w = frame->template findChild<T*>(QLatin1String(name));

@@ -58,7 +58,7 @@ public:
 
 class WordFrameTest : public LessonFrameTest<TWordFrame01> {
 protected:
-    WordFrameTest() {
+    explicit WordFrameTest(std::uint32_t startTick = 0) : LessonFrameTest(startTick) {
         makeCourse();
         config.write(settings::WordCJ::kLesson.lesson, kLesson5);
     }
@@ -88,6 +88,14 @@ protected:
         frame->setGeometry(0, 0, 814, 600);
         host->show();
         frame->InitializationFrame();
+        clock.advance(TWordFrame01::kLoadDelayMs);
+        return *frame;
+    }
+
+    // Makes the frame as open() does, enters `mode` with its button and lets the lesson load.
+    TWordFrame01& openInMode(int mode) {
+        open();
+        frame->modeBar().button(mode)->click();
         clock.advance(TWordFrame01::kLoadDelayMs);
         return *frame;
     }

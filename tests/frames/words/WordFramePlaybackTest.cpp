@@ -89,8 +89,9 @@ TEST_F(AutoPlayTest, PlayingDisablesTheSettingsBarAndNavigation) {
     click("sSpeedButton3");  // a mode change ends playback
     EXPECT_FALSE(state.AutoPlaying);
     EXPECT_TRUE(f.sPanel1->isEnabled());
+    clock.advance(TWordFrame01::kLoadDelayMs);  // the word-by-word round plays its first word
     const size_t before = plays.size();
-    endClipAndPause(10000);
+    endClipAndPause(10000);  // well inside the judging time, which replays nothing
     EXPECT_EQ(plays.size(), before);
 }
 

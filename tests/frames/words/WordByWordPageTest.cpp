@@ -1,0 +1,302 @@
+// The word-by-word page: the judging countdown, the judging buttons, the learning queue and the end of a
+// round.
+
+#include "WordFrameFixture.h"
+
+#include <QRadioButton>
+
+#include "frames/words/WordByWordPage.h"
+#include "frames/words/WordLinesPanel.h"
+
+namespace yx::test {
+namespace {
+
+namespace keys = settings::WordCJ;
+
+QString judgePrompt(int seconds) {
+    return QString::fromUtf8(WordByWordPage::kJudgePrompt) + QString::number(seconds);
+}
+const QString kReadAloud = QString::fromUtf8(WordByWordPage::kReadAloudPrompt);
+const QString kConfirm = QString::fromUtf8(WordByWordPage::kConfirmPrompt);
+
+class WordByWordTest : public WordFrameTest {
+protected:
+    explicit WordByWordTest(std::uint32_t startTick = 0) : WordFrameTest(startTick) {}
+    TWordFrame01& openWordByWord() { return openInMode(kLearnWordByWord); }
+    WordByWordPage& page() { return frame->wordByWordPage(); }
+    int judgingPage() { return page().sPageControl2->currentIndex(); }
+    QString shown() { return text("ZC_DispLabel"); }
+    bool allRevealed() {
+        const WordLinesPanel& l = *page().lines;
+        return !l.DispLabel->isHidden() && !l.RomanLabel->isHidden() && !l.ChineseLabel->isHidden();
+    }
+    // "记 得" then "正 确": the head word is learnt.
+    void learnHead() {
+        click("sSpeedButton6");
+        click("sSpeedButton8");
+    }
+    // "不记得" then "下一个": the head word goes behind all others.
+    void postponeHead() {
+        click("sSpeedButton7");
+        click("sSpeedButton10");
+    }
+};
+
+TEST_F(WordByWordTest, TheFirstDisplayShowsTheFirstWordInItsViewStartsTheCountdownAndPlaysIt) {
+    TWordFrame01& f = openWordByWord();
+    EXPECT_EQ(f.sPageControl1->currentIndex(), 2);
+    EXPECT_EQ(shown(), QStringLiteral("学校 (がっこう)"));
+    EXPECT_EQ(text("ZC_RomanLabel"), QStringLiteral("gakkou"));
+    EXPECT_EQ(text("ZC_JSLabel"), QStringLiteral("完成:0"));
+    EXPECT_EQ(text("ZC_RecCount_Label"), QStringLiteral("总共:5"));
+    EXPECT_EQ(text("sLabel7"), judgePrompt(15));
+    EXPECT_EQ(judgingPage(), WordByWordPage::kRemember);
+    EXPECT_TRUE(page().ZC_JSTimer().isActive());
+    EXPECT_EQ(codesPlayed(), std::vector<QString>{"QELTD010101"});
+    // View 1 by default: the word alone.
+    EXPECT_TRUE(page().viewButton(1)->isChecked());
+    EXPECT_FALSE(page().lines->DispLabel->isHidden());
+    EXPECT_TRUE(page().lines->RomanLabel->isHidden());
+    EXPECT_TRUE(page().lines->ChineseLabel->isHidden());
+}
+
+TEST_F(WordByWordTest, TheCountdownCountsFifteenToZeroThenRevealsPlaysAndOffersNext) {
+    openWordByWord();
+    // Milliseconds after the first display and the prompt then.
+    const std::vector<std::pair<int, int>> countdown = {{100, 15}, {999, 15},  {1000, 14}, {1099, 14},
+                                                        {7500, 8}, {14000, 1}, {15000, 0}, {15999, 0}};
+    int at = 0;
+    for (const auto& [ms, seconds] : countdown) {
+        clock.advance(ms - at);
+        at = ms;
+        EXPECT_EQ(text("sLabel7"), judgePrompt(seconds)) << "at " << ms << " ms";
+        EXPECT_EQ(judgingPage(), WordByWordPage::kRemember) << "at " << ms << " ms";
+    }
+    EXPECT_EQ(plays.size(), 1u);
+    EXPECT_FALSE(allRevealed());
+
+    clock.advance(16000 - at);  // the 16th second
+    EXPECT_EQ(text("sLabel7"), kReadAloud);
+    EXPECT_EQ(judgingPage(), WordByWordPage::kNext);
+    EXPECT_TRUE(allRevealed());
+    EXPECT_EQ(codesPlayed(), (std::vector<QString>{"QELTD010101", "QELTD010101"}));
+    EXPECT_FALSE(page().ZC_JSTimer().isActive());
+    clock.advance(60000);
+    EXPECT_EQ(text("sLabel7"), kReadAloud);
+    EXPECT_EQ(plays.size(), 2u);
+}
+
+TEST_F(WordByWordTest, ALateTickStillTimesOut) {
+    openWordByWord();
+    clock.advance(3000);
+    // The program was busy: no tick came for a while, the next one comes after the 16th second.
+    page().ZC_JSTimer().stop();
+    clock.advance(14700);
+    page().ZC_JSTimer().start();
+    clock.advance(WordByWordPage::kTickMs);
+    EXPECT_EQ(text("sLabel7"), kReadAloud);
+    EXPECT_EQ(judgingPage(), WordByWordPage::kNext);
+    EXPECT_FALSE(page().ZC_JSTimer().isActive());
+}
+
+// The tick counter wraps to 0 two seconds into the countdown.
+class WordByWordAcrossTheTickWrap : public WordByWordTest {
+protected:
+    WordByWordAcrossTheTickWrap() : WordByWordTest(0xFFFFFFFFu - 2 * TWordFrame01::kLoadDelayMs - 2000u) {}
+};
+
+TEST_F(WordByWordAcrossTheTickWrap, TheCountdownGoesOnAndTimesOut) {
+    openWordByWord();
+    clock.advance(5000);
+    EXPECT_EQ(text("sLabel7"), judgePrompt(10));
+    clock.advance(11000);
+    EXPECT_EQ(text("sLabel7"), kReadAloud);
+}
+
+TEST_F(WordByWordTest, RememberedAndConfirmedTheWordLeavesAndTheNextStartsAFreshCountdown) {
+    openWordByWord();
+    clock.advance(5000);
+    click("sSpeedButton6");
+    EXPECT_EQ(judgingPage(), WordByWordPage::kConfirm);
+    EXPECT_EQ(text("sLabel7"), kConfirm);
+    EXPECT_TRUE(allRevealed());
+    EXPECT_FALSE(page().ZC_JSTimer().isActive());
+    EXPECT_EQ(plays.size(), 2u);
+
+    click("sSpeedButton8");
+    EXPECT_EQ(shown(), QStringLiteral("りんご"));
+    EXPECT_EQ(text("ZC_JSLabel"), QStringLiteral("完成:1"));
+    EXPECT_EQ(judgingPage(), WordByWordPage::kRemember);
+    EXPECT_EQ(text("sLabel7"), judgePrompt(15));
+    EXPECT_FALSE(allRevealed());
+    EXPECT_EQ(codesPlayed().back(), QStringLiteral("QELTD010102"));
+    EXPECT_EQ(plays.size(), 3u);  // the move to the new head plays it once
+    clock.advance(1000);
+    EXPECT_EQ(text("sLabel7"), judgePrompt(14));
+    EXPECT_EQ(frame->ABSQuery_Temp().recordCount(), 5);  // the table stays whole
+}
+
+TEST_F(WordByWordTest, AWordNotRememberedComesBackAfterAllOthers) {
+    openWordByWord();
+    click("sSpeedButton7");
+    EXPECT_EQ(judgingPage(), WordByWordPage::kNext);
+    EXPECT_EQ(text("sLabel7"), kReadAloud);
+    EXPECT_TRUE(allRevealed());
+    EXPECT_FALSE(page().ZC_JSTimer().isActive());
+    click("sSpeedButton10");
+    EXPECT_EQ(text("ZC_JSLabel"), QStringLiteral("完成:0"));
+
+    std::vector<QString> order;
+    for (int i = 0; i < 4; ++i) {
+        order.push_back(shown());
+        learnHead();
+    }
+    EXPECT_EQ(order, (std::vector<QString>{"りんご", "食べる (たべる)", "ありがとう", "はい"}));
+    EXPECT_EQ(shown(), QStringLiteral("学校 (がっこう)"));
+    EXPECT_EQ(text("ZC_JSLabel"), QStringLiteral("完成:4"));
+}
+
+TEST_F(WordByWordTest, RememberedButWrongAlsoSendsTheWordBack) {
+    openWordByWord();
+    click("sSpeedButton6");
+    click("sSpeedButton9");
+    EXPECT_EQ(judgingPage(), WordByWordPage::kNext);
+    EXPECT_EQ(text("sLabel7"), kReadAloud);
+    EXPECT_EQ(plays.size(), 3u);
+    click("sSpeedButton10");
+    EXPECT_EQ(shown(), QStringLiteral("りんご"));
+    EXPECT_EQ(page().queue().entries(), (std::deque<int>{2, 3, 4, 5, 1}));
+}
+
+TEST_F(WordByWordTest, TheLastWordConfirmedEndsTheRoundAndOkGoesOnToSpelling) {
+    TWordFrame01& f = openWordByWord();
+    for (int i = 0; i < 5; ++i)
+        learnHead();
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].icon, Prompts::Icon::Information);
+    EXPECT_EQ(prompts.boxes[0].buttons, Prompts::Buttons::OkCancel);
+    EXPECT_EQ(prompts.boxes[0].title, QStringLiteral("提示"));
+    EXPECT_EQ(prompts.boxes[0].text,
+              kLesson5 + QStringLiteral("\n在逐词记忆中已经学习完，点击“确定”进入拼写记忆功能学习，"
+                                        "点击“取消”则重新开始逐词记忆学习。"));
+    EXPECT_EQ(state.LearnState, kLearnWordSpelling);
+    EXPECT_EQ(f.sPageControl1->currentIndex(), 3);
+    EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("拼写记忆"));
+    clock.advance(TWordFrame01::kLoadDelayMs);
+    EXPECT_EQ(text("PX_DispLabel"), QStringLiteral("学校 (がっこう)"));
+}
+
+TEST_F(WordByWordTest, CancelRestartsTheRoundAtItsFirstJudgingPageAndNothingJudgesTwice) {
+    TWordFrame01& f = openWordByWord();
+    for (int i = 0; i < 4; ++i)
+        learnHead();
+    prompts.queueAnswer(Prompts::Answer::Cancel);
+    learnHead();
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(text("ZC_JSLabel"), QStringLiteral("完成:5"));
+    click("sSpeedButton8");  // a second click before the reload: no second box
+    EXPECT_EQ(prompts.boxes.size(), 1u);
+
+    clock.advance(TWordFrame01::kLoadDelayMs);
+    EXPECT_EQ(state.LearnState, kLearnWordByWord);
+    EXPECT_EQ(f.sPageControl1->currentIndex(), 2);
+    EXPECT_EQ(judgingPage(), WordByWordPage::kRemember);
+    EXPECT_EQ(text("sLabel7"), judgePrompt(15));
+    EXPECT_EQ(text("ZC_JSLabel"), QStringLiteral("完成:0"));
+    EXPECT_EQ(page().queue().left(), 5);
+    EXPECT_EQ(shown(), QStringLiteral("学校 (がっこう)"));
+}
+
+TEST_F(WordByWordTest, AReloadWhileConfirmingStartsAtTheFirstJudgingPage) {
+    TWordFrame01& f = openWordByWord();
+    click("sSpeedButton6");
+    ASSERT_EQ(judgingPage(), WordByWordPage::kConfirm);
+    f.sCheckBox1->click();  // random order: the lesson reloads
+    clock.advance(TWordFrame01::kLoadDelayMs);
+    EXPECT_EQ(judgingPage(), WordByWordPage::kRemember);
+    EXPECT_EQ(text("sLabel7"), judgePrompt(15));
+    EXPECT_EQ(page().queue().left(), 5);
+    EXPECT_TRUE(page().ZC_JSTimer().isActive());
+}
+
+TEST_F(WordByWordTest, LeavingTheModeStopsTheCountdown) {
+    TWordFrame01& f = openWordByWord();
+    clock.advance(4000);
+    click("sSpeedButton1");
+    EXPECT_FALSE(page().ZC_JSTimer().isActive());
+    EXPECT_EQ(text("sLabel7"), QString());
+    EXPECT_EQ(text("ZC_JSLabel"), QStringLiteral("完成:"));
+    EXPECT_EQ(text("ZC_RecCount_Label"), QStringLiteral("总共:"));
+    EXPECT_EQ(text("ZC_DispLabel"), QString());
+    clock.advance(20000);
+    EXPECT_EQ(text("sLabel7"), QString());
+    EXPECT_EQ(f.ABSQuery_Temp().recordCount(), 5);
+    EXPECT_EQ(text("LL_DispLabel"), QStringLiteral("学校 (がっこう)"));
+}
+
+TEST_F(WordByWordTest, AnEmptyLessonPlaysJudgesAndEndsNothing) {
+    config.write(keys::kLesson.lesson, kEmptyLesson);
+    openWordByWord();
+    for (const char* name : {"sSpeedButton6", "sSpeedButton8", "sSpeedButton7", "sSpeedButton9",
+                             "sSpeedButton10", "sSpeedButton11"})
+        click(name);
+    clock.advance(20000);
+    EXPECT_TRUE(plays.empty());
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_EQ(text("ZC_JSLabel"), QStringLiteral("完成:0"));
+    EXPECT_EQ(text("ZC_RecCount_Label"), QStringLiteral("总共:0"));
+    EXPECT_EQ(text("sLabel7"), judgePrompt(15));
+}
+
+// The views of both drill pages: what is seen of a new word before answering, and the key they keep.
+struct ViewCase {
+    int mode;
+    int stored;
+    int checked;  // 0: none
+    bool word, roman, meaning;
+};
+
+class DrillViews : public WordFrameTest, public ::testing::WithParamInterface<ViewCase> {};
+
+TEST_P(DrillViews, TheStoredViewIsCheckedAndShowsItsLines) {
+    const ViewCase& c = GetParam();
+    const IntKey key = c.mode == kLearnWordByWord ? keys::ZC_Learn_Mode : keys::PX_Learn_Mode;
+    const char* prefix = c.mode == kLearnWordByWord ? "ZC" : "PX";
+    config.write(key, c.stored);
+    openInMode(c.mode);
+    const auto line = [&](const char* name) {
+        return !find<QLabel>((QString::fromLatin1(prefix) + QLatin1String(name)).toLatin1().constData())
+                    ->isHidden();
+    };
+    for (int view = 1; view <= 3; ++view) {
+        auto* radio =
+            find<QRadioButton>((QString::fromLatin1(prefix) + QStringLiteral("_sRadioButton%1").arg(view))
+                                   .toLatin1()
+                                   .constData());
+        EXPECT_EQ(radio->isChecked(), view == c.checked) << "view " << view;
+    }
+    EXPECT_EQ(line("_DispLabel"), c.word);
+    EXPECT_EQ(line("_RomanLabel"), c.roman);
+    EXPECT_EQ(line("_ChineseLabel"), c.meaning);
+    EXPECT_EQ(config.read(key), c.stored);
+
+    // The learner's choice applies at once and is stored.
+    auto* listening = find<QRadioButton>(
+        (QString::fromLatin1(prefix) + QStringLiteral("_sRadioButton3")).toLatin1().constData());
+    if (c.checked != 3) {
+        listening->click();
+        EXPECT_EQ(config.read(key), 3);
+        EXPECT_FALSE(line("_DispLabel"));
+        EXPECT_FALSE(line("_ChineseLabel"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WordByWordAndSpelling, DrillViews,
+    ::testing::Values(ViewCase{3, 1, 1, true, false, false}, ViewCase{3, 2, 2, false, true, true},
+                      ViewCase{3, 3, 3, false, false, false}, ViewCase{3, 0, 0, true, false, false},
+                      ViewCase{4, 1, 1, true, false, false}, ViewCase{4, 2, 2, false, true, true},
+                      ViewCase{4, 3, 3, false, false, false}, ViewCase{4, 0, 0, true, false, false}));
+
+}  // namespace
+}  // namespace yx::test

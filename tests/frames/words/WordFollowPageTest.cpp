@@ -1,0 +1,192 @@
+// The follow-reading page: the word between its neighbours, marking, "发 音" and one take per word.
+
+#include "WordFrameFixture.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include "frames/words/WordFollowPage.h"
+#include "ui/LevelBarsPanel.h"
+#include "ui/RecordingPanel.h"
+
+namespace yx::test {
+namespace {
+
+namespace keys = settings::WordCJ;
+
+class FollowPageTest : public WordFrameTest {
+protected:
+    TWordFrame01& openFollow() { return openInMode(kLearnWordFollow); }
+    bool marked() const { return !frame->followPage().Image1->isHidden(); }
+    void next(int times = 1) {
+        for (int i = 0; i < times; ++i)
+            click("sSpeedButton16");
+    }
+};
+
+TEST_F(FollowPageTest, TheFirstDisplayShowsTheFirstWordWithItsNeighbourAndPlaysIt) {
+    TWordFrame01& f = openFollow();
+    EXPECT_EQ(f.sPageControl1->currentIndex(), 1);
+    EXPECT_EQ(text("GD_DispLabel"), QStringLiteral("学校 (がっこう)"));
+    EXPECT_EQ(text("GD_RomanLabel"), QStringLiteral("gakkou"));
+    EXPECT_EQ(text("GD_ChineseLabel"), QStringLiteral("[名] 学校"));
+    EXPECT_EQ(text("GD_JSLabel"), QStringLiteral("1/5"));
+    EXPECT_EQ(f.followPage().GD_LearnStrList,
+              QStringList({"学校 (がっこう)", "りんご", "食べる (たべる)", "ありがとう", "はい"}));
+    EXPECT_FALSE(marked());
+    EXPECT_EQ(codesPlayed(), std::vector<QString>{"QELTD010101"});
+    EXPECT_EQ(plays[0].atMs, clock.elapsedMs());  // at the load
+
+    next();
+    EXPECT_EQ(text("GD_DispLabel"), QStringLiteral("りんご"));
+    EXPECT_EQ(text("GD_JSLabel"), QStringLiteral("2/5"));
+    click("sBitBtn7");
+    EXPECT_EQ(codesPlayed(), (std::vector<QString>{"QELTD010101", "QELTD010102", "QELTD010102"}));
+}
+
+struct StripCase {
+    const char* name;
+    const QString* lesson;
+    int nexts;
+    const char* previousStrip;
+    const char* nextStrip;
+    bool previousEnabled;
+    bool nextEnabled;
+    const char* position;
+};
+
+class NeighbourStrips : public FollowPageTest, public ::testing::WithParamInterface<StripCase> {};
+
+TEST_P(NeighbourStrips, ShowTheWordsBeforeAndAfterAndTheButtonsThatCanMove) {
+    const StripCase& c = GetParam();
+    config.write(keys::kLesson.lesson, *c.lesson);
+    openFollow();
+    next(c.nexts);
+    EXPECT_EQ(text("GD_YiXueLabel"), QString::fromUtf8(c.previousStrip));
+    EXPECT_EQ(text("GD_WeiXueLabel"), QString::fromUtf8(c.nextStrip));
+    EXPECT_EQ(button("sSpeedButton15")->isEnabled(), c.previousEnabled);
+    EXPECT_EQ(button("sSpeedButton16")->isEnabled(), c.nextEnabled);
+    EXPECT_EQ(text("GD_JSLabel"), QString::fromUtf8(c.position));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstMiddleLastOneAndNone, NeighbourStrips,
+    ::testing::Values(StripCase{"First", &kLesson5, 0, "", "りんご", false, true, "1/5"},
+                      StripCase{"Middle", &kLesson5, 2, "りんご", "ありがとう", true, true, "3/5"},
+                      StripCase{"Last", &kLesson5, 4, "ありがとう", "", true, false, "5/5"},
+                      StripCase{"OneWord", &kLesson1, 0, "", "", false, true, "1/1"},
+                      StripCase{"Empty", &kEmptyLesson, 0, "", "", false, false, "0/0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FollowPageTest, WithTheNeighboursSwitchedOffTheStripsStayEmpty) {
+    config.write(keys::GD_YX_WX_Disp, false);
+    openFollow();
+    next(2);
+    EXPECT_EQ(text("GD_YiXueLabel"), QString());
+    EXPECT_EQ(text("GD_WeiXueLabel"), QString());
+    EXPECT_EQ(text("GD_DispLabel"), QStringLiteral("食べる (たべる)"));
+}
+
+TEST_F(FollowPageTest, AMarkShowsAtOnceSurvivesNavigationAndGoesWithAReload) {
+    TWordFrame01& f = openFollow();
+    next();
+    const size_t playsBefore = plays.size();
+    click("sSpeedButton17");
+    EXPECT_TRUE(marked());
+    EXPECT_EQ(plays.size(), playsBefore);  // the row stays: nothing replays
+    EXPECT_EQ(tableColumn("GD_Flag"), (std::vector<QString>{"0", "1", "0", "0", "0"}));
+    next();
+    EXPECT_FALSE(marked());
+    click("sSpeedButton15");
+    EXPECT_TRUE(marked());
+    EXPECT_EQ(f.ABSQuery_Temp().recordCount(), 5);
+
+    click("sSpeedButton2");  // entering the mode again reloads the lesson
+    clock.advance(TWordFrame01::kLoadDelayMs);
+    EXPECT_EQ(tableColumn("GD_Flag"), std::vector<QString>(5, "0"));
+    next();
+    EXPECT_FALSE(marked());
+}
+
+TEST_F(FollowPageTest, AnEmptyLessonPlaysNothingAndMarkingAddsNoRow) {
+    config.write(keys::kLesson.lesson, kEmptyLesson);
+    TWordFrame01& f = openFollow();
+    click("sSpeedButton17");
+    click("sBitBtn7");
+    click("sSpeedButton16");
+    EXPECT_EQ(f.ABSQuery_Temp().recordCount(), 0);
+    EXPECT_FALSE(marked());
+    EXPECT_TRUE(plays.empty());
+    EXPECT_EQ(text("GD_DispLabel"), QString());
+}
+
+// A take belongs to one word: whatever leaves the word while the learner records ends the recording.
+struct LeaveCase {
+    const char* name;
+    const char* button;  // what the learner clicks while recording
+    int learnStateAfter;
+};
+
+class TakeOfOneWord : public FollowPageTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(TakeOfOneWord, ARecordingRunningWhenTheWordIsLeftEndsAndIsDropped) {
+    const LeaveCase& c = GetParam();
+    TWordFrame01& f = openFollow();
+    RecordingPanel& panel = *f.followPage().recordingPanel;
+    click("sSpeedButton13");
+    ASSERT_EQ(recorder.Status(), RecorderStatus::Recording);
+    EXPECT_EQ(button("sSpeedButton13")->text(), RecordingPanel::stopCaption());
+    clock.advance(700);
+    ASSERT_FALSE(recorder.recordedPcm().empty());
+
+    click(c.button);
+    EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
+    EXPECT_TRUE(recorder.recordedPcm().empty());
+    EXPECT_FALSE(panel.isRecording());
+    EXPECT_EQ(button("sSpeedButton13")->text(), RecordingPanel::recordCaption());
+    EXPECT_EQ(state.LearnState, c.learnStateAfter);
+    clock.advance(2000);  // no late report brings the take back
+    EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
+    EXPECT_TRUE(recorder.recordedPcm().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(RowChangeAndModeChange, TakeOfOneWord,
+                         ::testing::Values(LeaveCase{"Next", "sSpeedButton16", kLearnWordFollow},
+                                           LeaveCase{"Browse", "sSpeedButton1", kLearnWordBrowse},
+                                           LeaveCase{"Spelling", "sSpeedButton4", kLearnWordSpelling}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FollowPageTest, ATakeIsKeptForItsWordAndPlaysBack) {
+    openFollow();
+    click("sSpeedButton13");
+    clock.advance(500);
+    click("sSpeedButton13");
+    EXPECT_EQ(button("sSpeedButton13")->text(), RecordingPanel::recordCaption());
+    clock.advance(300);
+    EXPECT_FALSE(recorder.recordedPcm().empty());
+    click("sSpeedButton14");
+    EXPECT_EQ(recorder.Status(), RecorderStatus::PlayingRecorded);
+}
+
+TEST_F(FollowPageTest, SetUpListsTheDevicesAndColoursTheSpectrumAsTheSkinAlsoAfterAChange) {
+    TWordFrame01& f = openFollow();
+    RecordingPanel& panel = *f.followPage().recordingPanel;
+    ASSERT_EQ(panel.ComboInputDevices()->count(), 1);
+    EXPECT_EQ(panel.ComboInputDevices()->itemText(0), QStringLiteral("Mic"));
+    EXPECT_EQ(panel.ComboInputChannels()->currentText(), QStringLiteral("默认"));
+    LevelBarsPanel* spectrum = find<LevelBarsPanel>("sPanel_SpectrumDisp");
+    EXPECT_TRUE(spectrum->isActive());
+    EXPECT_EQ(spectrum->mainColor(), skin.windowColor());
+    EXPECT_EQ(spectrum->borderColor(), skin.borderColor());
+
+    const QColor before = skin.windowColor();
+    ASSERT_TRUE(skin.apply(2));
+    ASSERT_NE(skin.windowColor(), before);
+    f.SkinChanged();
+    EXPECT_EQ(spectrum->mainColor(), skin.windowColor());
+    EXPECT_EQ(spectrum->borderColor(), skin.borderColor());
+    EXPECT_EQ(spectrum->shadowColor(), skin.shadowColor());
+}
+
+}  // namespace
+}  // namespace yx::test
