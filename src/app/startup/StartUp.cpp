@@ -16,6 +16,7 @@
 #include "frames/common/FrameServices.h"
 #include "frames/common/SharedState.h"
 #include "frames/common/SoundDoneRouter.h"
+#include "frames/game/GameFrames.h"
 #include "frames/texts/FullScreenForm.h"
 #include "frames/texts/TextFrames.h"
 #include "frames/voice/VoiceFrames.h"
@@ -75,7 +76,7 @@ int runProgram(Application& app) {
                            .PlaySound = [&clips](const QString& code, double tempo, bool mute) {
                                clips.PlaySound(code, tempo, mute);
                            }};
-    const FrameRegistry frames({wordFrameKinds(), textFrameKinds(), voiceFrameKinds()});
+    const FrameRegistry frames({wordFrameKinds(), textFrameKinds(), voiceFrameKinds(), gameFrameKinds()});
 
     MainWindow mainWindow(services, frames, catalog);
     prompts.setParent(&mainWindow);

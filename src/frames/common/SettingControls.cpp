@@ -59,8 +59,7 @@ QCheckBox* SettingControls::checkBox(QWidget* parent, const QString& name, const
     return box;
 }
 
-QSlider* SettingControls::trackBar(QWidget* parent, const QString& name, const IntKey& key, int min, int max,
-                                   int step, std::function<void(int)> changed) {
+QSlider* SettingControls::unboundTrackBar(QWidget* parent, const QString& name, int min, int max, int step) {
     auto* slider = new QSlider(Qt::Horizontal, parent);
     slider->setObjectName(name);
     slider->setRange(min, max);
@@ -69,6 +68,12 @@ QSlider* SettingControls::trackBar(QWidget* parent, const QString& name, const I
     slider->setTickPosition(QSlider::TicksBothSides);
     QObject::connect(slider, &QSlider::sliderMoved, slider,
                      [slider](int position) { showPositionTip(slider, position); });
+    return slider;
+}
+
+QSlider* SettingControls::trackBar(QWidget* parent, const QString& name, const IntKey& key, int min, int max,
+                                   int step, std::function<void(int)> changed) {
+    QSlider* slider = unboundTrackBar(parent, name, min, max, step);
     QObject::connect(slider, &QSlider::valueChanged, slider, [this, key, changed](int value) {
         if (guard_)
             return;
