@@ -21,6 +21,7 @@
 #include "frames/common/PageTimers.h"
 
 class QCheckBox;
+class QPixmap;
 class QProgressBar;
 class QSlider;
 
