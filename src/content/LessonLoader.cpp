@@ -71,6 +71,16 @@ QVariant orNull(const QString& source, const QString& deciphered) {
 
 }  // namespace
 
+QString gameDisplayForm(const QString& hanZi, const QString& jiaMing) {
+    const bool hasHanZi = !hanZi.trimmed().isEmpty();
+    const bool hasJiaMing = !jiaMing.trimmed().isEmpty();
+    if (hasHanZi && hasJiaMing)
+        return hanZi + QStringLiteral(" 『") + jiaMing + QStringLiteral("』");
+    if (hasHanZi)
+        return hanZi;
+    return hasJiaMing ? jiaMing : QString();
+}
+
 LessonLoad loadLessonWords(ContentStore& store, WorkingTable& table, const QString& tableName,
                            const QString& lesson, WordColumns columns, LoadOptions options,
                            const Clock& clock) {
@@ -171,25 +181,27 @@ LessonLoad loadGameWords(ContentStore& store, WorkingTable& words, WorkingTable&
         BulkWrite soundsBulk(sounds);
         for (int k : fillOrder(load, options)) {
             const WordRecord& r = source[static_cast<size_t>(k - 1)];
-            if (r.chinese.isEmpty())
-                continue;
+            // A stored field may decipher to nothing (or to blanks): such a word has nothing to show.
             const QString hanZi = r.hanZi.isEmpty() ? QString() : key.japanese(r.hanZi);
-            const QString jiaMing = key.japanese(r.jiaMing);
+            const QString jiaMing = r.jiaMing.isEmpty() ? QString() : key.japanese(r.jiaMing);
+            const QString ciYi = r.chinese.isEmpty() ? QString() : key.chinese(r.chinese);
+            const QString display = gameDisplayForm(hanZi, jiaMing);
+            if (ciYi.trimmed().isEmpty() || display.isEmpty())
+                continue;
+            const bool hasHanZi = !hanZi.trimmed().isEmpty();
             words.append();
-            words.setValueAt(w[0], r.hanZi.isEmpty() ? jiaMing : hanZi);
-            words.setValueAt(w[1], orNull(r.hanZi, hanZi));
+            words.setValueAt(w[0], hasHanZi ? hanZi : jiaMing);
+            words.setValueAt(w[1], hasHanZi ? QVariant(hanZi) : QVariant());
             words.setValueAt(w[2], jiaMing);
             words.setValueAt(w[3], r.roman);
             words.setValueAt(w[4], r.ciXing);
-            words.setValueAt(w[5], key.chinese(r.chinese));
+            words.setValueAt(w[5], ciYi);
             words.setValueAt(w[6], r.lesson);
             words.setValueAt(w[7], r.soundCode);
             words.setValueAt(w[8], QStringLiteral("0"));
             words.post();
             sounds.append();
-            sounds.setValueAt(s[0], r.hanZi.isEmpty()
-                                        ? jiaMing
-                                        : hanZi + QStringLiteral(" 『") + jiaMing + QStringLiteral("』"));
+            sounds.setValueAt(s[0], display);
             sounds.setValueAt(s[1], r.chinese);
             sounds.setValueAt(s[2], r.soundCode);
             sounds.post();

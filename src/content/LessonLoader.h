@@ -52,9 +52,13 @@ LessonLoad loadLessonTexts(ContentStore& store, WorkingTable& table, const QStri
                            const Clock& clock);
 
 // The word game's two tables: WordTemp (ID, FlStrDisp, HanZi, JiaMing, Roman, CiXing, CiYi, Lesson,
-// SoundCode, GD_Flag) and SoundTemp (ID, FullDispStr, CiYi, SoundCode). Words without Chinese are skipped.
-// FlStrDisp is the deciphered HanZi or else JiaMing; FullDispStr is HanZi + " 『" + JiaMing + "』", or
-// JiaMing alone; SoundTemp.CiYi is the source Chinese as stored.
+// SoundCode, GD_Flag) and SoundTemp (ID, FullDispStr, CiYi, SoundCode). A word is skipped when its deciphered
+// Chinese is blank or it has no display form (gameDisplayForm). FlStrDisp is the deciphered HanZi or else
+// JiaMing; FullDispStr is the display form; SoundTemp.CiYi is the source Chinese as stored.
+// The word game's display form of a word: HanZi + " 『" + JiaMing + "』", or the one of them that is not
+// blank, or empty when both are.
+QString gameDisplayForm(const QString& hanZi, const QString& jiaMing);
+
 LessonLoad loadGameWords(ContentStore& store, WorkingTable& words, WorkingTable& sounds,
                          const QString& lesson, LoadOptions options, const Clock& clock);
 

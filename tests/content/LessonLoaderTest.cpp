@@ -123,5 +123,33 @@ TEST_F(LessonLoaderTest, GameSkipsWordsWithoutMeaning) {
     EXPECT_EQ(column(sounds, "SoundCode"), (QStringList{"QELTD010101", "QELTD010103"}));
 }
 
+TEST_F(LessonLoaderTest, GameJudgesWordsOnTheirDecipheredText) {
+    const QString lesson = QStringLiteral("晨风教程初级第4课");
+    // Stored fields that are not empty but decipher to blanks.
+    content.word(lesson, QString(), QStringLiteral("みず"), QString(), QString(), QStringLiteral("  "),
+                 QStringLiteral("QELTD040101"));
+    content.word(lesson, QStringLiteral(" "), QStringLiteral("  "), QString(), QString(),
+                 QStringLiteral("无名"), QStringLiteral("QELTD040102"));
+    content.word(lesson, QStringLiteral("本"), QStringLiteral(" "), QString(), QString(),
+                 QStringLiteral("书"), QStringLiteral("QELTD040103"));
+    content.word(lesson, QStringLiteral(" "), QStringLiteral("ねこ"), QString(), QString(),
+                 QStringLiteral("猫"), QStringLiteral("QELTD040104"));
+    WorkingTable sounds(store.memory());
+    const LessonLoad load = loadGameWords(store, table, sounds, lesson, {}, clock);
+    EXPECT_EQ(load.recordCount, 4);
+    EXPECT_EQ(column(table, "CiYi"), (QStringList{"书", "猫"}));
+    EXPECT_EQ(column(table, "FlStrDisp"), (QStringList{"本", "ねこ"}));
+    EXPECT_EQ(column(sounds, "FullDispStr"), (QStringList{"本", "ねこ"}));
+    EXPECT_EQ(column(sounds, "SoundCode"), (QStringList{"QELTD040103", "QELTD040104"}));
+}
+
+TEST(GameDisplayForm, BothOneOrNeither) {
+    EXPECT_EQ(gameDisplayForm(QStringLiteral("学生"), QStringLiteral("がくせい")),
+              QStringLiteral("学生 『がくせい』"));
+    EXPECT_EQ(gameDisplayForm(QString(), QStringLiteral("はい")), QStringLiteral("はい"));
+    EXPECT_EQ(gameDisplayForm(QStringLiteral("本"), QString()), QStringLiteral("本"));
+    EXPECT_EQ(gameDisplayForm(QStringLiteral(" "), QStringLiteral("\u3000")), QString());
+}
+
 }  // namespace
 }  // namespace yx

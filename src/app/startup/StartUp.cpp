@@ -19,6 +19,7 @@
 #include "frames/common/FrameServices.h"
 #include "frames/common/SharedState.h"
 #include "frames/common/SoundDoneRouter.h"
+#include "frames/game/GameFrames.h"
 #include "frames/texts/FullScreenForm.h"
 #include "frames/texts/TextFrames.h"
 #include "frames/voice/VoiceFrames.h"
@@ -84,7 +85,7 @@ int runProgram(QApplication& app, StartUpOptions options) {
                                // A clip that cannot be found or read is named in the error box.
                                guarded([&] { clips.PlaySound(code, tempo, mute); });
                            }};
-    const FrameRegistry frames({wordFrameKinds(), textFrameKinds(), voiceFrameKinds()});
+    const FrameRegistry frames({wordFrameKinds(), textFrameKinds(), voiceFrameKinds(), gameFrameKinds()});
 
     MainWindow mainWindow(services, frames, catalog);
     prompts.setParent(&mainWindow);

@@ -7,16 +7,19 @@
 namespace yx {
 
 EffectSound::EffectSound(SoundPlay& player, ProgramFolder folder)
-    : player_(player), folder_(std::move(folder)) {}
+    : EffectSound(player, std::move(folder), SoundPlay::EffectPlayer) {}
+
+EffectSound::EffectSound(SoundPlay& player, ProgramFolder folder, int playerNumber)
+    : player_(player), folder_(std::move(folder)), playerNumber_(playerNumber) {}
 
 bool EffectSound::play(const QString& fileName) {
     const QString path = folder_.path(fileName);
     if (!QFileInfo(path).isFile())
         return false;
-    player_.StopSound(SoundPlay::EffectPlayer);
-    if (!player_.LoadSound(SoundPlay::EffectPlayer, path))
+    player_.StopSound(playerNumber_);
+    if (!player_.LoadSound(playerNumber_, path))
         return false;
-    player_.PlaySound(SoundPlay::EffectPlayer);
+    player_.PlaySound(playerNumber_);
     return true;
 }
 

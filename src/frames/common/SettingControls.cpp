@@ -60,8 +60,7 @@ QCheckBox* SettingControls::checkBox(QWidget* parent, const QString& name, const
     return box;
 }
 
-QSlider* SettingControls::trackBar(QWidget* parent, const QString& name, const IntKey& key, int min, int max,
-                                   int step, std::function<void(int)> changed) {
+QSlider* SettingControls::unboundTrackBar(QWidget* parent, const QString& name, int min, int max, int step) {
     auto* slider = new QSlider(Qt::Horizontal, parent);
     slider->setObjectName(name);
     slider->setRange(min, max);
@@ -70,13 +69,19 @@ QSlider* SettingControls::trackBar(QWidget* parent, const QString& name, const I
     slider->setTickPosition(QSlider::TicksBothSides);
     QObject::connect(slider, &QSlider::sliderMoved, slider,
                      [slider](int position) { showPositionTip(slider, position); });
+    return slider;
+}
+
+QSlider* SettingControls::trackBar(QWidget* parent, const QString& name, const IntKey& key, int min, int max,
+                                   int step, std::function<void(int)> changed) {
+    QSlider* slider = unboundTrackBar(parent, name, min, max, step);
     QObject::connect(slider, &QSlider::valueChanged, slider, guardedSlot([this, key, changed](int value) {
-                         if (guard_)
-                             return;
-                         config_.write(key, value);
-                         if (changed)
-                             changed(value);
-                     }));
+        if (guard_)
+            return;
+        config_.write(key, value);
+        if (changed)
+            changed(value);
+    }));
     return slider;
 }
 

@@ -33,6 +33,8 @@ public:
     // the position shown above the handle while dragging, storing its position under `key`.
     QSlider* trackBar(QWidget* parent, const QString& name, const IntKey& key, int min, int max, int step,
                       std::function<void(int)> changed = {});
+    // The same track bar, its position stored nowhere (read by its frame when it is needed).
+    static QSlider* unboundTrackBar(QWidget* parent, const QString& name, int min, int max, int step);
 
 private:
     ConfigIni& config_;

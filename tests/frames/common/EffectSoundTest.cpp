@@ -52,6 +52,15 @@ TEST_F(EffectSoundTest, ASecondSoundReplacesTheFirstAtOnce) {
     EXPECT_EQ(ends, (std::vector<qint64>{600}));
 }
 
+TEST_F(EffectSoundTest, AnotherPlayerCanBeGiven) {
+    folder.write(QStringLiteral("pass.wav"), wavClip(400));
+    EffectSound onClips(play, programFolder, SoundPlay::ClipPlayer);
+    ASSERT_TRUE(onClips.play(QStringLiteral("pass.wav")));
+    EXPECT_TRUE(play.isPlaying(SoundPlay::ClipPlayer));
+    EXPECT_EQ(loadedMs(SoundPlay::ClipPlayer), 400);
+    EXPECT_FALSE(play.isPlaying(SoundPlay::EffectPlayer));
+}
+
 TEST_F(EffectSoundTest, AMissingFilePlaysNothingAndLeavesThePlayerAlone) {
     folder.write(QStringLiteral("pass.wav"), wavClip(400));
     ASSERT_TRUE(effects.play(QStringLiteral("pass.wav")));

@@ -7,8 +7,8 @@
 #include <QSlider>
 #include <QSpinBox>
 
-#include "UiTestApp.h"
 #include "TestFolder.h"
+#include "UiTestApp.h"
 #include "core/ConfigIni.h"
 #include "frames/common/ModeButton.h"
 #include "frames/common/SettingControls.h"
@@ -67,6 +67,19 @@ TEST_F(SettingControlsTest, NothingIsStoredOrRunWhileTheGuardIsSet) {
     EXPECT_EQ(box->text(), QStringLiteral("随机顺序"));
     EXPECT_EQ(bar->pageStep(), 5);
     EXPECT_EQ(bar->tickInterval(), 5);
+    EXPECT_EQ(bar->tickPosition(), QSlider::TicksBothSides);
+}
+
+TEST_F(SettingControlsTest, AnUnboundTrackBarLooksTheSameAndStoresNothing) {
+    QSlider* bar = SettingControls::unboundTrackBar(&parent, QStringLiteral("bar"), -50, 50, 5);
+    const QByteArray before = folder.read(QStringLiteral("Config.ini"));
+    bar->setValue(30);
+    EXPECT_EQ(bar->value(), 30);
+    EXPECT_EQ(folder.read(QStringLiteral("Config.ini")), before);
+    EXPECT_EQ(bar->objectName(), QStringLiteral("bar"));
+    EXPECT_EQ(bar->minimum(), -50);
+    EXPECT_EQ(bar->maximum(), 50);
+    EXPECT_EQ(bar->pageStep(), 5);
     EXPECT_EQ(bar->tickPosition(), QSlider::TicksBothSides);
 }
 

@@ -1,0 +1,97 @@
+#pragma once
+// GameBoard ("RzGridPanel1"): the playing field of the word game. Three columns of 38, 24 and 38 per cent of
+// its width: the word column "DanCi_sPanel" with cells 1 to 7, the strip "Image1" (LineOverlay) on which the
+// joined pairs are drawn, and the meaning column "CiYi_sPanel" with cells 8 to 14. The seven rows of a column
+// take 25/171 of its height each and the last row 21/171.
+//
+// A cell ("Select_sPanel01" … "Select_sPanel14") holds a picture ("Image_01" …, 42 px wide at its left) and a
+// label ("LabText_01" …) that fills the rest, centred and wrapped. A click anywhere on the cell is a pick of
+// it. The cell's tag tells its state: 0 empty, 1 to 7 the number of the pair it belongs to in the deal,
+// −1 joined. A picked or joined label is blue and bold, any other black and regular.
+
+#include <QFrame>
+#include <QPixmap>
+#include <QString>
+
+#include <array>
+
+class QLabel;
+
+namespace yx {
+
+class LineOverlay;
+
+class GameCell : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int kPictureWidth = 42;
+    static constexpr int kJoined = -1;
+
+    // Cell `number` (1 … 14) with the label font of its column.
+    GameCell(int number, const QFont& font, QWidget* parent);
+
+    int number() const { return number_; }
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    QString text() const;
+    void setText(const QString& text);
+    bool isEmpty() const { return text().isEmpty(); }
+    QLabel* label() const { return label_; }
+    QLabel* picture() const { return picture_; }
+    void setPicture(const QPixmap& picture);
+    bool hasPicture() const;
+    // Blue and bold (picked or joined), or black and regular.
+    void setMarked(bool marked);
+    bool isMarked() const { return marked_; }
+
+signals:
+    void clicked(int number);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int number_;
+    int tag_ = 0;
+    bool marked_ = false;
+    QLabel* picture_;
+    QLabel* label_;
+};
+
+class GameBoard : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int kRows = 7;
+    static constexpr int kCells = 2 * kRows;
+
+    explicit GameBoard(QWidget* parent = nullptr);
+
+    // Cell `number`, 1 … 14.
+    GameCell* cell(int number) const { return cells_[static_cast<size_t>(number - 1)]; }
+    static bool isWordCell(int number) { return number <= kRows; }
+    LineOverlay* lines() const { return lines_; }
+    QFrame* wordColumn() const { return wordColumn_; }
+    QFrame* meaningColumn() const { return meaningColumn_; }
+
+    // Every label empty, black and regular, tag 0.
+    void clearTexts();
+    // No cell has a picture.
+    void clearPictures();
+    // Shows or hides the pictures of all cells.
+    void showPictures(bool shown);
+    // Every cell still in play (tag above 0) turns black and regular; joined cells keep their look.
+    void unmarkOpenCells();
+
+signals:
+    void cellClicked(int number);
+
+private:
+    QFrame* buildColumn(const char* panelName, const char* gridName, int firstCell, const QFont& font);
+
+    std::array<GameCell*, kCells> cells_{};
+    QFrame* wordColumn_;
+    QFrame* meaningColumn_;
+    LineOverlay* lines_;
+};
+
+}  // namespace yx

@@ -1,0 +1,74 @@
+// Pictures of the word game for looking at the layout, under <build>/shots: a deal half joined with a word
+// picked and waiting, and the same at a larger size; with YX_DEMO_PROGRAM naming a program folder with the
+// compiled demo course, the same over the first lesson of the demo course and its own pictures.
+
+#include <QDir>
+
+#include "content/ContentStore.h"
+
+#include "GameFrameFixture.h"
+
+namespace yx::test {
+namespace {
+
+class GameShotTest : public GameFrameTest {
+protected:
+    void save(QWidget& w, const char* name) {
+        const QString dir = QStringLiteral(YX_SHOTS_DIR);
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QImage image = w.grab().toImage();
+        EXPECT_EQ(image.size(), w.size());
+        EXPECT_TRUE(image.save(dir + QLatin1Char('/') + QLatin1String(name)));
+    }
+};
+
+TEST_F(GameShotTest, DealHalfJoined) {
+    skin.install(uiApplication());
+    addPictures(17);
+    config.write(settings::Game01::RandomOrder, true);
+    open();
+    for (int n : {1, 3, 6})
+        joinWord(n);
+    frame->pickCell(4);
+    clock.advance(12000);
+    save(*host, "game-half-joined.png");
+    host->resize(1100, 760);
+    frame->setGeometry(0, 0, 1100, 760);
+    save(*host, "game-half-joined-large.png");
+}
+
+TEST_F(GameShotTest, DemoCourseHalfJoined) {
+    const QString demo = qEnvironmentVariable("YX_DEMO_PROGRAM");
+    if (demo.isEmpty())
+        GTEST_SKIP() << "YX_DEMO_PROGRAM names no program folder";
+    skin.install(uiApplication());
+    ContentStore demoStore{ProgramFolder(demo)};
+    FrameServices demoServices{.app = app,
+                               .state = state,
+                               .store = demoStore,
+                               .memory = demoStore.memory(),
+                               .sound = sound,
+                               .recorder = recorder,
+                               .PlaySound = services.PlaySound};
+    const QString unit = demoStore.unitTitles().at(0);
+    config.write(settings::Game01::kLesson.unitName, unit);
+    config.write(settings::Game01::kLesson.lesson, demoStore.lessonNames(unit).at(0));
+    host = std::make_unique<QWidget>();
+    host->resize(808, 626);
+    frame = new TGameFrame1(demoServices, host.get());
+    frame->setGeometry(0, 0, 808, 626);
+    host->show();
+    frame->InitializationFrame();
+    clock.advance(2);
+    for (int n : {2, 5})
+        joinWord(n);
+    frame->pickCell(meaningCellOf(3));
+    clock.advance(7000);
+    save(*host, "game-demo-half-joined.png");
+    frame->FrameCleanUp();
+    frame = nullptr;
+    host.reset();
+}
+
+}  // namespace
+}  // namespace yx::test
