@@ -1,14 +1,15 @@
 #pragma once
 // LessonMenu: the two-level popup menu PopupMenu_Lesson from which the learner picks the unit and lesson of
 // the hosted lesson frame — units on the first level, their lessons on the second, ticks at the frame's
-// current choice. A choice is written to the frame's section of the configuration file and the frame
-// reloads. The same menu is shown inside the full-screen context menu as "选择课程".
+// current choice (built by LessonChoiceMenu). A choice is written to the frame's section of the
+// configuration file and the frame reloads. The same menu is shown inside the full-screen context menu as
+// "选择课程".
 
 #include <QObject>
-#include <QStringList>
 #include <functional>
 
-class QAction;
+#include "frames/common/LessonChoiceMenu.h"
+
 class QMenu;
 class QWidget;
 
@@ -18,27 +19,6 @@ class ConfigIni;
 class LessonFrame;
 class Skin;
 
-// The units and lessons of the content, in table order. A content store that cannot be read raises
-// yx::Error.
-class LessonCatalog {
-public:
-    virtual ~LessonCatalog() = default;
-    virtual QStringList unitTitles() = 0;
-    virtual QStringList lessonNames(const QString& unit) = 0;
-};
-
-// The catalog of a content store that offers the same two lists.
-template <class Store>
-class StoreLessonCatalog : public LessonCatalog {
-public:
-    explicit StoreLessonCatalog(Store& store) : store_(store) {}
-    QStringList unitTitles() override { return store_.unitTitles(); }
-    QStringList lessonNames(const QString& unit) override { return store_.lessonNames(unit); }
-
-private:
-    Store& store_;
-};
-
 class LessonMenu : public QObject {
     Q_OBJECT
 public:
@@ -46,13 +26,11 @@ public:
     LessonMenu(LessonCatalog& catalog, ConfigIni& config, const Skin& skin,
                std::function<LessonFrame*()> currentFrame, QWidget* parent);
 
-    QMenu* PopupMenu_Lesson() const { return menu_; }
+    QMenu* PopupMenu_Lesson() const { return choice_->menu(); }
 
     // Rebuilds the menu from the catalog with ticks at the current frame's unit and lesson, and puts it into
     // `fullScreenMenu` as item 3 "选择课程" unless it is already there.
     void InitLesson_Menu(QMenu* fullScreenMenu);
-    // The handler of every lesson item.
-    void Select_MenuItemsClick(QAction* lessonItem);
     // Pops the menu up at `globalPos` in the skin's colours.
     void popUp(QPoint globalPos);
 
@@ -61,11 +39,13 @@ public:
     static void removeFromFullScreenMenu(QMenu* fullScreenMenu);
 
 private:
-    LessonCatalog& catalog_;
+    // The choice made in the menu goes to the hosted lesson frame, which reloads.
+    void lessonChosen(const QString& unit, const QString& lesson);
+
     ConfigIni& config_;
     const Skin& skin_;
     std::function<LessonFrame*()> currentFrame_;
-    QMenu* menu_;
+    LessonChoiceMenu* choice_;
 };
 
 }  // namespace yx

@@ -23,6 +23,7 @@
 #include "frames/texts/FullScreenForm.h"
 #include "frames/texts/TextFrames.h"
 #include "frames/voice/VoiceFrames.h"
+#include "frames/words/MiniForm.h"
 #include "frames/words/WordFrames.h"
 #include "ui/MessageBoxPrompts.h"
 #include "ui/Skin.h"
@@ -95,6 +96,8 @@ int runProgram(QApplication& app, StartUpOptions options) {
                                 },
                                 [&recorder] { recorder.AbandonTake(); }});
     TFullScreenForm fullScreen(services, mainWindow.PopupMenu_FullScreen());
+    TMiniForm miniForm(services, catalog, &mainWindow);
+    mainWindow.setDialog("MiniForm", [&miniForm] { miniForm.open(); });
     aboutForm.setWorkArea(mainWindow.workArea());
     mainWindow.setAboutBox(&aboutForm);
     mainWindow.show();

@@ -48,7 +48,7 @@ public:
     // sBitBtn1Click: starts playing at the current item with a fresh count.
     void play();
     // sBitBtn2Click: pauses; play ("继续") resumes at the current item.
-    void pause();
+    void pause() override;
     // sBitBtn3Click: ends playback; previous and next follow the current row again.
     void stop();
     // A mode change or a reload: playback ends without touching the buttons.

@@ -30,6 +30,8 @@ public:
     virtual Timer& autoSpeakTimer() = 0;  // Timer_AutoSpeak (Timer4 of the mini word window)
     // The configuration section whose JGTime is the pause after each clip ("WordCJ", "WordMini", "Text").
     virtual const char* pauseSection() const = 0;
+    // Pauses the playback as the window's own pause command does; the window can resume it later.
+    virtual void pause() = 0;
 };
 
 struct SharedState {
@@ -45,6 +47,16 @@ struct SharedState {
         return it == receivers_.end() ? nullptr : it->second;
     }
     void takeReceiver(int learnState, AutoPlayReceiver* receiver) { receivers_[learnState] = receiver; }
+    // Another window is about to play on player 2 in a learn state of its own: the window playing
+    // automatically in the current learn state pauses, so that no pending step of its playback plays over
+    // the other window. AutoPlaying is clear afterwards.
+    void pauseAutoPlayback() {
+        if (!AutoPlaying)
+            return;
+        if (AutoPlayReceiver* receiver = receiverFor(LearnState))
+            receiver->pause();
+        AutoPlaying = false;
+    }
     // Gives up `learnState` when `receiver` still holds it.
     void dropReceiver(int learnState, const AutoPlayReceiver* receiver) {
         const auto it = receivers_.find(learnState);

@@ -18,8 +18,10 @@ public:
     int& speakTimes() override { return times; }
     Timer& autoSpeakTimer() override { return timer; }
     const char* pauseSection() const override { return section_; }
+    void pause() override { ++pauses; }
 
     int times = 3;
+    int pauses = 0;
     int timerFired = 0;
     Timer timer;
 
@@ -123,6 +125,22 @@ TEST_F(SoundDoneRouterTest, NoReceiverDoesNothing) {
     state.LearnState = kLearnWordBrowse;
     router.soundDone(2);
     EXPECT_EQ(word.times, 3);
+}
+
+TEST_F(SoundDoneRouterTest, AnotherWindowTakingThePlayerPausesOnlyTheWindowPlayingNow) {
+    state.LearnState = kLearnWordBrowse;
+    state.pauseAutoPlayback();  // nothing plays: nothing to pause
+    EXPECT_EQ(word.pauses, 0);
+    state.AutoPlaying = true;
+    state.pauseAutoPlayback();
+    EXPECT_EQ(word.pauses, 1);
+    EXPECT_EQ(mini.pauses + text.pauses, 0);
+    EXPECT_FALSE(state.AutoPlaying);
+    state.LearnState = kLearnWordFollow;  // no window plays automatically in this state
+    state.AutoPlaying = true;
+    state.pauseAutoPlayback();
+    EXPECT_EQ(word.pauses, 1);
+    EXPECT_FALSE(state.AutoPlaying);
 }
 
 // The whole cycle: a muted clip in automatic playback; the next step comes after its length plus the pause.
