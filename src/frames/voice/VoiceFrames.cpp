@@ -1,6 +1,7 @@
 #include "frames/voice/VoiceFrames.h"
 
 #include "frames/voice/VoiceFrame2.h"
+#include "frames/voice/VoiceFrame3.h"
 
 namespace yx {
 
@@ -13,6 +14,13 @@ FrameKinds voiceFrameKinds() {
          .placement = FramePlacement::Fixed,
          .lessonMenu = false,
          .cleanUp = kClosePlayer1 | kDiscardRecording | kEmptyTemp},
+        {.name = QLatin1String(TVoiceFrame3::kComponentName),
+         .create = [](FrameServices& services,
+                      QWidget* parent) { return new TVoiceFrame3(services, parent); },
+         .barGroup = 0,
+         .placement = FramePlacement::Fixed,
+         .lessonMenu = false,
+         .cleanUp = kClosePlayer2 | kEmptyTemp},
     };
 }
 
