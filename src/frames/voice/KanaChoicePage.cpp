@@ -21,8 +21,7 @@ KanaChoicePage::KanaChoicePage(const KanaDrillContext& context, QWidget* parent)
       revealTimer_(context.clock, kRevealMs) {
     setObjectName(QStringLiteral("sTabSheet1"));
     buildControls();
-    feedback_.emplace(marks_[0], context_.effects, context_.config,
-                      settings::WSYExercise::LX_SoundPrompt);
+    feedback_.emplace(marks_[0], context_.effects, context_.config, settings::WSYExercise::LX_SoundPrompt);
     questionTimer_.setCallback([this] { showQuestion(); });
     pauseTimer_.setCallback([this] { nextQuestion(); });
     revealTimer_.setCallback([this] { revealAnswer(); });

@@ -1,9 +1,9 @@
 #pragma once
-// KanaChoicePage: the listen-and-choose drill of "五十音练习" ("五十音听选练习", page 0). A kana is played and
-// shown among up to four written choices A–D; one click judges it. A right answer leaves the queue, a wrong
-// one goes behind all others and shows the cross at once and, with "正确答案提示", the tick at the right
-// choice 500 ms later. The next question comes 1500 ms after the answer (2000 ms after a wrong one with the
-// answer hint).
+// KanaChoicePage: the listen-and-choose drill of "五十音练习" ("五十音听选练习", page 0). A kana is played
+// and shown among up to four written choices A–D; one click judges it. A right answer leaves the queue, a
+// wrong one goes behind all others and shows the cross at once and, with "正确答案提示", the tick at the
+// right choice 500 ms later. The next question comes 1500 ms after the answer (2000 ms after a wrong one with
+// the answer hint).
 
 #include <QString>
 
@@ -30,7 +30,8 @@ public:
 
     KanaChoicePage(const KanaDrillContext& context, QWidget* parent);
 
-    void startPass(const std::vector<int>& order, KanaScript script, const KanaDrillOptions& options) override;
+    void startPass(const std::vector<int>& order, KanaScript script,
+                   const KanaDrillOptions& options) override;
     void halt() override;
     void setHints(bool kanaHint, bool romanHint) override;
     // "正确答案提示" was clicked: it rules the reveal and the pause of the answers that follow.

@@ -1,6 +1,6 @@
 #pragma once
-// KanaDictationPage: the dictation drill of "五十音练习" ("五十音听写练习", page 1). A kana is played and shown
-// masked ("※"); the learner types it in the practised script and presses Enter. The answer is compared
+// KanaDictationPage: the dictation drill of "五十音练习" ("五十音听写练习", page 1). A kana is played and
+// shown masked ("※"); the learner types it in the practised script and presses Enter. The answer is compared
 // exactly (a kana that sounds the same counts too), revealed with a tick or a cross, the clip plays again,
 // and 2000 ms later the next kana comes. The peek button shows the answer for 2000 ms without counting.
 
@@ -28,7 +28,8 @@ public:
 
     KanaDictationPage(const KanaDrillContext& context, QWidget* parent);
 
-    void startPass(const std::vector<int>& order, KanaScript script, const KanaDrillOptions& options) override;
+    void startPass(const std::vector<int>& order, KanaScript script,
+                   const KanaDrillOptions& options) override;
     void halt() override;
     void setHints(bool kanaHint, bool romanHint) override;
     // "提示:" beside the answer field: the practised script's caption + "练习".

@@ -25,7 +25,8 @@ QString KanaDrillPage::progressText() const {
     return positionText(queue_.done(), queue_.total());
 }
 
-QLabel* drillLabel(QWidget* parent, const char* name, const char* family, int pixelSize, const QString& text) {
+QLabel* drillLabel(QWidget* parent, const char* name, const char* family, int pixelSize,
+                   const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     QFont font{QLatin1String(family)};

@@ -40,7 +40,8 @@ public:
 
     // A new pass over the record numbers `order` (the set's rows), answered in `script`: counts and
     // progress start at 0. An empty set leaves the page empty and starts nothing.
-    virtual void startPass(const std::vector<int>& order, KanaScript script, const KanaDrillOptions& options) = 0;
+    virtual void startPass(const std::vector<int>& order, KanaScript script,
+                           const KanaDrillOptions& options) = 0;
     // A reload is coming: every timer stops, the marks go and no answer is taken until the next question.
     virtual void halt() = 0;
     // The kana hint box or the romanisation hint box was clicked.

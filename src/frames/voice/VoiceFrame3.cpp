@@ -79,8 +79,8 @@ TVoiceFrame3::TVoiceFrame3(FrameServices& services, QWidget* parent)
     column->setSpacing(4);
     column->addWidget(buildSettingsBar());
 
-    const KanaDrillContext context{set_, services.sound, clipLoader_, effects_, services.app.config,
-                                   services.app.clock};
+    const KanaDrillContext context{set_,     services.sound,      clipLoader_,
+                                   effects_, services.app.config, services.app.clock};
     sPageControl1_ = new QStackedWidget(this);
     sPageControl1_->setObjectName(QStringLiteral("sPageControl1"));
     choicePage_ = new KanaChoicePage(context, sPageControl1_);
@@ -91,7 +91,8 @@ TVoiceFrame3::TVoiceFrame3(FrameServices& services, QWidget* parent)
 
     loadTimer_.setCallback([this] { loadSet(); });
     endTimer_.setCallback([this] { announcePassEnd(); });
-    for (KanaDrillPage* page : {static_cast<KanaDrillPage*>(choicePage_), static_cast<KanaDrillPage*>(dictationPage_)})
+    for (KanaDrillPage* page :
+         {static_cast<KanaDrillPage*>(choicePage_), static_cast<KanaDrillPage*>(dictationPage_)})
         connect(page, &KanaDrillPage::passFinished, this, [this] { endTimer_.start(); });
     connectSettings();
 }
@@ -292,7 +293,8 @@ void TVoiceFrame3::loadSet() {
 
 void TVoiceFrame3::announcePassEnd() {
     services_.app.prompts.information(QStringLiteral("「") + sComboBox1->currentText().trimmed() +
-                                      QStringLiteral("」") + QString::fromUtf8(kDrillKeys[drill_].finishedSentence));
+                                      QStringLiteral("」") +
+                                      QString::fromUtf8(kDrillKeys[drill_].finishedSentence));
     restartPass();
 }
 
