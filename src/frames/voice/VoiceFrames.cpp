@@ -2,6 +2,7 @@
 
 #include "frames/voice/VoiceFrame2.h"
 #include "frames/voice/VoiceFrame3.h"
+#include "frames/voice/VoiceRepeatFrame.h"
 
 namespace yx {
 
@@ -21,6 +22,13 @@ FrameKinds voiceFrameKinds() {
          .placement = FramePlacement::Fixed,
          .lessonMenu = false,
          .cleanUp = kClosePlayer2 | kEmptyTemp},
+        {.name = QLatin1String(TVoiceRepeatFrame::kComponentName),
+         .create = [](FrameServices& services,
+                      QWidget* parent) { return new TVoiceRepeatFrame(services, parent); },
+         .barGroup = 2,
+         .placement = FramePlacement::Fill,
+         .lessonMenu = true,
+         .cleanUp = kClipFrameCleanUp | kDiscardRecording},
     };
 }
 
