@@ -142,7 +142,7 @@ QWidget* TVoiceRepeatFrame::buildBottomBar() {
     bar->setFrameShape(QFrame::StyledPanel);
     bar->setFixedHeight(kBottomBarHeight);
     auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(10, 6, 10, 6);
+    row->setContentsMargins(10, 4, 10, 4);
     row->setSpacing(24);
 
     auto* navigation = new QGridLayout;
@@ -172,6 +172,8 @@ QWidget* TVoiceRepeatFrame::buildBottomBar() {
     options.spectrumSize = kSpectrumSize;
     recordingPanel_ =
         new RecordingPanel(services_.recorder, services_.app.clock, services_.app.prompts, options, bar);
+    // Lists, buttons and the spectrum under them share the bar's height.
+    recordingPanel_->layout()->setSpacing(3);
     row->addWidget(recordingPanel_);
     row->addStretch(1);
 

@@ -10,6 +10,9 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
+
 #include "../common/LessonFrameFixture.h"
 #include "VoiceFrameFixture.h"
 #include "audio/AudioFile.h"
@@ -52,8 +55,32 @@ protected:
         }
     }
 
+    // A voiced syllable `ms` long whose pitch glides through `contourHz` (three harmonics, swelling and
+    // fading) between 150 ms of silence before and after, as a WAV file.
+    static QByteArray voicedClip(const std::vector<double>& contourHz, int ms) {
+        PcmBuffer pcm;
+        const qint64 frames = static_cast<qint64>(ms) * pcm.sampleRate / 1000;
+        const size_t silence = static_cast<size_t>(pcm.sampleRate * 150 / 1000 * pcm.channels);
+        pcm.samples.assign(silence, 0.0f);
+        double phase = 0;
+        for (qint64 f = 0; f < frames; ++f) {
+            const double t = static_cast<double>(f) / static_cast<double>(frames);
+            const double at = t * static_cast<double>(contourHz.size() - 1);
+            const size_t i = std::min(static_cast<size_t>(at), contourHz.size() - 2);
+            const double hz =
+                contourHz[i] + (contourHz[i + 1] - contourHz[i]) * (at - static_cast<double>(i));
+            phase += 2 * M_PI * hz / pcm.sampleRate;
+            const double value = (std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.25 * std::sin(3 * phase)) *
+                                 0.35 * std::sin(M_PI * t);
+            for (int c = 0; c < pcm.channels; ++c)
+                pcm.samples.push_back(static_cast<float>(value));
+        }
+        pcm.samples.insert(pcm.samples.end(), silence, 0.0f);
+        return encodeWav(pcm);
+    }
+    // The model of the first word: a rise and a fall, as in がっこう.
     static QByteArray modelClip() {
-        static const QByteArray bytes = VoiceFrameFixture::clip(600);
+        static const QByteArray bytes = voicedClip({190, 240, 260, 230, 180}, 700);
         return bytes;
     }
 
@@ -66,11 +93,10 @@ protected:
         return *frame;
     }
 
-    // The fake microphone speaks the model clip over and over.
-    void speakTheModel() {
-        const PcmBuffer voice = decodeMemory(modelClip(), QStringLiteral("model"));
+    // The fake microphone speaks the model clip (or `clip`) over and over.
+    void speakTheModel(const QByteArray& clip = modelClip()) {
+        const PcmBuffer voice = decodeMemory(clip, QStringLiteral("voice"));
         std::vector<std::int16_t> pattern = toInt16(voice.samples);
-        pattern.resize(pattern.size() + 44100 / 5 * 2, 0);  // a pause between the repeats
         input.setPattern(pattern);
     }
     // Records for `ms` and lets the take be finalised.

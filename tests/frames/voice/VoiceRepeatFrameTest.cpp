@@ -245,7 +245,7 @@ TEST_F(VoiceRepeatTest, AFinishedTakeIsComparedWithTheModelUntilTheItemChanges) 
     speakTheModel();
     open();
     EXPECT_FALSE(frame->comparisonView().hasComparison());
-    recordFor(1600);
+    recordFor(1000);
     EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
     ASSERT_TRUE(frame->comparisonView().hasComparison());
     const VoiceComparison shown = frame->comparisonView().comparison();
@@ -260,18 +260,18 @@ TEST_F(VoiceRepeatTest, AFinishedTakeIsComparedWithTheModelUntilTheItemChanges) 
 
     // Pressing record clears the last comparison; the next item clears it too.
     speakTheModel();
-    recordFor(1600);
+    recordFor(1000);
     ASSERT_TRUE(frame->comparisonView().hasComparison());
     click("sSpeedButton1");
     EXPECT_FALSE(frame->comparisonView().hasComparison());
-    clock.advance(1600);
+    clock.advance(1000);
     click("sSpeedButton1");
     clock.advance(0);
     ASSERT_TRUE(frame->comparisonView().hasComparison());
     click("sSpeedButton4");
     EXPECT_FALSE(frame->comparisonView().hasComparison());
     // The second word has no model clip: its takes are heard, not compared, and nothing is raised.
-    recordFor(1600);
+    recordFor(1000);
     EXPECT_FALSE(frame->comparisonView().hasComparison());
     EXPECT_TRUE(prompts.boxes.empty());
 }
