@@ -1,12 +1,17 @@
 // Pictures of the kana exercises and of voice repeat for looking at, under <build>/shots:
 // kana-choice.png (a wrong answer with the right one ticked), kana-dictation.png (a wrong answer revealed),
 // kana-dictation-asked.png (a kana asked, masked), voice-repeat.png (a word after a recorded take compared
-// with the model) and voice-repeat-text.png (a text sentence before any take).
+// with the model), voice-repeat-text.png (a text sentence before any take) and, when the demo course is
+// compiled, kana-choice-demo.png (katakana over all 104 kana of the demo kana table).
 
 #include <QDir>
+#include <QFile>
+
+#include <cstdio>
 
 #include "KanaDrillFixture.h"
 #include "VoiceRepeatFixture.h"
+#include "audio/SoundPlay.h"
 #include "core/Settings.h"
 #include "ui/PitchComparisonView.h"
 
@@ -36,6 +41,36 @@ TEST_F(KanaShots, BothDrills) {
     EXPECT_TRUE(frame->grab().save(shot("kana-dictation-asked.png")));
     typeAnswer(QStringLiteral("ア"));
     EXPECT_TRUE(frame->grab().save(shot("kana-dictation.png")));
+}
+
+// The kana drills on the demo course's kana table, when the course has been compiled into the build's
+// program folder (yuexue-content build content <build>/yuexue).
+TEST_F(KanaShots, DemoKanaTable) {
+    const QString demo = QStringLiteral(YX_SHOTS_DIR "/../yuexue/data/VoiceDB.dic");
+    if (!QFile::exists(demo))
+        GTEST_SKIP() << "no compiled demo course";
+    skin.install(uiApplication());
+    QDir(folder.path()).mkpath(QStringLiteral("data"));
+    QFile::remove(folder.file(QStringLiteral("data/VoiceDB.dic")));
+    ASSERT_TRUE(QFile::copy(demo, folder.file(QStringLiteral("data/VoiceDB.dic"))));
+    config.write(settings::WSYExercise::LX_ContentIndex, 3);
+    open();
+    frame->show();
+    EXPECT_EQ(frame->kanaSet().size(), 104);
+    EXPECT_EQ(text("HX_JD_Lab"), QStringLiteral("0/104"));
+    EXPECT_TRUE(sound.isPlaying(SoundPlay::ClipPlayer));
+    std::printf("clip of %s: %.0f ms\n", qPrintable(askedKana()), sound.soundLengthMs(SoundPlay::ClipPlayer));
+    frame->sRadioButton4->setChecked(true);
+    clock.advance(0);
+    clock.advance(0);
+    answerChoice(true);
+    EXPECT_TRUE(frame->grab().save(shot("kana-choice-demo.png")));
+    for (int set = 0; set < 3; ++set) {
+        frame->sComboBox1->setCurrentIndex(set);
+        clock.advance(0);
+        clock.advance(0);
+        std::printf("set %d: %d kana\n", set, frame->kanaSet().size());
+    }
 }
 
 class RepeatShots : public VoiceRepeatTest {};

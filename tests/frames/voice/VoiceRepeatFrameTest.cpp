@@ -1,10 +1,14 @@
+#include <QSignalSpy>
 #include <QSpinBox>
+#include <QTest>
 
 #include <set>
 
 #include "VoiceRepeatFixture.h"
 #include "audio/SoundRecorder.h"
+#include "frames/common/LessonHint.h"
 #include "frames/voice/RepeatDisplay.h"
+#include "ui/BalloonHint.h"
 #include "ui/PitchComparisonView.h"
 #include "ui/RecordingPanel.h"
 
@@ -201,6 +205,23 @@ TEST_F(VoiceRepeatTest, TheLessonMenuChoiceLoadsThatLesson) {
     EXPECT_EQ(config.read(Repeat::kLesson.lesson), kOneWordLesson);
     EXPECT_EQ(japaneseLine(), QStringLiteral("水 (みず)"));
     EXPECT_EQ(plays.back().code, QStringLiteral("QELTD020101"));
+}
+
+TEST_F(VoiceRepeatTest, TheLessonHintPointsAtTheLabelInTheFirstStartsAndTheLabelAsksForTheMenu) {
+    state.HintShowCount = 1;
+    open();
+    frame->show();
+    BalloonHint& balloon = frame->hint().balloon();
+    clock.advance(LessonHint::kDelayMs - 1);
+    EXPECT_FALSE(balloon.isVisible());
+    clock.advance(1);
+    EXPECT_TRUE(balloon.isVisible());
+    EXPECT_EQ(balloon.text(), QStringLiteral("点击这里，选择学习课程！"));
+
+    QSignalSpy menu(frame, &LessonFrame::lessonMenuRequested);
+    QTest::mouseClick(frame->SelLessonLabel, Qt::LeftButton);
+    EXPECT_EQ(menu.count(), 1);
+    EXPECT_FALSE(balloon.isVisible());
 }
 
 enum class LeaveBy { Next, Previous, Reload, CleanUp };
