@@ -97,19 +97,21 @@ void KanaDictationPage::buildControls() {
     QFont answerFont(QStringLiteral("MS PGothic"));
     answerFont.setPixelSize(29);
     answerEdit_->setFont(answerFont);
-    answerEdit_->setGeometry(24, 350, 565, 37);
+    // The CJK fonts here stand taller than the designed 37 px box allows.
+    answerEdit_->setTextMargins(6, 0, 6, 0);
+    answerEdit_->setGeometry(24, 348, 565, 42);
     connect(answerEdit_, &AnswerEdit::answerSubmitted, this, [this](const QString& typed) { submit(typed); });
 
     playButton_ = new QPushButton(QStringLiteral("朗 读"), this);
     playButton_->setObjectName(QStringLiteral("sSpeedButton2"));
-    playButton_->setGeometry(600, 348, 100, 41);
+    playButton_->setGeometry(600, 348, 100, 42);
     connect(playButton_, &QPushButton::clicked, this, [this] { playClip(); });
     peekButton_ = new QToolButton(this);
     peekButton_->setObjectName(QStringLiteral("sSpeedButton3"));
     peekButton_->setIcon(eyeIcon(28));
     peekButton_->setIconSize(QSize(28, 28));
     peekButton_->setToolTip(QStringLiteral("查看答案"));
-    peekButton_->setGeometry(708, 348, 48, 41);
+    peekButton_->setGeometry(708, 348, 48, 42);
     connect(peekButton_, &QToolButton::clicked, this, [this] { peek(); });
 }
 
