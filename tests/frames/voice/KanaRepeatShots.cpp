@@ -2,9 +2,11 @@
 // kana-choice.png (a wrong answer with the right one ticked), kana-dictation.png (a wrong answer revealed),
 // kana-dictation-asked.png (a kana asked, masked), voice-repeat.png (a word after a recorded take compared
 // with the model), voice-repeat-text.png (a text sentence before any take) and, when the demo course is
-// compiled, kana-choice-demo.png (katakana over all 104 kana of the demo kana table).
+// compiled, kana-choice-demo.png (katakana over all 104 kana of the demo kana table) and
+// voice-repeat-demo.png (a demo word with its own clip recorded).
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include "KanaDrillFixture.h"
 #include "VoiceRepeatFixture.h"
 #include "audio/SoundPlay.h"
+#include "content/ContentStore.h"
 #include "core/Settings.h"
 #include "ui/PitchComparisonView.h"
 
@@ -89,6 +92,57 @@ TEST_F(RepeatShots, ATakeComparedWithTheModel) {
     frame->sRadioButton2->setChecked(true);
     clock.advance(0);
     EXPECT_TRUE(frame->grab().save(shot("voice-repeat-text.png")));
+}
+
+// Voice repeat on the demo course, when it has been compiled: the first word of the first lesson, with the
+// fake microphone speaking the word's own clip.
+TEST_F(RepeatShots, DemoLessonWithItsOwnClipSpoken) {
+    const QString demo = QStringLiteral(YX_SHOTS_DIR "/../yuexue");
+    if (!QFile::exists(demo + QStringLiteral("/data/QELTData.dat")))
+        GTEST_SKIP() << "no compiled demo course";
+    skin.install(uiApplication());
+    ContentStore demoStore{ProgramFolder(demo)};
+    const QString lesson = demoStore.lessonNames(demoStore.unitTitles().front()).front();
+    config.write(settings::VoiceRepeat::kLesson.lesson, lesson);
+    FrameServices demoServices{.app = app,
+                               .state = state,
+                               .store = demoStore,
+                               .memory = demoStore.memory(),
+                               .sound = sound,
+                               .recorder = recorder,
+                               .PlaySound = [this](const QString& code, double tempo, bool mute) {
+                                   plays.push_back({code, tempo, mute, clock.elapsedMs()});
+                               }};
+    TVoiceRepeatFrame demoFrame(demoServices);
+    demoFrame.resize(1000, 640);
+    demoFrame.InitializationFrame();
+    clock.advance(0);
+    ASSERT_FALSE(plays.empty());
+    const QByteArray model = *demoStore.clipSound(plays.front().code);
+    const PcmBuffer voice = decodeMemory(model, plays.front().code);
+    std::vector<std::int16_t> pattern = toInt16(voice.samples);
+    if (voice.channels == 1) {
+        std::vector<std::int16_t> stereo;
+        for (std::int16_t v : pattern)
+            stereo.insert(stereo.end(), {v, v});
+        pattern = stereo;
+    }
+    pattern.resize(pattern.size() + 2 * 44100 / 2, 0);
+    input.setPattern(pattern);
+    demoFrame.show();
+    QElapsedTimer timer;
+    demoFrame.findChild<QAbstractButton*>(QStringLiteral("sSpeedButton1"))->click();
+    clock.advance(static_cast<qint64>(voice.durationMs()) + 300);
+    timer.start();
+    demoFrame.findChild<QAbstractButton*>(QStringLiteral("sSpeedButton1"))->click();
+    clock.advance(0);
+    const qint64 compareMs = timer.elapsed();
+    ASSERT_TRUE(demoFrame.comparisonView().hasComparison());
+    std::printf("%s: model %.0f ms (%d Hz, %d ch), score %d, compared in %lld ms\n",
+                qPrintable(plays.front().code), voice.durationMs(), voice.sampleRate, voice.channels,
+                demoFrame.comparisonView().comparison().score, static_cast<long long>(compareMs));
+    EXPECT_TRUE(demoFrame.grab().save(shot("voice-repeat-demo.png")));
+    demoFrame.FrameCleanUp();
 }
 
 }  // namespace
