@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
     yx::test::VoiceFrameFixture f;
-    f.skin.install(f.app);
+    f.skin.install(yx::test::uiApplication());
     auto* boards = f.child<QTabWidget>("sPageControl2");
     auto* lower = f.child<QTabWidget>("sPageControl1");
     const char* const names[] = {"board-plain", "board-voiced", "board-contracted"};

@@ -1,0 +1,38 @@
+#include "frames/voice/KanaDrillPage.h"
+
+#include <QLabel>
+
+#include "audio/SoundPlay.h"
+#include "frames/common/TempClipLoader.h"
+#include "frames/common/WordDisplay.h"
+
+namespace yx {
+
+KanaDrillPage::KanaDrillPage(const KanaDrillContext& context, QWidget* parent)
+    : QWidget(parent), context_(context) {}
+
+bool KanaDrillPage::loadClip(int recNo) {
+    context_.sound.StopSound(SoundPlay::ClipPlayer);
+    context_.sound.CloseSound(SoundPlay::ClipPlayer);
+    return context_.clip.load(SoundPlay::ClipPlayer, context_.set.row(recNo).sound);
+}
+
+void KanaDrillPage::playClip() {
+    context_.sound.PlaySound(SoundPlay::ClipPlayer);
+}
+
+QString KanaDrillPage::progressText() const {
+    return positionText(queue_.done(), queue_.total());
+}
+
+QLabel* drillLabel(QWidget* parent, const char* name, const char* family, int pixelSize,
+                   const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    QFont font{QLatin1String(family)};
+    font.setPixelSize(pixelSize);
+    label->setFont(font);
+    return label;
+}
+
+}  // namespace yx

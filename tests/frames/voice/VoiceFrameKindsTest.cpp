@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "AppEnvironment.h"
+#include "frames/common/LearningFrame.h"
+#include "frames/voice/VoiceFrames.h"
+
+namespace yx::test {
+namespace {
+
+struct Declared {
+    const char* name;
+    int barGroup;
+    FramePlacement placement;
+    bool lessonMenu;
+    unsigned cleanUp;
+};
+
+TEST(VoiceFrameKindsTest, DeclareEachFrameWithItsBarPlacementMenuAndCleanUp) {
+    const Declared expected[] = {
+        {"VoiceFrame2", 0, FramePlacement::Fixed, false, kClosePlayer1 | kDiscardRecording | kEmptyTemp},
+        {"VoiceFrame3", 0, FramePlacement::Fixed, false, kClosePlayer2 | kEmptyTemp},
+        {"VoiceRepeatFrame", 2, FramePlacement::Fill, true, kClipFrameCleanUp | kDiscardRecording},
+    };
+    const FrameKinds kinds = voiceFrameKinds();
+    ASSERT_EQ(kinds.size(), std::size(expected));
+    AppEnvironment env;
+    env.content.database("JapaneseVoice");
+    env.content.database("JapaneseWordText");
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const FrameKind& kind = kinds[i];
+        EXPECT_EQ(kind.name, QLatin1String(expected[i].name));
+        EXPECT_EQ(kind.barGroup, expected[i].barGroup) << expected[i].name;
+        EXPECT_EQ(kind.placement, expected[i].placement) << expected[i].name;
+        EXPECT_EQ(kind.lessonMenu, expected[i].lessonMenu) << expected[i].name;
+        EXPECT_EQ(kind.cleanUp, expected[i].cleanUp) << expected[i].name;
+
+        // Each one is made, set up on an empty course and cleaned up without a message.
+        std::unique_ptr<LearningFrame> frame(kind.create(env.services, nullptr));
+        EXPECT_EQ(frame->objectName(), kind.name);
+        EXPECT_EQ(dynamic_cast<LessonFrame*>(frame.get()) != nullptr, kind.lessonMenu) << expected[i].name;
+        frame->InitializationFrame();
+        env.clock.advance(0);
+        env.clock.advance(0);
+        frame->FrameCleanUp();
+        EXPECT_TRUE(env.prompts.boxes.empty()) << expected[i].name;
+    }
+}
+
+}  // namespace
+}  // namespace yx::test
