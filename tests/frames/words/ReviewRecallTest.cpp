@@ -183,7 +183,7 @@ TEST_F(RecallTest, AOneWordLessonEndsWithItsOnlyJudgement) {
     EXPECT_EQ(prompts.boxes.size(), 1u);
     clock.advance(TWordFrame02::kLoadDelayMs);
     EXPECT_EQ(codesPlayed(),
-              (std::vector<QString>{QStringLiteral("QELTD010101"), QStringLiteral("QELTD010101")}));
+              (std::vector<QString>{QStringLiteral("QELTD110101"), QStringLiteral("QELTD110101")}));
     EXPECT_EQ(page().queue().left(), 1);
 }
 
