@@ -2,8 +2,10 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -118,6 +120,9 @@ QWidget* ReviewChoicePage::buildAnswerRow(int position) {
     button->setCursor(Qt::PointingHandCursor);
     auto* label = makeLabel(row, QStringLiteral("sLabel_") + letter);
     label->setWordWrap(true);
+    // The answer's text answers as its button does.
+    label->setCursor(Qt::PointingHandCursor);
+    label->installEventFilter(this);
     auto* mark = makeLabel(row, QStringLiteral("Image_") + letter);
     mark->setFixedSize(kMarkSize, kMarkSize);
     keepPlaceWhenHidden(mark);
@@ -370,6 +375,18 @@ void ReviewChoicePage::finishRound() {
         QString::fromUtf8(choiceKind() == ChoiceKind::Meaning ? kMeaningRoundEnd : kWordRoundEnd);
     services_.app.prompts.information(text);
     hooks_.restart();
+}
+
+bool ReviewChoicePage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int position = 0; position < kChoices; ++position) {
+            const auto i = static_cast<size_t>(position);
+            if (watched == answerLabels[i] && answerButtons[i]->isEnabled())
+                answer(position);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ReviewChoicePage::play() {

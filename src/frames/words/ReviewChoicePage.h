@@ -92,6 +92,9 @@ public:
     QLabel* TXuan_RecCount_Label = nullptr;
     QToolButton* sSpeedButton4 = nullptr;  // 发 音
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* buildQuestion();
     QWidget* buildAnswerRow(int position);

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -38,8 +39,14 @@ ReviewRecallPage::ReviewRecallPage(FrameServices& services, WorkingTable& table,
     HX_DispLabel = sPanel49->japanese();
     HX_RomanLabel = sPanel49->roman();
     HX_ChineseLabel = sPanel49->meaning();
+    // Each covered line is a framed place to click.
+    sPanel49->setFrameShape(QFrame::NoFrame);
+    sPanel49->layout()->setSpacing(6);
+    sPanel49->layout()->setContentsMargins(0, 0, 0, 0);
     for (QLabel* line : {HX_DispLabel, HX_RomanLabel, HX_ChineseLabel}) {
+        line->setFrameShape(QFrame::StyledPanel);
         line->setCursor(Qt::PointingHandCursor);
+        line->setToolTip(QStringLiteral("点击查看"));
         line->installEventFilter(this);
     }
 
