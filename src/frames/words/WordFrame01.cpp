@@ -16,6 +16,8 @@
 #include "frames/words/WordByWordPage.h"
 #include "frames/words/WordFollowPage.h"
 #include "frames/words/WordSpellingPage.h"
+#include "frames/words/WordSettingsBar.h"
+#include "ui/Skin.h"
 
 namespace yx {
 namespace {
@@ -23,7 +25,6 @@ namespace {
 namespace keys = settings::WordCJ;
 
 constexpr int kEmptyPage = TWordFrame01::kModes;  // active until a mode is entered
-constexpr int kTrackBarWidth = 76;
 constexpr std::array<const IntKey*, TWordFrame01::kModes> kProgressKeys = {&keys::Learn_1, &keys::Learn_2,
                                                                            &keys::Learn_3, &keys::Learn_4};
 // After a finished spelling round, the lesson hint points at the lesson label this soon.
@@ -58,34 +59,22 @@ TWordFrame01::~TWordFrame01() {
 }
 
 SettingsBar* TWordFrame01::buildSettingsBar() {
-    // The bar is full at the window's default size: a caption sits close to its control and the groups a
-    // little further apart, and the track bar is short.
-    sPanel1 = new SettingsBar(services_.app.config, loadingFlag(), SettingsBarLook{}, this);
+    const WordSettingsControls c = buildWordSettingsBar(
+        services_.app.config, loadingFlag(), {keys::kPlayback, keys::RandomOrder}, SelLessonLabel,
+        {.randomOrderChanged =
+             [this](bool checked) {
+                 RandomOrder = checked;
+                 scheduleLoad();  // reload in the new order
+             },
+         .muteChanged = [this](bool checked) { Mute = checked; }},
+        this);
+    sPanel1 = c.sPanel1;
+    sSpinEdit1 = c.sSpinEdit1;
+    sSpinEdit2 = c.sSpinEdit2;
+    sCheckBox1 = c.sCheckBox1;
+    sCheckBox2 = c.sCheckBox2;
+    sTrackBar1 = c.sTrackBar1;
     closeHintOnResize(sPanel1);
-    SettingControls& controls = sPanel1->controls();
-    sSpinEdit1 = controls.spinEdit(sPanel1, QStringLiteral("sSpinEdit1"), keys::kPlayback.speakTimes, 1, 99);
-    sSpinEdit2 = controls.spinEdit(sPanel1, QStringLiteral("sSpinEdit2"), keys::kPlayback.jgTime, 1, 9);
-    sCheckBox1 = controls.checkBox(sPanel1, QStringLiteral("sCheckBox1"), QStringLiteral("随机顺序"),
-                                   keys::RandomOrder, [this](bool checked) {
-                                       RandomOrder = checked;
-                                       scheduleLoad();  // reload in the new order
-                                   });
-    sCheckBox2 = controls.checkBox(sPanel1, QStringLiteral("sCheckBox2"), QStringLiteral("关闭声音"),
-                                   keys::kPlayback.mute, [this](bool checked) { Mute = checked; });
-    sTrackBar1 =
-        controls.trackBar(sPanel1, QStringLiteral("sTrackBar1"), settings::System::Tempo, -50, 50, 5);
-    sTrackBar1->setFixedWidth(kTrackBarWidth);
-    SelLessonLabel->setStyleSheet(
-        QStringLiteral("QLabel { color: #1a56b0; text-decoration: underline; }"
-                       "QLabel:disabled { color: #9aa3ad; }"));
-
-    sPanel1->addGroup({sPanel1->caption("sLabel1", "发音次数:"), sSpinEdit1});
-    sPanel1->addGroup({sPanel1->caption("sLabel2", "间隔时间:"), sSpinEdit2});
-    sPanel1->addGroup({sCheckBox1});
-    sPanel1->addGroup({sCheckBox2});
-    sPanel1->addGroup({sPanel1->caption("sLabel3", "朗读速度"), sTrackBar1});
-    // The lesson label takes the rest of the bar; a name longer than that is cut short there.
-    sPanel1->addGroup({sPanel1->caption("sLabel5", "学习课程:"), SelLessonLabel}, 1);
     return sPanel1;
 }
 

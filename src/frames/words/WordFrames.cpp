@@ -1,6 +1,7 @@
 #include "frames/words/WordFrames.h"
 
 #include "frames/words/WordFrame01.h"
+#include "frames/words/WordFrame02.h"
 
 namespace yx {
 
@@ -13,6 +14,13 @@ FrameKinds wordFrameKinds() {
          .placement = FramePlacement::Fill,
          .lessonMenu = true,
          .cleanUp = kClipFrameCleanUp | kDiscardRecording},
+        {.name = QLatin1String(TWordFrame02::kName),
+         .create = [](FrameServices& services,
+                      QWidget* parent) { return new TWordFrame02(services, parent); },
+         .barGroup = 1,
+         .placement = FramePlacement::Fill,
+         .lessonMenu = true,
+         .cleanUp = kClipFrameCleanUp},
     };
 }
 

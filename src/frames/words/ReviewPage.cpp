@@ -1,0 +1,21 @@
+#include "frames/words/ReviewPage.h"
+
+namespace yx {
+
+QString doneCaption() {
+    return QStringLiteral("完成:");
+}
+
+QString totalCaption() {
+    return QStringLiteral("总共:");
+}
+
+QString doneText(int done) {
+    return doneCaption() + QString::number(done);
+}
+
+QString totalText(int total) {
+    return totalCaption() + QString::number(total);
+}
+
+}  // namespace yx

@@ -1,0 +1,92 @@
+#pragma once
+// TWordFrame02 ("WordFrame02", "单词复习"): the review of one lesson's words after they have been learnt,
+// in three modes taken in order — recall, listen-and-choose and dictation — chosen with the mode buttons of
+// its bottom bar. Every mode entry loads the lesson's words into the working table WordTemp (in the
+// learner's order; in the word list's own order for listen-and-choose, whose questions follow the learner's
+// order) and starts the mode's round on its page. The settings bar is the word frames' one, stored in the
+// configuration section [WordFX].
+
+#include <array>
+
+#include "content/WorkingTable.h"
+#include "core/Clock.h"
+#include "frames/common/LearningFrame.h"
+#include "frames/common/SettingsBar.h"
+
+class QCheckBox;
+class QSlider;
+class QSpinBox;
+class QStackedWidget;
+
+namespace yx {
+
+class ReviewChoicePage;
+class ReviewDictationPage;
+class ReviewRecallPage;
+struct FrameServices;
+
+class TWordFrame02 : public LessonFrame {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "WordFrame02";
+    static constexpr int kModes = 3;
+    static constexpr int kRecall = 1;
+    static constexpr int kListenChoose = 2;
+    static constexpr int kDictation = 3;
+    static constexpr int kLoadDelayMs = 200;
+    // Captions of the mode buttons, by mode 1 … 3.
+    static constexpr std::array<const char*, kModes> kModeCaptions = {"回想记忆", "听选记忆", "听写记忆"};
+    static constexpr const char* kFinishedText = " 在单词复习中已学习完！可选择新内容进行学习。";
+    // The balloon pointing at the lesson label after a finished dictation round.
+    static constexpr int kHintAfterRoundMs = 500;
+
+    explicit TWordFrame02(FrameServices& services, QWidget* parent = nullptr);
+    ~TWordFrame02() override;
+
+    void InitializationFrame() override;
+    void FrameCleanUp() override;
+    // After a choice in the lesson menu: the recall mode, which loads the new lesson.
+    void reloadLesson() override;
+
+    WorkingTable& ABSQuery_Temp() { return table_; }
+    ReviewRecallPage& recallPage() { return *recall_; }
+    ReviewChoicePage& choicePage() { return *choice_; }
+    ReviewDictationPage& dictationPage() { return *dictation_; }
+    ModeBar& modeBar() { return *modeBar_; }
+    // Timer1: loads the lesson's words shortly after a mode entry or a restart.
+    Timer& loadTimer() { return loadTimer_; }
+    int RecCount = 0;
+
+    SettingsBar* sPanel1 = nullptr;
+    QSpinBox* sSpinEdit1 = nullptr;
+    QSpinBox* sSpinEdit2 = nullptr;
+    QCheckBox* sCheckBox1 = nullptr;
+    QCheckBox* sCheckBox2 = nullptr;
+    QSlider* sTrackBar1 = nullptr;
+    QStackedWidget* sPageControl1 = nullptr;
+
+private:
+    SettingsBar* buildSettingsBar();
+    QStackedWidget* buildPages();
+    void readSettings();
+    void enterStartingMode();
+    // The mode buttons sSpeedButton1 … sSpeedButton3.
+    void enterMode(int mode);
+    // Every page without a round: no timer pending, no question open, nothing shown.
+    void clearPages();
+    // Timer1 again: the lesson is loaded anew and the current mode's round starts from its first word.
+    void restartMode();
+    void loadWords();
+    void play(const QString& soundCode);
+
+    WorkingTable table_;
+    ReviewRecallPage* recall_ = nullptr;
+    ReviewChoicePage* choice_ = nullptr;
+    ReviewDictationPage* dictation_ = nullptr;
+    ModeBar* modeBar_ = nullptr;
+    Timer loadTimer_;
+
+    bool RandomOrder = false;
+};
+
+}  // namespace yx

@@ -1,0 +1,325 @@
+// The listen-and-choose page of the word review: the questions, the marks and pauses, the counters, the
+// round end by choice kind, and lessons too short for a question.
+
+#include <algorithm>
+#include <set>
+
+#include "ReviewFrameFixture.h"
+#include "frames/common/AnswerFeedback.h"
+
+namespace yx::test {
+namespace {
+
+using Page = ReviewChoicePage;
+
+struct Placement {
+    int zqRec;
+    std::array<int, 4> expected;
+};
+
+class PlaceChoicesTest : public ::testing::TestWithParam<Placement> {};
+
+TEST_P(PlaceChoicesTest, TheRightWordGoesToItsPositionAndTheWrongOnesAroundIt) {
+    const int right = 9, a = 1, b = 2, c = 3;
+    EXPECT_EQ(placeChoices(GetParam().zqRec, right, a, b, c), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, PlaceChoicesTest,
+                         ::testing::Values(Placement{0, {9, 1, 2, 3}}, Placement{1, {1, 9, 2, 3}},
+                                           Placement{2, {2, 1, 9, 3}}, Placement{3, {3, 1, 2, 9}}));
+
+class ChoiceTest : public ReviewFrameTest {
+protected:
+    ReviewChoicePage& page() { return frame->choicePage(); }
+    // Opens listen-and-choose on `lesson` and lets the first question be built.
+    void openChoice(const QString& lesson = kReview5) {
+        openIn(TWordFrame02::kListenChoose, lesson);
+        clock.advance(1);
+    }
+    std::vector<std::optional<AnswerMark>> marks() {
+        std::vector<std::optional<AnswerMark>> shown;
+        for (QLabel* mark : page().marks)
+            shown.push_back(answerMarkOf(*mark));
+        return shown;
+    }
+    std::vector<QString> answerTexts() {
+        std::vector<QString> texts;
+        for (QLabel* label : page().answerLabels)
+            texts.push_back(label->text());
+        return texts;
+    }
+    int wrongPosition() { return (page().ZQRec + 1) % Page::kChoices; }
+    void choose(int position) { page().answerButtons[static_cast<size_t>(position)]->click(); }
+    const ReviewWord& word(int number) { return kWords[static_cast<size_t>(number - 1)]; }
+};
+
+TEST_F(ChoiceTest, EveryQuestionOffersFourDistinctWordsWithTheRightOneAtTheDrawnPosition) {
+    config.write(settings::WordFX::RandomOrder, true);
+    openChoice();
+    std::set<int> positions;
+    std::set<int> asked;
+    for (int round = 0; round < 6; ++round) {
+        for (int question = 0; question < 5; ++question) {
+            ASSERT_TRUE(page().JS_kz);
+            const int wz = page().WZ;
+            asked.insert(wz);
+            const std::array<int, 4> choices = page().choices;
+            EXPECT_EQ(std::set<int>(choices.begin(), choices.end()).size(), 4u);
+            for (int number : choices) {
+                EXPECT_GE(number, 1);
+                EXPECT_LE(number, 5);
+            }
+            EXPECT_EQ(choices[static_cast<size_t>(page().ZQRec)], wz);
+            positions.insert(page().ZQRec);
+            // The texts are those of the words placed, the question is the word heard.
+            for (size_t p = 0; p < 4; ++p)
+                EXPECT_EQ(answerTexts()[p], QString::fromUtf8(word(choices[p]).choiceMeaning));
+            EXPECT_EQ(text("sLabel_TS"), QString::fromUtf8(word(wz).japaneseLine));
+            EXPECT_EQ(lastPlayed(), QString::fromUtf8(word(wz).soundCode));
+            choose(page().ZQRec);
+            clock.advance(question < 4 ? Page::kRightPauseMs + 1 : 0);
+        }
+        clock.advance(Page::kRoundEndMs + TWordFrame02::kLoadDelayMs + 1);
+        clock.advance(37);  // another time, other draws
+    }
+    EXPECT_EQ(asked.size(), 5u);
+    EXPECT_EQ(positions.size(), 4u);  // the right answer is not always in one place
+    EXPECT_EQ(prompts.boxes.size(), 6u);
+}
+
+TEST_F(ChoiceTest, AWrongChoiceIsMarkedAtOnceTheRightOneAtHalfASecondAndTheNextQuestionAtTwoAndAHalf) {
+    openChoice();
+    const int right = page().ZQRec;
+    const int wrong = wrongPosition();
+    const std::vector<QString> texts = answerTexts();
+    choose(wrong);
+    std::vector<std::optional<AnswerMark>> expected(4, std::nullopt);
+    expected[static_cast<size_t>(wrong)] = AnswerMark::Wrong;
+    EXPECT_EQ(marks(), expected);
+    EXPECT_EQ(text("sLabel_JS_CW"), QStringLiteral("1"));
+    EXPECT_EQ(text("sLabel_JS_ZQ"), QStringLiteral("0"));
+    EXPECT_EQ(text("TXuan_JSLabel"), QStringLiteral("完成:0"));
+    clock.advance(Page::kRevealMs - 1);
+    EXPECT_EQ(marks(), expected);
+    clock.advance(1);
+    expected[static_cast<size_t>(right)] = AnswerMark::Right;
+    EXPECT_EQ(marks(), expected);
+    clock.advance(Page::kWrongPauseMs - Page::kRevealMs - 1);
+    EXPECT_EQ(answerTexts(), texts);
+    clock.advance(1);
+    EXPECT_EQ(marks(), std::vector<std::optional<AnswerMark>>(4, std::nullopt));
+    clock.advance(1);
+    EXPECT_TRUE(page().JS_kz);
+    EXPECT_EQ(page().WZ, 2);
+    // The word answered wrongly comes back after all the others.
+    EXPECT_EQ(page().queue().entries(), (std::deque<int>{2, 3, 4, 5, 1}));
+}
+
+TEST_F(ChoiceTest, ARightChoiceMovesOnAfterOneAndAHalfSeconds) {
+    openChoice();
+    const int right = page().ZQRec;
+    choose(right);
+    std::vector<std::optional<AnswerMark>> expected(4, std::nullopt);
+    expected[static_cast<size_t>(right)] = AnswerMark::Right;
+    EXPECT_EQ(marks(), expected);
+    EXPECT_EQ(text("sLabel_JS_ZQ"), QStringLiteral("1"));
+    EXPECT_EQ(text("TXuan_JSLabel"), QStringLiteral("完成:1"));
+    clock.advance(Page::kRightPauseMs - 1);
+    EXPECT_FALSE(page().JS_kz);
+    EXPECT_EQ(marks(), expected);
+    clock.advance(2);
+    EXPECT_TRUE(page().JS_kz);
+    EXPECT_EQ(page().WZ, 2);
+    EXPECT_EQ(page().queue().left(), 4);
+}
+
+TEST_F(ChoiceTest, ASecondClickBooksNothing) {
+    openChoice();
+    choose(wrongPosition());
+    const auto entries = page().queue().entries();
+    choose(page().ZQRec);
+    choose(wrongPosition());
+    EXPECT_EQ(page().ZQjs, 0);
+    EXPECT_EQ(page().CWjs, 1);
+    EXPECT_EQ(text("sLabel_JS_ZQ"), QStringLiteral("0"));
+    EXPECT_EQ(text("sLabel_JS_CW"), QStringLiteral("1"));
+    EXPECT_EQ(page().queue().entries(), entries);
+    EXPECT_EQ(answerMarkOf(*page().marks[static_cast<size_t>(wrongPosition())]), AnswerMark::Wrong);
+}
+
+TEST_F(ChoiceTest, TheRoundEndsWithAMessageByChoiceKindAndANewRound) {
+    for (const bool wordKind : {false, true}) {
+        SCOPED_TRACE(wordKind ? "选择单词" : "选择词意");
+        prompts.boxes.clear();
+        openChoice(kReview4);
+        if (wordKind) {
+            page().sRadioButton2->click();
+            clock.advance(TWordFrame02::kLoadDelayMs + 1);
+            EXPECT_EQ(text("sPanel_DispTS"), QStringLiteral("词意:"));
+            EXPECT_EQ(text("sLabel_TS"), QString::fromUtf8(word(page().WZ).choiceMeaning));
+            EXPECT_EQ(page().sLabel_TS->font().family(), Skin::chineseFont(24).family());
+            for (size_t p = 0; p < 4; ++p)
+                EXPECT_EQ(answerTexts()[p], QString::fromUtf8(word(page().choices[p]).japaneseLine));
+        }
+        choose(wrongPosition());
+        clock.advance(Page::kWrongPauseMs + 1);
+        for (int i = 0; i < 4; ++i) {
+            choose(page().ZQRec);
+            clock.advance(i < 3 ? Page::kRightPauseMs + 1 : 0);
+        }
+        EXPECT_EQ(text("TXuan_JSLabel"), QStringLiteral("完成:4"));
+        EXPECT_EQ(text("sLabel_JS_ZQ"), QStringLiteral("4"));
+        EXPECT_EQ(text("sLabel_JS_CW"), QStringLiteral("1"));
+        clock.advance(Page::kRoundEndMs - 1);
+        EXPECT_TRUE(prompts.boxes.empty());
+        clock.advance(1);
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_EQ(prompts.boxes[0].text,
+                  QStringLiteral("「") + kReview4 + QStringLiteral("」") +
+                      QString::fromUtf8(wordKind ? Page::kWordRoundEnd : Page::kMeaningRoundEnd));
+        EXPECT_EQ(prompts.boxes[0].buttons, Prompts::Buttons::Ok);
+        clock.advance(TWordFrame02::kLoadDelayMs + 1);
+        EXPECT_TRUE(page().JS_kz);
+        EXPECT_EQ(page().queue().left(), 4);
+        EXPECT_EQ(text("sLabel_JS_ZQ"), QStringLiteral("0"));
+        EXPECT_EQ(text("sLabel_JS_CW"), QStringLiteral("0"));
+        EXPECT_EQ(text("TXuan_JSLabel"), QStringLiteral("完成:0"));
+        EXPECT_EQ(page().choiceKind(), wordKind ? Page::ChoiceKind::Word : Page::ChoiceKind::Meaning);
+        frame->FrameCleanUp();
+        delete frame;
+        frame = nullptr;
+    }
+}
+
+// A pending timer of the page, by how far the answer has gone.
+struct PendingTimer {
+    const char* name;
+    bool lastWord;   // answer the last word (the round-end timer) rather than the first
+    int answeredMs;  // time after the answer at which the mode is switched
+};
+
+class ChoiceSwitchTest : public ChoiceTest, public ::testing::WithParamInterface<PendingTimer> {};
+
+TEST_P(ChoiceSwitchTest, SwitchingModeDuringAPendingTimerLeavesTheNextModeWholeAndSaysNothing) {
+    const PendingTimer& c = GetParam();
+    openChoice(kReview4);
+    if (c.lastWord) {
+        for (int i = 0; i < 3; ++i) {
+            choose(page().ZQRec);
+            clock.advance(Page::kRightPauseMs + 1);
+        }
+    }
+    choose(c.lastWord ? page().ZQRec : wrongPosition());
+    clock.advance(c.answeredMs);
+    ASSERT_TRUE(page().timers().anyActive());
+    click("sSpeedButton3");
+    EXPECT_FALSE(page().timers().anyActive());
+    EXPECT_FALSE(page().JS_kz);
+    clock.advance(5000);
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_EQ(frame->dictationPage().queue().left(), 4);
+    EXPECT_EQ(frame->dictationPage().queue().done(), 0);
+    EXPECT_EQ(currentCode(), QStringLiteral("QELTD140101"));
+    EXPECT_EQ(lastPlayed(), QStringLiteral("QELTD140101"));
+    EXPECT_EQ(marks(), std::vector<std::optional<AnswerMark>>(4, std::nullopt));
+    EXPECT_EQ(text("TXuan_JSLabel"), QStringLiteral("完成:"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Timers, ChoiceSwitchTest,
+                         ::testing::Values(PendingTimer{"reveal", false, 100},
+                                           PendingTimer{"pause", false, 1000},
+                                           PendingTimer{"round end", true, 600}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+TEST_F(ChoiceTest, ChangingTheChoiceKindDuringAPauseStartsAFreshRound) {
+    openChoice();
+    choose(wrongPosition());
+    page().sRadioButton2->click();
+    EXPECT_FALSE(page().timers().anyActive());
+    EXPECT_EQ(text("sLabel_JS_CW"), QStringLiteral("0"));
+    EXPECT_EQ(text("TXuan_JSLabel"), QStringLiteral("完成:"));
+    clock.advance(TWordFrame02::kLoadDelayMs + 1);
+    EXPECT_TRUE(page().JS_kz);
+    EXPECT_EQ(page().queue().left(), 5);
+    EXPECT_EQ(page().WZ, 1);
+    EXPECT_EQ(text("sLabel_TS"), QStringLiteral("[名] 学校"));
+    clock.advance(5000);
+    EXPECT_TRUE(page().JS_kz);  // no stray pause of the old round moves on
+    EXPECT_EQ(page().WZ, 1);
+    // Every mode entry asks for meanings again.
+    enterMode(TWordFrame02::kListenChoose);
+    EXPECT_TRUE(page().sRadioButton1->isChecked());
+    EXPECT_EQ(text("sPanel_DispTS"), QStringLiteral("单词:"));
+}
+
+TEST_F(ChoiceTest, WithoutTheHintTheQuestionIsHeardOnly) {
+    openChoice();
+    page().sCheckBox3->click();
+    EXPECT_TRUE(page().sLabel_TS->isHidden());
+    choose(page().ZQRec);
+    clock.advance(Page::kRightPauseMs + 1);
+    EXPECT_TRUE(page().sLabel_TS->isHidden());
+    EXPECT_FALSE(text("sLabel_TS").isEmpty());
+    page().sCheckBox3->click();
+    EXPECT_FALSE(page().sLabel_TS->isHidden());
+}
+
+TEST_F(ChoiceTest, TwoAnswersWithTheSameTextAreJudgedByPosition) {
+    // The first question asks for こんにちは (你好); the four answers are the lesson's four words, one of
+    // them やあ, also 你好.
+    openChoice(kSameMeaning);
+    ASSERT_EQ(page().WZ, 1);
+    const std::vector<QString> texts = answerTexts();
+    ASSERT_EQ(std::count(texts.begin(), texts.end(), QStringLiteral("你好")), 2);
+    int twin = -1;
+    for (int p = 0; p < 4; ++p) {
+        if (p != page().ZQRec && texts[static_cast<size_t>(p)] == QStringLiteral("你好"))
+            twin = p;
+    }
+    ASSERT_NE(twin, -1);
+    choose(twin);
+    EXPECT_EQ(page().CWjs, 1);
+    EXPECT_EQ(page().ZQjs, 0);
+}
+
+class ShortLessonTest : public ChoiceTest, public ::testing::WithParamInterface<QString> {};
+
+TEST_P(ShortLessonTest, FewerThanFourWordsGiveNoQuestionAndInertButtons) {
+    openChoice(GetParam());
+    const size_t played = plays.size();  // the recall's first word, when there is one
+    page().sCheckBox3->click();          // the notice shows even without the hint
+    EXPECT_EQ(text("sLabel_TS"), QStringLiteral("本课单词不足4个，无法进行听选练习。"));
+    EXPECT_FALSE(page().sLabel_TS->isHidden());
+    EXPECT_FALSE(page().JS_kz);
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_FALSE(page().answerButtons[static_cast<size_t>(p)]->isEnabled());
+        page().answer(p);
+    }
+    click("sSpeedButton4");
+    clock.advance(5000);
+    EXPECT_EQ(plays.size(), played);
+    EXPECT_FALSE(page().timers().anyActive());
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_EQ(page().ZQjs + page().CWjs, 0);
+    for (const QString& t : answerTexts())
+        EXPECT_TRUE(t.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, ShortLessonTest,
+                         ::testing::Values(kEmptyLesson, kReview1, kReview2, kReview3));
+
+TEST_F(ChoiceTest, AFourWordLessonAsksWithEveryWord) {
+    openChoice(kReview4);
+    EXPECT_TRUE(page().JS_kz);
+    const std::array<int, 4> choices = page().choices;
+    EXPECT_EQ(std::set<int>(choices.begin(), choices.end()), (std::set<int>{1, 2, 3, 4}));
+    for (QToolButton* button : page().answerButtons)
+        EXPECT_TRUE(button->isEnabled());
+}
+
+}  // namespace
+}  // namespace yx::test

@@ -1,0 +1,48 @@
+// Pictures of the word review frame's three pages, for looking at the layout, under <build>/shots:
+// review-recall.png (both lines uncovered), review-choice.png (a wrong answer with the right one revealed),
+// review-choice-word.png ("选择单词"), review-dictation.png (a wrong answer).
+
+#include <QDir>
+#include <QTest>
+
+#include "ReviewFrameFixture.h"
+#include "frames/common/AnswerEdit.h"
+
+namespace yx::test {
+namespace {
+
+class ReviewShotTest : public ReviewFrameTest {
+protected:
+    void save(const char* name) {
+        const QString shots = QStringLiteral(YX_SHOTS_DIR);
+        ASSERT_TRUE(QDir().mkpath(shots));
+        QApplication::processEvents();  // the layouts follow the texts set since the last picture
+        EXPECT_TRUE(frame->grab().save(shots + QLatin1Char('/') + QLatin1String(name)));
+    }
+};
+
+TEST_F(ReviewShotTest, Pages) {
+    skin.install(uiApplication());
+    open();
+    QTest::mouseClick(frame->recallPage().HX_DispLabel, Qt::LeftButton);
+    QTest::mouseClick(frame->recallPage().HX_ChineseLabel, Qt::LeftButton);
+    save("review-recall.png");
+
+    enterMode(TWordFrame02::kListenChoose);
+    clock.advance(1);
+    ReviewChoicePage& choice = frame->choicePage();
+    choice.answer((choice.ZQRec + 1) % ReviewChoicePage::kChoices);
+    clock.advance(ReviewChoicePage::kRevealMs);
+    save("review-choice.png");
+    choice.sRadioButton2->click();
+    clock.advance(TWordFrame02::kLoadDelayMs + 1);
+    save("review-choice-word.png");
+
+    enterMode(TWordFrame02::kDictation);
+    frame->dictationPage().sEdit1->setText(QStringLiteral("がっこ"));
+    QTest::keyClick(frame->dictationPage().sEdit1, Qt::Key_Return);
+    save("review-dictation.png");
+}
+
+}  // namespace
+}  // namespace yx::test
