@@ -266,7 +266,6 @@ void DocumentFrame::openEntry(const QModelIndex& index) {
         else
             DBRichView1->clear();
     }
-    DBRichView1->moveCursor(QTextCursor::Start);
     DBRichView1->verticalScrollBar()->setValue(0);
 }
 
