@@ -5,6 +5,7 @@
 #include "app/FrameRegistry.h"
 #include "app/LessonMenu.h"
 #include "app/MainWindow.h"
+#include "app/SetupForm.h"
 #include "audio/AudioOutput.h"
 #include "audio/SoundPlay.h"
 #include "audio/SoundRecorder.h"
@@ -87,6 +88,8 @@ int runProgram(Application& app) {
     TFullScreenForm fullScreen(services, mainWindow.PopupMenu_FullScreen());
     aboutForm.setWorkArea(mainWindow.workArea());
     mainWindow.setAboutBox(&aboutForm);
+    TSetupForm setupForm(services, &mainWindow);
+    mainWindow.setDialog("SetupForm", [&] { setupForm.showOver(mainWindow.workArea()); });
     mainWindow.show();
     return app.exec();
 }
