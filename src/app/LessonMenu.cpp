@@ -1,6 +1,5 @@
 #include "app/LessonMenu.h"
 
-#include "core/Error.h"
 
 #include <QMenu>
 

@@ -165,6 +165,9 @@ bool ConfigIni::readBool(const QString& section, const QString& key, bool def) c
 }
 
 void ConfigIni::writeString(const QString& section, const QString& key, const QString& value) {
+    // A line break would end the line early: the rest would read back as a line of its own.
+    if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')))
+        throw Error(QStringLiteral("A line break cannot be written to %1 in [%2]").arg(key, section));
     QStringList lines = readLines(path_);
     const QString entry = key + QLatin1Char('=') + value;
     qsizetype sectionStart = -1;   // index of the header line

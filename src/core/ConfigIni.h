@@ -8,7 +8,8 @@
 // (one carried over from the original platform) is read as GBK.
 //
 // Reads never fail: a missing file, section or key, or a value that does not parse, gives the caller's
-// default. A write the file system refuses throws yx::Error("Unable to write to <path>").
+// default. A write the file system refuses throws yx::Error("Unable to write to <path>"). A value with a line
+// break (CR or LF), which could not be read back, throws yx::Error too and leaves the file as it was.
 
 #include <QString>
 

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/ConfigIni.h"
+#include "core/OutputFolder.h"
 
 namespace yx {
 namespace settings {
@@ -77,7 +78,7 @@ const ResetValue kResetValues[] = {
     {"WordMini", "UnitName", YX_FIRST_UNIT},
     {"WordMini", "Lesson", YX_FIRST_LESSON},
 
-    {"MP3Out", "OutPath", "C:\\晨风教程初级MP3"},
+    {"MP3Out", "OutPath", nullptr},
     {"MP3Out", "SpeakTimes", "1"},
     {"MP3Out", "JGTime", "2"},
 
@@ -95,7 +96,8 @@ const int kResetValueCount = static_cast<int>(std::size(kResetValues));
 
 void resetSettings(ConfigIni& ini) {
     for (const auto& v : settings::kResetValues) {
-        ini.writeString(QString::fromUtf8(v.section), QString::fromUtf8(v.key), QString::fromUtf8(v.value));
+        const QString value = v.value ? QString::fromUtf8(v.value) : defaultMp3OutputFolder();
+        ini.writeString(QString::fromUtf8(v.section), QString::fromUtf8(v.key), value);
     }
 }
 

@@ -103,7 +103,9 @@ inline constexpr BoolKey RandomOrder{kSection, "RandomOrder", false};
 
 namespace MP3Out {
 inline constexpr const char* kSection = "MP3Out";
-inline constexpr StringKey OutPath{kSection, "OutPath", "C:\\晨风教程初级MP3"};
+// Read through readMp3OutputFolder() (core/OutputFolder.h): an empty or unusable value gives the default
+// folder, which is computed at run time.
+inline constexpr StringKey OutPath{kSection, "OutPath", ""};
 inline constexpr IntKey SpeakTimes{kSection, "SpeakTimes", 1};
 inline constexpr IntKey JGTime{kSection, "JGTime", 1};
 }  // namespace MP3Out
@@ -155,7 +157,7 @@ inline constexpr IntKey KyVolume{kSection, "KyVolume", 100};
 struct ResetValue {
     const char* section;
     const char* key;
-    const char* value;
+    const char* value;  // null: the value is computed at run time (the default MP3 output folder)
 };
 // The settings reset, in the order it writes: sections System, WSYExercise, WordCJ, WordFX, Text, WordMini,
 // MP3Out, VoiceRepeat, and within a section in the documented row order (the dictation keys spelled "pX_",

@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "ui/RichTextRtf.h"
@@ -46,6 +47,9 @@ void loadRichText(QTextDocument& document, const QByteArray& bytes) {
 
 void showRichText(QTextBrowser& browser, const QByteArray& bytes) {
     loadRichText(*browser.document(), bytes);
+    // The browser's cursor went along with the text to the end; a browser that is not showing yet brings its
+    // cursor into view when it appears, so the cursor goes back to the top too.
+    browser.moveCursor(QTextCursor::Start);
     browser.verticalScrollBar()->setValue(0);
 }
 

@@ -3,6 +3,7 @@
 #include "core/HexDigit.h"
 
 #include <QColor>
+#include <QHash>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -12,13 +13,14 @@
 #include <vector>
 
 #include "core/CodePage.h"
+#include "ui/RtfDocumentBuilder.h"
 
 namespace yx {
 
 namespace {
 
 // Where the text of a group goes.
-enum class Destination { Text, FontTable, ColorTable, Skip };
+enum class Destination { Text, FontTable, ColorTable, ListText, Skip };
 
 // The formatting state that a group saves and restores.
 struct GroupState {
@@ -30,7 +32,7 @@ struct GroupState {
     int halfPoints = 0;   // font size in half-points; 0 leaves the document's size
     int font = -1;        // index into the font table
     int unicodeSkip = 1;  // fallback characters after \uN
-    Qt::Alignment alignment = Qt::AlignLeft;
+    RtfParagraph paragraph;
 };
 
 struct FontEntry {
@@ -93,14 +95,15 @@ bool isDestinationToSkip(const QByteArray& word) {
         "latentstyles", "datastore", "xmlnstbl",
         "generator",    "filetbl",   "revtbl",
         "footnote",     "bkmkstart", "bkmkend",
-        "nonshppict",
+        "nonshppict",   "pn",        "pgdsctbl",
+        "shppict",      "shp",       "fldtype",
     };
     return std::any_of(std::begin(kSkipped), std::end(kSkipped), [&](const char* s) { return word == s; });
 }
 
 class RtfReader {
 public:
-    RtfReader(const QByteArray& rtf, QTextDocument& document) : in_(rtf), cursor_(&document) {}
+    RtfReader(const QByteArray& rtf, QTextDocument& document) : in_(rtf), builder_(document) {}
 
     void read() {
         while (pos_ < in_.size()) {
@@ -121,7 +124,8 @@ public:
         }
         flushBytes();
         flushText();
-        applyParagraph();
+        // The closing brace has dropped the document's state: the last text's paragraph is the one to end.
+        builder_.finish(lastParagraph_);
     }
 
 private:
@@ -147,7 +151,10 @@ private:
             return;  // an unbalanced '}' closes nothing
         if (state().destination == Destination::FontTable)
             endFontEntry();
+        const bool endsMarker = state().destination == Destination::ListText;
         stack_.pop_back();
+        if (endsMarker && state().destination != Destination::ListText)
+            builder_.setListMarker(std::exchange(listText_, {}));
     }
 
     // Reads the control word or symbol after a backslash.
@@ -259,6 +266,10 @@ private:
         } else if (firstInGroup && w == "colortbl") {
             s.destination = Destination::ColorTable;
             colourStarted_ = false;
+        } else if (firstInGroup && (w == "listtext" || w == "pntext") && s.destination == Destination::Text) {
+            flushText();
+            s.destination = Destination::ListText;
+            listText_.clear();
         } else if (isDestinationToSkip(w)) {
             s.destination = Destination::Skip;
         } else if (s.destination == Destination::FontTable) {
@@ -299,17 +310,9 @@ private:
             s.colour = fresh.colour;
             s.halfPoints = fresh.halfPoints;
             s.font = defaultFont_;
-        } else if (w == "pard") {
-            s.alignment = Qt::AlignLeft;
-        } else if (w == "ql") {
-            s.alignment = Qt::AlignLeft;
-        } else if (w == "qc") {
-            s.alignment = Qt::AlignHCenter;
-        } else if (w == "qr") {
-            s.alignment = Qt::AlignRight;
-        } else if (w == "qj") {
-            s.alignment = Qt::AlignJustify;
-        } else if (w == "par") {
+        } else if (applyParagraphWord(w, param)) {
+        } else if (applyTableWord(w, param)) {
+        } else if (w == "par" || w == "page" || w == "sect" || w == "nestcell" || w == "nestrow") {
             paragraph();
         } else if (w == "line") {
             appendText(QString(QChar::LineSeparator));
@@ -321,7 +324,113 @@ private:
             appendText(QString(QChar(0x2013)));
         } else if (w == "bullet") {
             appendText(QString(QChar(0x2022)));
+        } else if (w == "lquote" || w == "rquote" || w == "ldblquote" || w == "rdblquote") {
+            static const QHash<QByteArray, char16_t> kQuotes = {
+                {"lquote", 0x2018}, {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}};
+            appendText(QString(QChar(kQuotes.value(w))));
         }
+    }
+
+    // Paragraph properties: alignment, indents, spacing, tab stops, list membership. True when `w` is one.
+    bool applyParagraphWord(const QByteArray& w, int param) {
+        RtfParagraph& p = state().paragraph;
+        static const QHash<QByteArray, Qt::Alignment> kAlignments = {{"ql", Qt::AlignLeft},
+                                                                     {"qc", Qt::AlignHCenter},
+                                                                     {"qr", Qt::AlignRight},
+                                                                     {"qj", Qt::AlignJustify},
+                                                                     {"qd", Qt::AlignJustify}};
+        static const QHash<QByteArray, QTextOption::TabType> kTabKinds = {
+            {"tqr", QTextOption::RightTab},
+            {"tqc", QTextOption::CenterTab},
+            {"tqdec", QTextOption::DelimiterTab}};
+        constexpr int kMaxTwips = 31680;  // 22 inches: wider than any page
+        const int twips = std::clamp(param, -kMaxTwips, kMaxTwips);
+        if (w == "pard") {
+            p = RtfParagraph{};
+            tabKind_ = QTextOption::LeftTab;
+        } else if (kAlignments.contains(w)) {
+            p.alignment = kAlignments.value(w);
+        } else if (w == "li") {
+            p.left = twips;
+        } else if (w == "ri") {
+            p.right = twips;
+        } else if (w == "fi") {
+            p.first = twips;
+        } else if (w == "sb") {
+            p.before = std::max(twips, 0);
+        } else if (w == "sa") {
+            p.after = std::max(twips, 0);
+        } else if (kTabKinds.contains(w)) {
+            tabKind_ = kTabKinds.value(w);
+        } else if (w == "tx" || w == "tb") {
+            if (w == "tx" && twips > 0 && p.tabs.size() < 64) {
+                const QChar delimiter = tabKind_ == QTextOption::DelimiterTab ? QLatin1Char('.') : QChar();
+                p.tabs.emplace_back(static_cast<qreal>(twips), tabKind_, delimiter);
+            }
+            tabKind_ = QTextOption::LeftTab;
+        } else if (w == "intbl") {
+            p.inTable = true;
+        } else if (w == "ls") {
+            p.list = std::max(param, 0);
+        } else if (w == "ilvl") {
+            p.level = std::clamp(param, 0, 8);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // Rows and cells: the row definition (cell edges and borders) and the ends of cells and rows. True when
+    // `w` is one of them.
+    bool applyTableWord(const QByteArray& w, int param) {
+        constexpr int kMaxTwips = 31680;
+        const int twips = std::clamp(param, -kMaxTwips, kMaxTwips);
+        static const QHash<QByteArray, int RtfCellBorders::*> kCellSides = {
+            {"clbrdrl", &RtfCellBorders::left},
+            {"clbrdrt", &RtfCellBorders::top},
+            {"clbrdrr", &RtfCellBorders::right},
+            {"clbrdrb", &RtfCellBorders::bottom}};
+        if (w == "trowd") {
+            row_ = RtfRowDefinition{};
+            cellDefinition_ = RtfCellDefinition{};
+            border_ = nullptr;
+            rowBorder_ = 0;
+        } else if (w == "trleft") {
+            row_.left = twips;
+        } else if (w == "trgaph") {
+            row_.padding = std::max(twips, 0);
+        } else if (kCellSides.contains(w)) {
+            border_ = &(cellDefinition_.borders.*kCellSides.value(w));
+            *border_ = kThinBorder;
+            cellHasBorders_ = true;
+        } else if (w.startsWith("trbrdr")) {
+            border_ = &rowBorder_;
+            rowBorder_ = kThinBorder;
+        } else if (w == "brdrnone") {
+            if (border_)
+                *border_ = 0;
+        } else if (w == "brdrw") {
+            if (border_ && *border_ > 0)
+                *border_ = std::clamp(param, 1, 300);
+        } else if (w == "cellx") {
+            cellDefinition_.rightEdge = twips;
+            if (!cellHasBorders_ && rowBorder_ > 0)
+                cellDefinition_.borders = {rowBorder_, rowBorder_, rowBorder_, rowBorder_};
+            if (row_.cells.size() < RtfDocumentBuilder::kMaxColumns)
+                row_.cells.push_back(cellDefinition_);
+            cellDefinition_ = RtfCellDefinition{};
+            cellHasBorders_ = false;
+            border_ = nullptr;
+        } else if (w == "cell") {
+            flushText();
+            builder_.endCell(state().paragraph);
+        } else if (w == "row") {
+            flushText();
+            builder_.endRow(row_);
+        } else {
+            return false;
+        }
+        return true;
     }
 
     void applyFontTableWord(const QByteArray& w, int param) {
@@ -356,6 +465,7 @@ private:
         pendingDestination_ = false;
         switch (state().destination) {
             case Destination::Text:
+            case Destination::ListText:
                 bytes_.append(c);
                 return;
             case Destination::FontTable:
@@ -413,9 +523,14 @@ private:
     }
 
     void appendText(const QString& text) {
+        if (state().destination == Destination::ListText) {
+            if (listText_.size() < 64)
+                listText_ += text;
+            return;
+        }
         if (state().destination != Destination::Text || text.isEmpty())
             return;
-        blockAlignment_ = state().alignment;
+        lastParagraph_ = state().paragraph;
         const QTextCharFormat f = currentFormat();
         if (!text_.isEmpty() && f != textFormat_)
             flushText();
@@ -426,27 +541,19 @@ private:
     void flushText() {
         if (text_.isEmpty())
             return;
-        cursor_.insertText(std::exchange(text_, {}), textFormat_);
-    }
-
-    void applyParagraph() {
-        QTextBlockFormat block = cursor_.blockFormat();
-        block.setAlignment(blockAlignment_);
-        cursor_.setBlockFormat(block);
+        builder_.addText(std::exchange(text_, {}), textFormat_);
     }
 
     void paragraph() {
         if (state().destination != Destination::Text)
             return;
         flushText();
-        blockAlignment_ = state().alignment;
-        applyParagraph();
-        cursor_.insertBlock();
+        builder_.endParagraph(state().paragraph);
     }
 
     const QByteArray& in_;
     qsizetype pos_ = 0;
-    QTextCursor cursor_;
+    RtfDocumentBuilder builder_;
     std::vector<GroupState> stack_{GroupState{}};
     int overflow_ = 0;
     bool pendingDestination_ = false;
@@ -461,7 +568,17 @@ private:
     QByteArray bytes_;
     QString text_;
     QTextCharFormat textFormat_;
-    Qt::Alignment blockAlignment_ = Qt::AlignLeft;  // of the paragraph being read
+    QString listText_;            // the list marker being read
+    RtfParagraph lastParagraph_;  // the properties in force at the last text
+    QTextOption::TabType tabKind_ = QTextOption::LeftTab;
+    // The row definition being read: its cells so far, the cell being defined, and the border whose
+    // width and style the next words set.
+    static constexpr int kThinBorder = 15;
+    RtfRowDefinition row_;
+    RtfCellDefinition cellDefinition_;
+    bool cellHasBorders_ = false;
+    int rowBorder_ = 0;
+    int* border_ = nullptr;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/FrameRegistry.h"
 #include "app/LessonMenu.h"
 #include "app/MainWindow.h"
+#include "app/SetupForm.h"
 #include "audio/AudioOutput.h"
 #include "audio/SoundPlay.h"
 #include "audio/SoundRecorder.h"
@@ -100,6 +101,8 @@ int runProgram(QApplication& app, StartUpOptions options) {
     mainWindow.setDialog("MiniForm", [&miniForm] { miniForm.open(); });
     aboutForm.setWorkArea(mainWindow.workArea());
     mainWindow.setAboutBox(&aboutForm);
+    TSetupForm setupForm(services, &mainWindow);
+    mainWindow.setDialog("SetupForm", [&] { setupForm.showOver(mainWindow.workArea()); });
     mainWindow.show();
     return app.exec();
 }

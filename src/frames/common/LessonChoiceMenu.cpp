@@ -1,5 +1,7 @@
 #include "frames/common/LessonChoiceMenu.h"
 
+#include "core/Error.h"
+
 #include <QMenu>
 
 #include "ui/MenuTheme.h"
@@ -28,7 +30,7 @@ void LessonChoiceMenu::rebuild(const QString& unit, const QString& lesson) {
             QAction* lessonItem = unitMenu->addAction(name);
             lessonItem->setCheckable(true);
             lessonItem->setChecked(!lesson.isEmpty() && lesson == name);
-            connect(lessonItem, &QAction::triggered, this, [this, lessonItem] { choose(lessonItem); });
+            connect(lessonItem, &QAction::triggered, this, guardedSlot([this, lessonItem] { choose(lessonItem); }));
         }
     }
     applyMenuTheme(menu_, skin_);

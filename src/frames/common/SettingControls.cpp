@@ -11,9 +11,7 @@
 #include "core/Error.h"
 
 namespace yx {
-namespace {
 
-// Shows a track bar's position just above its handle.
 void showPositionTip(QSlider* slider, int position) {
     QStyleOptionSlider option;
     option.initFrom(slider);
@@ -27,8 +25,6 @@ void showPositionTip(QSlider* slider, int position) {
     QToolTip::showText(slider->mapToGlobal(QPoint(handle.center().x(), handle.top() - 28)),
                        QString::number(position), slider);
 }
-
-}  // namespace
 
 QSpinBox* SettingControls::spinEdit(QWidget* parent, const QString& name, const IntKey& key, int min, int max,
                                     std::function<void(int)> changed) {

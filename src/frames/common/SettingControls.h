@@ -19,6 +19,9 @@ namespace yx {
 
 class ConfigIni;
 
+// Shows a track bar's position in a tip just above its handle (the track bars' position tooltip).
+void showPositionTip(QSlider* slider, int position);
+
 class SettingControls {
 public:
     SettingControls(ConfigIni& config, const bool& guard) : config_(config), guard_(guard) {}

@@ -1,0 +1,96 @@
+#pragma once
+// The document viewers: a contents tree on a folding side panel and a rich-text viewer beside it. The grammar
+// frame TGrammarFrame ("GrammarFrame", the grammar notes) and the pronunciation introduction TVoiceFrame1
+// ("VoiceFrame1") are the same frame over two document sets; they differ in their tables and in how the tree
+// starts (the grammar notes collapsed with the first entry open one level, the introduction fully expanded).
+//
+// Entries of levels 0 and 1 are chapters; deeper entries name documents, which open on a click or on Enter
+// (moving through the tree with the arrow keys opens nothing). A document is looked up by its title and
+// shown from its top; a title without a document leaves the viewer empty.
+
+#include <QIcon>
+#include <QString>
+
+#include "content/ContentStore.h"
+#include "frames/common/LearningFrame.h"
+
+class QModelIndex;
+class QStandardItem;
+class QStandardItemModel;
+class QTextBrowser;
+class QToolButton;
+class QTreeView;
+
+namespace yx {
+
+class FoldingBar;
+struct FrameServices;
+
+class DocumentFrame : public LearningFrame {
+    Q_OBJECT
+public:
+    static constexpr int kPanelWidth = 230;
+
+    enum class TreeStart { CollapsedToFirst, Expanded };
+
+    DocumentFrame(FrameServices& services, const QString& componentName, DocumentSet documents,
+                  TreeStart start, QWidget* parent = nullptr);
+    ~DocumentFrame() override;
+
+    void InitializationFrame() override;
+    void SkinChanged() override;
+
+    // The tree's entry at `index` is clicked: a document entry opens its document; every entry scrolls the
+    // viewer to the top.
+    void openEntry(const QModelIndex& index);
+    // "收起目录": the whole tree collapsed, the selected entry's ancestors and the entry itself open.
+    void collapseContents();
+    // "展开目录": the whole tree expanded.
+    void expandContents();
+    // "隐藏": the side panel folds away; the hot spot of the folding bar brings it back.
+    void hideContents();
+    void showContents();
+    bool contentsShown() const;
+
+    // The depth of an entry: 0 for the top level.
+    static int levelOf(const QModelIndex& index);
+
+    QTreeView* DocDirectoryTreeView1 = nullptr;
+    QTextBrowser* DBRichView1 = nullptr;
+    QWidget* pnlGroupBar = nullptr;
+    FoldingBar* foldingBar() const { return foldingBar_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildFrame();
+    QWidget* buildButtonStrip();
+    void loadTree();
+    void applyPictures();
+    void followLink(const QUrl& url);
+
+    FrameServices& services_;
+    DocumentSet documents_;
+    TreeStart start_;
+    QStandardItemModel* model_ = nullptr;
+    FoldingBar* foldingBar_ = nullptr;
+};
+
+// "GrammarFrame": the grammar notes.
+class TGrammarFrame : public DocumentFrame {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "GrammarFrame";
+    explicit TGrammarFrame(FrameServices& services, QWidget* parent = nullptr);
+};
+
+// "VoiceFrame1": the introduction to Japanese sounds.
+class TVoiceFrame1 : public DocumentFrame {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "VoiceFrame1";
+    explicit TVoiceFrame1(FrameServices& services, QWidget* parent = nullptr);
+};
+
+}  // namespace yx
