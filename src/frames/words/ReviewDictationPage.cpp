@@ -92,7 +92,7 @@ QWidget* ReviewDictationPage::buildAnswer() {
     sEdit1->setFont(Skin::japaneseFont(24));
     sEdit1->setAlignment(Qt::AlignCenter);
     sEdit1->setMinimumWidth(360);
-    sEdit1->setPlaceholderText(QStringLiteral("输入听到的单词，按回车确认"));
+    sEdit1->setToolTip(QStringLiteral("输入听到的单词（假名或汉字），按回车确认"));
     Image2->setParent(strip);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setFixedSize(kMarkSize, kMarkSize);

@@ -1,7 +1,8 @@
 #pragma once
 // A word review frame on a manual clock in a temporary program folder, with a course of our own: a lesson of
-// five words, lessons of four, three, two, one and no words, and a lesson of four words two of which share
-// their meaning. The frame sits in a host window titled like the main window.
+// five words, lessons of four, three, two, one and no words, a lesson of four words two of which share
+// their meaning, and a lesson of one word without a Japanese spelling. The frame sits in a host window titled
+// like the main window.
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -28,6 +29,7 @@ inline const QString kReview3 = QStringLiteral("复习第3课");
 inline const QString kReview2 = QStringLiteral("复习第4课");
 inline const QString kReview1 = QStringLiteral("复习第5课");
 inline const QString kSameMeaning = QStringLiteral("复习第6课");
+inline const QString kBlankWord = QStringLiteral("复习第7课");  // one word whose Japanese line is empty
 
 // A word of the course as the learner sees it.
 struct ReviewWord {
@@ -65,7 +67,8 @@ protected:
 
     void makeCourse() {
         content.unit(kReviewUnit);
-        for (const QString& lesson : {kReview5, kReview4, kReview3, kReview2, kReview1, kSameMeaning})
+        for (const QString& lesson :
+             {kReview5, kReview4, kReview3, kReview2, kReview1, kSameMeaning, kBlankWord})
             content.lesson(lesson, kReviewUnit);
         for (const ReviewWord& w : kWords)
             addWord(kReview5, w, QString::fromUtf8(w.soundCode));
@@ -81,6 +84,7 @@ protected:
         content.word(kSameMeaning, QString(), "こんばんは", "konbanha", "", "晚上好", "QELTD060102");
         content.word(kSameMeaning, QString(), "やあ", "yaa", "", "你好", "QELTD060103");
         content.word(kSameMeaning, QString(), "さようなら", "sayounara", "", "再见", "QELTD060104");
+        content.word(kBlankWord, QString(), QString(), QString(), QString(), "空白", "QELTD070101");
     }
 
     void addWord(const QString& lesson, const ReviewWord& w, const QString& soundCode) {

@@ -187,6 +187,18 @@ TEST_F(RecallTest, AOneWordLessonEndsWithItsOnlyJudgement) {
     EXPECT_EQ(page().queue().left(), 1);
 }
 
+TEST_F(RecallTest, AnEmptyLineCountsOnceToo) {
+    openIn(TWordFrame02::kRecall, kBlankWord);
+    clickLine(page().HX_DispLabel);
+    clickLine(page().HX_DispLabel);
+    EXPECT_TRUE(text("HX_DispLabel").isEmpty());
+    EXPECT_EQ(page().uncoveredLines(), 1);
+    EXPECT_EQ(judgingPage(), Page::kListening);
+    clickLine(page().HX_ChineseLabel);
+    EXPECT_EQ(text("HX_ChineseLabel"), QStringLiteral("空白"));
+    EXPECT_EQ(judgingPage(), Page::kJudging);
+}
+
 TEST_F(RecallTest, AnEmptyLessonPlaysNothingAndCannotBeJudged) {
     openIn(TWordFrame02::kRecall, kEmptyLesson);
     EXPECT_TRUE(plays.empty());
