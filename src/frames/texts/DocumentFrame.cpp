@@ -27,9 +27,9 @@ namespace {
 constexpr int kPictureSize = 16;
 constexpr int kButtonSize = 22;
 
-// The tree's pictures: 0 a closed book (chapters), 1 the pointer of the selected entry, 2 the first
-// entry's star, and the page of a document entry.
-enum class TreePicture { Book, Selected, First, Page };
+// The tree's pictures: 0 a closed book (top-level chapters), 1 the pointer of the selected entry, 2 the
+// first entry's star; a green book for the sections below a chapter and a page for a document entry.
+enum class TreePicture { Book, Selected, First, Section, Page };
 
 QPixmap treePicture(TreePicture picture) {
     QPixmap pixmap(kPictureSize, kPictureSize);
@@ -38,8 +38,9 @@ QPixmap treePicture(TreePicture picture) {
     p.setRenderHint(QPainter::Antialiasing);
     switch (picture) {
         case TreePicture::Book:
-            p.setPen(QPen(QColor(40, 70, 120), 1));
-            p.setBrush(QColor(70, 120, 190));
+        case TreePicture::Section:
+            p.setPen(QPen(picture == TreePicture::Book ? QColor(40, 70, 120) : QColor(40, 110, 60), 1));
+            p.setBrush(picture == TreePicture::Book ? QColor(70, 120, 190) : QColor(80, 165, 100));
             p.drawRoundedRect(QRectF(2.5, 1.5, 11, 13), 1.5, 1.5);
             p.setBrush(Qt::white);
             p.drawRect(QRectF(4.5, 3.5, 7, 2));
@@ -235,10 +236,11 @@ void DocumentFrame::loadTree() {
 
 void DocumentFrame::applyPictures() {
     const QIcon chapter = treeIcon(TreePicture::Book, TreePicture::Selected);
+    const QIcon section = treeIcon(TreePicture::Section, TreePicture::Selected);
     const QIcon document = treeIcon(TreePicture::Page, TreePicture::Selected);
     const QIcon first = treeIcon(TreePicture::First, TreePicture::First);
     std::function<void(QStandardItem*, int)> apply = [&](QStandardItem* item, int level) {
-        item->setIcon(level == 0 ? chapter : document);
+        item->setIcon(level == 0 ? chapter : level == 1 ? section : document);
         for (int row = 0; row < item->rowCount(); ++row)
             apply(item->child(row), level + 1);
     };
