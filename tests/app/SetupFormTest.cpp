@@ -32,6 +32,7 @@ public:
     int& speakTimes() override { return speakTimes_; }
     Timer& autoSpeakTimer() override { return timer_; }
     const char* pauseSection() const override { return "Text"; }
+    void pause() override { timer_.stop(); }
 
 private:
     int speakTimes_ = 2;
