@@ -125,6 +125,21 @@ TEST_F(MP3OutFormTest, LessonWithoutClipsMakesNoFileAndSaysSo) {
     EXPECT_TRUE(prompts.boxes[0].text.contains(lessonName(1)));
 }
 
+TEST_F(MP3OutFormTest, AFileThatCannotBeMadeIsReportedWithoutOk) {
+    form.showOver(nullptr);
+    lessons()->setCurrentIndex(1);
+    // A folder where the export's working file would go.
+    ASSERT_TRUE(QDir(out).mkdir(QStringLiteral("第02课_单词.mp3.part")));
+    startButton()->click();
+    runToRest();
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, QString::fromUtf8(exportText::kCannotCreate));
+    EXPECT_FALSE(okSounded());
+    EXPECT_FALSE(QFileInfo::exists(out + QStringLiteral("/第02课_单词.mp3")));
+    EXPECT_EQ(startButton()->text(), QStringLiteral("开 始"));
+    EXPECT_TRUE(panelsEnabled());
+}
+
 TEST_F(MP3OutFormTest, StopActsAtOnceAndNoExportStartsWhileStopping) {
     form.showOver(nullptr);
     lessons()->setCurrentIndex(2);
