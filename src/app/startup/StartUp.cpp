@@ -6,6 +6,7 @@
 #include "app/AboutForm.h"
 #include "app/FrameRegistry.h"
 #include "app/LessonMenu.h"
+#include "app/MP3OutForm.h"
 #include "app/MainWindow.h"
 #include "app/SetupForm.h"
 #include "audio/AudioOutput.h"
@@ -101,6 +102,8 @@ int runProgram(QApplication& app, StartUpOptions options) {
     mainWindow.setDialog("MiniForm", [&miniForm] { miniForm.open(); });
     aboutForm.setWorkArea(mainWindow.workArea());
     mainWindow.setAboutBox(&aboutForm);
+    TMP3OutForm mp3OutForm(services, &mainWindow);
+    mainWindow.setDialog("MP3OutForm", [&] { mp3OutForm.showOver(mainWindow.workArea()); });
     TSetupForm setupForm(services, &mainWindow);
     mainWindow.setDialog("SetupForm", [&] { setupForm.showOver(mainWindow.workArea()); });
     mainWindow.show();

@@ -1,0 +1,190 @@
+#include "app/MP3OutForm.h"
+
+#include <QPushButton>
+#include <QStyle>
+
+#include "content/ContentStore.h"
+#include "core/ConfigIni.h"
+#include "core/Error.h"
+#include "core/OutputFolder.h"
+#include "core/Prompts.h"
+#include "core/Settings.h"
+#include "frames/common/FrameServices.h"
+#include "ui/FolderTree.h"
+#include "ui/Placement.h"
+#include "ui/Skin.h"
+#include "ui_MP3OutForm.h"
+
+namespace yx {
+
+TMP3OutForm::TMP3OutForm(FrameServices& services, QWidget* parent)
+    : QDialog(parent),
+      ui_(std::make_unique<Ui::TMP3OutForm>()),
+      services_(services),
+      job_(services.store, services.app.clock, this),
+      effects_(services.sound, services.app.folder) {
+    ui_->setupUi(this);
+    setFont(Skin::chineseFont(16));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    ui_->sShellTreeView1->setFont(Skin::chineseFont(14));
+    ui_->sBitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+
+    connect(ui_->sBitBtn1, &QPushButton::clicked, this, &TMP3OutForm::startOrStop);
+    connect(ui_->sBitBtn2, &QPushButton::clicked, this, &TMP3OutForm::reject);
+    connect(ui_->sSpeedButton1, &QPushButton::clicked, this, &TMP3OutForm::createFolder);
+    connect(ui_->sComboBox1, &QComboBox::currentIndexChanged, this, &TMP3OutForm::resetGauge);
+    connect(ui_->sComboBox2, &QComboBox::currentIndexChanged, this, &TMP3OutForm::resetGauge);
+    connect(ui_->sDecimalSpinEdit1, &QSpinBox::valueChanged, this, &TMP3OutForm::storePlays);
+    connect(ui_->sDecimalSpinEdit2, &QSpinBox::valueChanged, this, &TMP3OutForm::storePause);
+    connect(&job_, &ExportJob::progress, this, &TMP3OutForm::showProgress);
+    connect(&job_, &ExportJob::finished, this, &TMP3OutForm::onFinished);
+    connect(&job_, &ExportJob::failed, this, &TMP3OutForm::onFailed);
+    showState();
+}
+
+TMP3OutForm::~TMP3OutForm() = default;
+
+FolderTree* TMP3OutForm::sShellTreeView1() const {
+    return ui_->sShellTreeView1;
+}
+
+void TMP3OutForm::showOver(QWidget* workArea) {
+    FormShow();
+    if (workArea)
+        move(centredOver(QRect(workArea->mapToGlobal(QPoint(0, 0)), workArea->size()), size()));
+    show();
+    raise();
+    activateWindow();
+}
+
+void TMP3OutForm::FormShow() {
+    const ConfigIni& config = services_.app.config;
+    // A folder that cannot be made leaves the tree where it was; the learner picks another.
+    const QString folder = readMp3OutputFolder(config);
+    if (FolderTree::createMissingLastLevel(folder))
+        ui_->sShellTreeView1->setCurrentPath(folder);
+    {
+        const QSignalBlocker playsBlocker(ui_->sDecimalSpinEdit1);
+        const QSignalBlocker pauseBlocker(ui_->sDecimalSpinEdit2);
+        ui_->sDecimalSpinEdit1->setValue(clampPlays(config.read(settings::MP3Out::SpeakTimes)));
+        ui_->sDecimalSpinEdit2->setValue(clampPauseSeconds(config.read(settings::MP3Out::JGTime)));
+    }
+    QStringList lessons;
+    try {
+        lessons = services_.store.allLessonNames();
+    } catch (const Error&) {
+        services_.app.prompts.error(QString::fromUtf8(exportText::kCannotRead));
+    }
+    {
+        const QSignalBlocker blocker(ui_->sComboBox1);
+        ui_->sComboBox1->clear();
+        ui_->sComboBox1->addItems(lessons);
+        ui_->sComboBox1->setCurrentIndex(lessons.isEmpty() ? -1 : 0);
+    }
+    resetGauge();
+    showState();
+}
+
+void TMP3OutForm::startOrStop() {
+    if (job_.state() == ExportJob::State::Exporting)
+        stopExport();
+    else
+        startExport();
+}
+
+void TMP3OutForm::startExport() {
+    if (job_.isBusy())
+        return;
+    const QString folder = ui_->sShellTreeView1->selectedPath();
+    if (!isExportFolder(folder)) {
+        services_.app.prompts.error(QString::fromUtf8(exportText::kChooseFolder));
+        ui_->sShellTreeView1->setFocus();
+        return;
+    }
+    if (ui_->sComboBox1->currentIndex() < 0)
+        return;
+    ExportRequest request;
+    request.lesson = ui_->sComboBox1->currentText();
+    request.listPosition = ui_->sComboBox1->currentIndex() + 1;
+    request.kind = ui_->sComboBox2->currentIndex() == 1 ? ExportKind::Texts : ExportKind::Words;
+    request.plays = ui_->sDecimalSpinEdit1->value();
+    request.pauseSeconds = ui_->sDecimalSpinEdit2->value();
+    request.folder = folder;
+    resetGauge();
+    if (job_.start(request))
+        request_ = request;
+    showState();
+}
+
+void TMP3OutForm::stopExport() {
+    job_.stop();
+    showState();
+}
+
+void TMP3OutForm::done(int result) {
+    // Closing stops a running export at once; its end arrives later and only brings the window to rest.
+    if (job_.state() == ExportJob::State::Exporting)
+        job_.stop();
+    showState();
+    QDialog::done(result);
+}
+
+void TMP3OutForm::createFolder() {
+    const QString error = ui_->sShellTreeView1->createNewFolder();
+    if (!error.isEmpty())
+        services_.app.prompts.error(error);
+}
+
+void TMP3OutForm::storePlays(int plays) {
+    resetGauge();
+    services_.app.config.write(settings::MP3Out::SpeakTimes, plays);
+}
+
+void TMP3OutForm::storePause(int seconds) {
+    resetGauge();
+    services_.app.config.write(settings::MP3Out::JGTime, seconds);
+}
+
+void TMP3OutForm::showProgress(int done, int total) {
+    ui_->ProgressConvert->setMaximum(qMax(total, 1));
+    ui_->ProgressConvert->setValue(done);
+}
+
+void TMP3OutForm::onFinished(const ExportResult& result) {
+    showState();
+    // After the window was closed, the end of the stopped export passes silently.
+    if (!isVisible())
+        return;
+    if (!result.file.isEmpty())
+        effects_.play(QString::fromLatin1(EffectSound::kRight));
+    Prompts& prompts = services_.app.prompts;
+    if (result.clips == 0) {
+        prompts.information(noClipsMessage(request_));
+    } else if (result.skipped > 0) {
+        prompts.error(skippedClipsMessage(result.skipped));
+    }
+}
+
+void TMP3OutForm::onFailed(const ExportFailure& failure) {
+    showState();
+    services_.app.prompts.error(failure.message);
+}
+
+void TMP3OutForm::showState() {
+    const bool exporting = job_.state() == ExportJob::State::Exporting;
+    ui_->sPanel3->setEnabled(!exporting);
+    ui_->sPanel5->setEnabled(!exporting);
+    ui_->sBitBtn1->setText(exporting ? QStringLiteral("停 止") : QStringLiteral("开 始"));
+    ui_->sBitBtn1->setIcon(style()->standardIcon(exporting ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
+    // While a stop is on its way out the button waits; a new export starts only from rest.
+    ui_->sBitBtn1->setEnabled(job_.state() != ExportJob::State::Stopping);
+}
+
+void TMP3OutForm::resetGauge() {
+    ui_->ProgressConvert->setMaximum(100);
+    ui_->ProgressConvert->setValue(0);
+}
+
+}  // namespace yx
