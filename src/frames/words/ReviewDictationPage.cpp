@@ -12,7 +12,7 @@
 #include "frames/common/AnswerCheck.h"
 #include "frames/common/AnswerEdit.h"
 #include "frames/common/FrameServices.h"
-#include "frames/words/ReviewWordLines.h"
+#include "frames/words/WordLinesPanel.h"
 #include "ui/Skin.h"
 
 namespace yx {
@@ -36,10 +36,10 @@ ReviewDictationPage::ReviewDictationPage(FrameServices& services, WorkingTable& 
       pauseTimer_(services.app.clock, kRightPauseMs),
       timers_{&pauseTimer_} {
     setObjectName(QStringLiteral("sTabSheet3"));
-    sPanel107 = new ReviewWordLines(QStringLiteral("sPanel107"), QStringLiteral("TXie"), this);
-    TXie_DispLabel = sPanel107->japanese();
-    TXie_RomanLabel = sPanel107->roman();
-    TXie_ChineseLabel = sPanel107->meaning();
+    sPanel107 = new WordLinesPanel(QStringLiteral("sPanel107"), QStringLiteral("TXie"), this);
+    TXie_DispLabel = sPanel107->DispLabel;
+    TXie_RomanLabel = sPanel107->RomanLabel;
+    TXie_ChineseLabel = sPanel107->ChineseLabel;
     for (QLabel* line : {TXie_DispLabel, TXie_RomanLabel, TXie_ChineseLabel}) {
         // A covered line keeps its band, so the others stay where they are.
         QSizePolicy policy = line->sizePolicy();
@@ -200,7 +200,7 @@ void ReviewDictationPage::showHead() {
     TXie_JSLabel->setText(doneText(queue_.done()));
     if (!queue_.moveTableToHead(table_))
         return;
-    sPanel107->fill(table_);
+    sPanel107->showCurrent(table_);
     playHead();
 }
 

@@ -25,7 +25,7 @@ class QToolButton;
 namespace yx {
 
 class AnswerEdit;
-class ReviewWordLines;
+class WordLinesPanel;
 class WorkingTable;
 struct FrameServices;
 
@@ -60,7 +60,7 @@ public:
     // Last result: 1 right, 0 wrong.
     int TXie_Jieguo = 0;
 
-    ReviewWordLines* sPanel107 = nullptr;
+    WordLinesPanel* sPanel107 = nullptr;
     QLabel* TXie_DispLabel = nullptr;
     QLabel* TXie_RomanLabel = nullptr;
     QLabel* TXie_ChineseLabel = nullptr;

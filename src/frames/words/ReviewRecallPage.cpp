@@ -12,7 +12,7 @@
 #include "content/WorkingTable.h"
 #include "frames/common/FrameServices.h"
 #include "frames/common/WordDisplay.h"
-#include "frames/words/ReviewWordLines.h"
+#include "frames/words/WordLinesPanel.h"
 #include "ui/Skin.h"
 
 namespace yx {
@@ -35,10 +35,10 @@ ReviewRecallPage::ReviewRecallPage(FrameServices& services, WorkingTable& table,
                                    QWidget* parent)
     : QWidget(parent), services_(services), table_(table), hooks_(std::move(hooks)) {
     setObjectName(QStringLiteral("sTabSheet1"));
-    sPanel49 = new ReviewWordLines(QStringLiteral("sPanel49"), QStringLiteral("HX"), this);
-    HX_DispLabel = sPanel49->japanese();
-    HX_RomanLabel = sPanel49->roman();
-    HX_ChineseLabel = sPanel49->meaning();
+    sPanel49 = new WordLinesPanel(QStringLiteral("sPanel49"), QStringLiteral("HX"), this);
+    HX_DispLabel = sPanel49->DispLabel;
+    HX_RomanLabel = sPanel49->RomanLabel;
+    HX_ChineseLabel = sPanel49->ChineseLabel;
     // Each covered line is a framed place to click.
     sPanel49->setFrameShape(QFrame::NoFrame);
     sPanel49->layout()->setSpacing(6);

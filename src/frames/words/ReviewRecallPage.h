@@ -16,7 +16,7 @@ class QToolButton;
 
 namespace yx {
 
-class ReviewWordLines;
+class WordLinesPanel;
 class WorkingTable;
 struct FrameServices;
 
@@ -48,7 +48,7 @@ public:
     int uncoveredLines() const { return HX_DispBZ; }
     const LearningQueue& queue() const { return queue_; }
 
-    ReviewWordLines* sPanel49 = nullptr;
+    WordLinesPanel* sPanel49 = nullptr;
     QLabel* HX_DispLabel = nullptr;
     QLabel* HX_RomanLabel = nullptr;
     QLabel* HX_ChineseLabel = nullptr;
