@@ -46,6 +46,16 @@ TEST_F(LessonMenuTest, MenuIsBuiltFromTheCatalogWithTicksAtTheFramesChoice) {
     EXPECT_EQ(find<QLabel>("SelLessonLabel")->text(), QStringLiteral("第1单元第2课"));
 }
 
+// Every set-up of a lesson frame builds the menu anew: the unit submenus of the old one go with it.
+TEST_F(LessonMenuTest, RebuildingLeavesOnlyTheNewUnitSubmenus) {
+    MainWindow& w = hostWordFrame();
+    for (int i = 0; i < 3; ++i)
+        w.InitLesson_Menu();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(menu()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
+    EXPECT_EQ(ticks(), (QStringList{"✓·✓", "···"}));
+}
+
 TEST_F(LessonMenuTest, ChoosingALessonOfAnotherUnitMovesBothTicksWritesTheSectionAndReloads) {
     MainWindow& w = hostWordFrame();
     lesson(1, 0)->trigger();

@@ -19,6 +19,12 @@ void LessonChoiceMenu::rebuild(const QString& unit, const QString& lesson) {
     for (const QString& title : units)
         lessons.append(catalog_.lessonNames(title));
 
+    // The unit submenus are children of the menu, which clear() leaves alive: they go too. Later, since a
+    // choice in one of them may be what asked for the new menu.
+    for (QMenu* unitMenu : menu_->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+        unitMenu->setParent(nullptr);
+        unitMenu->deleteLater();
+    }
     menu_->clear();
     for (int u = 0; u < units.size(); ++u) {
         QMenu* unitMenu = menu_->addMenu(units[u]);
