@@ -9,10 +9,13 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "../common/LessonFrameFixture.h"
+#include "audio/AudioFile.h"
+#include "audio/SoundRecorder.h"
 #include "frames/common/FullScreenDisplay.h"
 #include "frames/words/WordBrowsePage.h"
 #include "frames/words/WordFrame01.h"
@@ -55,6 +58,22 @@ public:
     int stops = 0;
     QString lesson, japanese, chinese, position;
 };
+
+// A syllable-like clip in the recorder's format: a tone gliding from 180 to 260 Hz that swells and
+// fades, `ms` long.
+inline PcmBuffer syllable(int ms) {
+    PcmBuffer pcm = makeTone(180, ms, kRecordSampleRate, kRecordChannels);
+    double phase = 0;
+    const auto frames = static_cast<size_t>(pcm.frames());
+    for (size_t f = 0; f < frames; ++f) {
+        const double t = static_cast<double>(f) / static_cast<double>(frames);
+        phase += 2 * M_PI * (180 + 80 * t) / kRecordSampleRate;
+        const auto value = static_cast<float>(0.5 * std::sin(M_PI * t) * std::sin(phase));
+        for (size_t c = 0; c < static_cast<size_t>(kRecordChannels); ++c)
+            pcm.samples[f * kRecordChannels + c] = value;
+    }
+    return pcm;
+}
 
 class WordFrameTest : public LessonFrameTest<TWordFrame01> {
 protected:
