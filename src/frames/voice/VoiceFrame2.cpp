@@ -154,7 +154,7 @@ void TVoiceFrame2::buildControlPage(QWidget& page) {
     drawPanel1_->setGeometry(146, 6, 150, 67);
     sGauge1_ = new QProgressBar(&page);
     sGauge1_->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1_->setGeometry(136, 76, 170, 4);
+    sGauge1_->setGeometry(136, 76, 166, 4);
     sGauge1_->setRange(0, KanaWaveforms::kRecordingLimitMs);
     sGauge1_->setValue(0);
     sGauge1_->setTextVisible(false);

@@ -158,6 +158,8 @@ QWidget* WordFollowPage::buildControls() {
     row->setSpacing(16);
     row->addStretch(1);
     row->addLayout(word);
+    // The panel keeps the room its controls need; the comparison takes what is left.
+    recordingPanel->setMinimumWidth(recordingPanel->sizeHint().width());
     row->addWidget(recordingPanel);
     comparisonView = new PitchComparisonView(bar);
     comparisonView->setObjectName(QStringLiteral("PitchComparisonView"));
