@@ -136,10 +136,13 @@ void PitchComparisonView::paintEvent(QPaintEvent*) {
         return;
     }
 
+    // The model's length, right of the legend where there is room for it.
     const QString seconds = QStringLiteral("%1 秒").arg(comparison_.durationMs() / 1000, 0, 'f', 1);
-    painter.setPen(p.color(QPalette::Mid));
-    painter.drawText(QRectF(chart.left(), kMargin - 2, chart.width(), 16), Qt::AlignRight | Qt::AlignVCenter,
-                     seconds);
+    const QRectF secondsBox(x, kMargin - 2, chart.right() - x, 16);
+    if (secondsBox.width() >= painter.fontMetrics().horizontalAdvance(seconds)) {
+        painter.setPen(p.color(QPalette::Mid));
+        painter.drawText(secondsBox, Qt::AlignRight | Qt::AlignVCenter, seconds);
+    }
 
     painter.setBrush(Qt::NoBrush);
     painter.setPen(modelPen);
@@ -150,7 +153,8 @@ void PitchComparisonView::paintEvent(QPaintEvent*) {
     // Score and hints at the right.
     const QRectF column(width() - scoreWidth - kMargin / 2, kMargin, scoreWidth, height() - 2 * kMargin);
     painter.setPen(take);
-    painter.setFont(Skin::chineseFont(std::clamp(height() / 4, 16, 30), true));
+    // "100 分" is about three and a half characters wide: a narrow view takes a smaller score.
+    painter.setFont(Skin::chineseFont(std::clamp(std::min(height() / 4, scoreWidth * 2 / 7), 12, 30), true));
     const QRectF scoreBox(column.left(), column.top(), column.width(), column.height() * 0.45);
     painter.drawText(scoreBox, Qt::AlignHCenter | Qt::AlignBottom,
                      QStringLiteral("%1 分").arg(comparison_.score));

@@ -16,10 +16,12 @@
 #include "core/Deltree.h"
 #include "core/Error.h"
 #include "frames/common/FrameServices.h"
+#include "frames/common/TakeComparison.h"
 #include "frames/voice/DrawPanel.h"
 #include "frames/voice/KanaBoardPage.h"
 #include "frames/voice/KanaBoards.h"
 #include "frames/voice/KanaWaveforms.h"
+#include "ui/PitchComparisonView.h"
 #include "ui/RecordingPanel.h"
 #include "ui/RichText.h"
 #include "ui/Skin.h"
@@ -110,7 +112,11 @@ TVoiceFrame2::TVoiceFrame2(FrameServices& services, QWidget* parent)
 
     waveforms_ = std::make_unique<KanaWaveforms>(sound_, recorder_, services.app.skin, *drawPanel1_,
                                                  *drawPanel2_, *sGauge1_);
-    connect(recordingPanel_, &RecordingPanel::recordPressed, this, [this] { waveforms_->recordPressed(); });
+    comparison_ = std::make_unique<TakeComparison>(store_, recorder_, *comparisonView_);
+    connect(recordingPanel_, &RecordingPanel::recordPressed, this, [this] {
+        waveforms_->recordPressed();
+        comparison_->clearView();
+    });
     connect(recordingPanel_, &RecordingPanel::recordingStopped, this,
             [this] { waveforms_->recordingStopped(); });
 
@@ -138,27 +144,31 @@ void TVoiceFrame2::buildBoards() {
 
 void TVoiceFrame2::buildControlPage(QWidget& page) {
     labelDown(page, {QStringLiteral("平"), QStringLiteral("假"), QStringLiteral("名")}, 8, 4, 70);
-    pingPan_ = bigKanaPanel(page, "Ping_Pan", QRect(26, 4, 138, 70));
+    pingPan_ = bigKanaPanel(page, "Ping_Pan", QRect(26, 4, 96, 70));
     labelDown(page, {QStringLiteral("片"), QStringLiteral("假"), QStringLiteral("名")}, 8, 80, 70);
-    pianPan_ = bigKanaPanel(page, "Pian_Pan", QRect(26, 80, 138, 70));
+    pianPan_ = bigKanaPanel(page, "Pian_Pan", QRect(26, 80, 96, 70));
 
-    labelDown(page, {QStringLiteral("源"), QStringLiteral("音")}, 182, 6, 67);
+    labelDown(page, {QStringLiteral("源"), QStringLiteral("音")}, 128, 6, 67);
     drawPanel1_ = new DrawPanel(&page);
     drawPanel1_->setObjectName(QStringLiteral("DrawPanel1"));
-    drawPanel1_->setGeometry(200, 6, 270, 67);
+    drawPanel1_->setGeometry(146, 6, 150, 67);
     sGauge1_ = new QProgressBar(&page);
     sGauge1_->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1_->setGeometry(190, 76, 291, 4);
+    sGauge1_->setGeometry(136, 76, 166, 4);
     sGauge1_->setRange(0, KanaWaveforms::kRecordingLimitMs);
     sGauge1_->setValue(0);
     sGauge1_->setTextVisible(false);
     sGauge1_->setStyleSheet(
         QStringLiteral("QProgressBar { border: none; background: #d0d0d0; }"
                        "QProgressBar::chunk { background: black; }"));
-    labelDown(page, {QStringLiteral("录"), QStringLiteral("音")}, 182, 83, 63);
+    labelDown(page, {QStringLiteral("录"), QStringLiteral("音")}, 128, 83, 63);
     drawPanel2_ = new DrawPanel(&page);
     drawPanel2_->setObjectName(QStringLiteral("DrawPanel2"));
-    drawPanel2_->setGeometry(200, 83, 270, 63);
+    drawPanel2_->setGeometry(146, 83, 150, 63);
+    // Beside the waveforms: the learner's pitch curve against the kana's, with the score and the hints.
+    comparisonView_ = new PitchComparisonView(&page);
+    comparisonView_->setObjectName(QStringLiteral("PitchComparisonView"));
+    comparisonView_->setGeometry(304, 6, 186, 140);
 
     recordingPanel_->setGeometry(496, 4, 288, 112);
     sBitBtn1_ = new QPushButton(QStringLiteral("朗 读"), &page);
@@ -200,6 +210,7 @@ void TVoiceFrame2::buildRulePage(QWidget& page) {
 
 void TVoiceFrame2::InitializationFrame() {
     letterStrFull_.clear();
+    comparison_->setItem(QString());
     recordingPanel_->InitializationPanel();
     waveforms_->setColours();
     Deltree(folder_.path(QStringLiteral("Temp")));
@@ -217,13 +228,16 @@ void TVoiceFrame2::SpeakVoice(const QString& LetterStr) {
     sound_.CloseSound(SoundPlay::KanaPlayer);
     // The last kana's clip goes at once: a click that fails on the rule leaves no clip behind.
     clipLoader_.removeFile();
-    // Another kana clears the learner's waveform too; the same kana again keeps it.
-    if (LetterStr != letterStrFull_)
+    // Another kana clears the learner's waveform and comparison too; the same kana again keeps them.
+    const bool anotherKana = LetterStr != letterStrFull_;
+    if (anotherKana)
         drawPanel2_->Refresh();
     drawPanel1_->Refresh();
     letterStrFull_ = LetterStr;
 
     const std::optional<KanaRecord> kana = store_.kanaByCode(LetterStr);
+    if (anotherKana)
+        comparison_->setItemSound(kana ? kana->sound : QByteArray(), LetterStr);
     showExamples(LetterStr);
     pingPan_->setText(kana ? kana->pingJia : QString());
     pianPan_->setText(kana ? kana->pianJia : QString());
@@ -303,6 +317,9 @@ void TVoiceFrame2::recordingDuration(int durationMs) {
 
 void TVoiceFrame2::recordingFinalised(int result) {
     waveforms_->RecordingFinalizationDone(result);
+    // An abandoned or failed take brings nothing to compare.
+    if (result == SoundRecorder::kOk)
+        comparison_->compareTake();
 }
 
 }  // namespace yx

@@ -2,7 +2,8 @@
 // TVoiceFrame2, the kana chart "日语五十音" (component name "VoiceFrame2"): three boards of kana buttons; a
 // click plays the kana's clip on player 1, shows its hiragana and katakana in large type, its pronunciation
 // rule and example words, and draws the clip's waveform. The learner records himself (stopped after 3.5 s at
-// the latest), sees his waveform under the model's and plays his take back.
+// the latest), sees his waveform under the model's, his pitch curve against the kana's with a score beside
+// them, and plays his take back.
 //
 // While hosted it listens to the recorder's reports and to the player's analysis report.
 // The clip and the rule document pass through "Temp/Sound.wav" and "Temp/Formula.dat" beside the program.
@@ -28,9 +29,11 @@ namespace yx {
 class ContentStore;
 class DrawPanel;
 class KanaWaveforms;
+class PitchComparisonView;
 class RecordingPanel;
 class SoundPlay;
 class SoundRecorder;
+class TakeComparison;
 struct FrameServices;
 
 class TVoiceFrame2 : public LearningFrame {
@@ -57,6 +60,7 @@ public:
 
     // The code of the kana played last; empty after set-up.
     const QString& LetterStrFull() const { return letterStrFull_; }
+    PitchComparisonView& comparisonView() { return *comparisonView_; }
 
 private:
     void buildBoards();
@@ -92,7 +96,9 @@ private:
     QLabel* sDBText1_ = nullptr;
     QLabel* sDBText2_ = nullptr;
     QLabel* sDBText3_ = nullptr;
+    PitchComparisonView* comparisonView_ = nullptr;
     std::unique_ptr<KanaWaveforms> waveforms_;
+    std::unique_ptr<TakeComparison> comparison_;
 };
 
 }  // namespace yx

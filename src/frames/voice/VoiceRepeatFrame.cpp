@@ -21,7 +21,7 @@
 #include "frames/common/SettingsBar.h"
 #include "frames/common/WordDisplay.h"
 #include "frames/voice/RepeatDisplay.h"
-#include "frames/voice/TakeComparison.h"
+#include "frames/common/TakeComparison.h"
 #include "ui/PitchComparisonView.h"
 #include "ui/RecordingPanel.h"
 #include "ui/Skin.h"

@@ -7,13 +7,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "audio/SoundRecorder.h"
 #include "content/WorkingTable.h"
 #include "core/ConfigIni.h"
 #include "frames/common/AnswerFeedback.h"
 #include "frames/common/FrameServices.h"
 #include "frames/common/RowNavigation.h"
+#include "frames/common/TakeComparison.h"
 #include "frames/common/WordDisplay.h"
 #include "frames/words/WordLinesPanel.h"
+#include "ui/PitchComparisonView.h"
 #include "ui/RecordingPanel.h"
 #include "ui/Skin.h"
 
@@ -25,6 +28,8 @@ constexpr int kMarkSize = 28;
 constexpr int kNavigationSize = 40;
 const QSize kSpectrumSize(360, 60);
 constexpr int kDeviceListWidth = 210;
+const QSize kComparisonMinimum(320, 130);
+const QString kSoundCodeField = QStringLiteral("SoundCode");
 
 QLabel* makeStrip(QWidget* parent, const char* name) {
     auto* strip = new QLabel(parent);
@@ -64,7 +69,17 @@ WordFollowPage::WordFollowPage(FrameServices& services, WorkingTable& table, Fol
             [this] { moveToNextRow(table_, sSpeedButton15, sSpeedButton16); });
     connect(sSpeedButton17, &QToolButton::clicked, this, [this] { markFollowed(); });
     connect(sBitBtn7, &QPushButton::clicked, this, [this] { hooks_.playCurrent(); });
+
+    comparison_ = std::make_unique<TakeComparison>(services_.store, services_.recorder, *comparisonView);
+    connect(recordingPanel, &RecordingPanel::recordPressed, this, [this] {
+        recordingHere_ = true;
+        comparison_->clearView();
+    });
+    connect(&services_.recorder, &SoundRecorder::OnRecordingFinalizationDone, this,
+            [this](int result) { takeFinalised(result); });
 }
+
+WordFollowPage::~WordFollowPage() = default;
 
 QWidget* WordFollowPage::buildWordColumn() {
     auto* panel = new QWidget(this);
@@ -143,7 +158,14 @@ QWidget* WordFollowPage::buildControls() {
     row->setSpacing(16);
     row->addStretch(1);
     row->addLayout(word);
+    // The panel keeps the room its controls need; the comparison takes what is left.
+    recordingPanel->setMinimumWidth(recordingPanel->sizeHint().width());
     row->addWidget(recordingPanel);
+    comparisonView = new PitchComparisonView(bar);
+    comparisonView->setObjectName(QStringLiteral("PitchComparisonView"));
+    comparisonView->setMinimumSize(kComparisonMinimum);
+    comparisonView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    row->addWidget(comparisonView, 2);
     row->addStretch(1);
     return bar;
 }
@@ -160,6 +182,7 @@ void WordFollowPage::applySkinColours() {
 
 void WordFollowPage::abandonTake() {
     recordingPanel->abandonTake();
+    recordingHere_ = false;
 }
 
 void WordFollowPage::clearDisplay() {
@@ -184,6 +207,7 @@ void WordFollowPage::firstDisplay() {
 void WordFollowPage::rowChanged() {
     clearDisplay();
     abandonTake();
+    comparison_->setItem(QString());
     if (*hooks_.loading)
         return;
     showCurrentWord();
@@ -191,6 +215,7 @@ void WordFollowPage::rowChanged() {
 }
 
 void WordFollowPage::showCurrentWord() {
+    comparison_->setItem(table_.isEmpty() ? QString() : table_.text(kSoundCodeField));
     sPanel11->showCurrent(table_);
     GD_JSLabel->setText(positionText(table_.recNo(), table_.recordCount()));
     Image1->setVisible(!table_.isEmpty() && table_.text(kFlagField) == QLatin1String(kMarkedFlag));
@@ -216,6 +241,15 @@ void WordFollowPage::YX_JX_Disp(int GD_RecNo, int GD_RecCount) {
     };
     GD_YiXueLabel->setText(GD_RecNo <= 1 ? QString() : entry(GD_RecNo - 2));
     GD_WeiXueLabel->setText(GD_RecNo >= GD_RecCount ? QString() : entry(GD_RecNo));
+}
+
+void WordFollowPage::takeFinalised(int result) {
+    // Abandoned takes bring no report; a failed one, or one recorded on another page, is not compared.
+    if (!recordingHere_)
+        return;
+    recordingHere_ = false;
+    if (result == SoundRecorder::kOk)
+        comparison_->compareTake();
 }
 
 void WordFollowPage::markFollowed() {

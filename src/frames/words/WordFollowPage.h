@@ -3,13 +3,16 @@
 // and the next word of the lesson (the strips GD_YiXueLabel and GD_WeiXueLabel, shown while [WordCJ]
 // GD_YX_WX_Disp is on): its Japanese, romanisation and meaning lines, its position, its clip on "发 音",
 // the learner's mark "已跟读" (GD_Flag of the working table, shown as Image1 until the next load), and the
-// recording panel with its spectrum for the learner's own voice. A take belongs to one word: moving to
-// another word, another mode, a reload or the frame's end stops a running recording and drops the take.
+// recording panel with its spectrum for the learner's own voice, and beside it the comparison of the last
+// take with the word's clip (pitch curves, score, hints). A take belongs to one word: moving to another
+// word, another mode, a reload or the frame's end stops a running recording, drops the take and clears the
+// comparison.
 
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -17,7 +20,9 @@ class QToolButton;
 
 namespace yx {
 
+class PitchComparisonView;
 class RecordingPanel;
+class TakeComparison;
 class WordLinesPanel;
 class WorkingTable;
 struct FrameServices;
@@ -36,6 +41,7 @@ public:
     // The page is named "sTabSheet2". `table` is the frame's WordTemp and outlives the page's use of it.
     WordFollowPage(FrameServices& services, WorkingTable& table, FollowPageHooks hooks,
                    QWidget* parent = nullptr);
+    ~WordFollowPage() override;
 
     // The frame's set-up: the recording controls (devices, channels, volume, the spectrum in the skin's
     // colours) and the release of the recorder's last take.
@@ -70,6 +76,7 @@ public:
     QToolButton* sSpeedButton17 = nullptr;  // mark as followed
     QPushButton* sBitBtn7 = nullptr;        // "发 音"
     RecordingPanel* recordingPanel = nullptr;
+    PitchComparisonView* comparisonView = nullptr;
 
 private:
     QWidget* buildWordColumn();
@@ -79,10 +86,14 @@ private:
     void updateNavigation();
     void markFollowed();
     bool neighboursShown() const;
+    // The recorder's report that a take is finalised: compared with the current word's clip.
+    void takeFinalised(int result);
 
     FrameServices& services_;
     WorkingTable& table_;
     FollowPageHooks hooks_;
+    std::unique_ptr<TakeComparison> comparison_;
+    bool recordingHere_ = false;  // the recorder's running or finalising take was started on this page
 };
 
 }  // namespace yx

@@ -15,6 +15,7 @@
 #include "frames/voice/DrawPanel.h"
 #include "frames/voice/KanaBoardPage.h"
 #include "frames/voice/KanaWaveforms.h"
+#include "ui/PitchComparisonView.h"
 
 namespace yx {
 namespace {
@@ -31,6 +32,8 @@ protected:
     DrawPanel* panel2() const { return child<DrawPanel>("DrawPanel2"); }
     QPushButton* recordButton() const { return child<QPushButton>("sBitBtn2"); }
     QProgressBar* gauge() const { return child<QProgressBar>("sGauge1"); }
+    // Where a waveform of `peaks` peaks is drawn in the chart's waveform panels.
+    QPoint waveformAt(int peaks) const { return {KanaWaveforms::waveformX(panel1()->width(), peaks), 0}; }
     QString tempFile(const char* name) const {
         return folder.file(QStringLiteral("Temp/") + QLatin1String(name));
     }
@@ -85,7 +88,7 @@ TEST_F(VoiceFrame2Test, AKanaClickShowsPlaysAndDrawsItsClip) {
 
     clock.advance(0);
     ASSERT_TRUE(panel1()->hasPicture());
-    EXPECT_EQ(panel1()->pictureTopLeft(), QPoint(120, 0));
+    EXPECT_EQ(panel1()->pictureTopLeft(), waveformAt(30));
     EXPECT_FALSE(panel2()->hasPicture());
 }
 
@@ -94,21 +97,63 @@ TEST_F(VoiceFrame2Test, TheSameKanaAgainKeepsTheLearnersWaveformAnotherKanaClear
     clock.advance(0);
     recordFor(800);
     ASSERT_TRUE(panel2()->hasPicture());
-    EXPECT_EQ(panel2()->pictureTopLeft(), QPoint(KanaWaveforms::waveformX(270, 80), 0));
+    EXPECT_EQ(panel2()->pictureTopLeft(), waveformAt(80));
 
     click("sSpeedButton1");
     EXPECT_FALSE(panel1()->hasPicture());
     EXPECT_TRUE(panel2()->hasPicture());
     clock.advance(0);
-    EXPECT_EQ(panel1()->pictureTopLeft(), QPoint(120, 0));
-    EXPECT_EQ(panel2()->pictureTopLeft(), QPoint(95, 0));
+    EXPECT_EQ(panel1()->pictureTopLeft(), waveformAt(30));
+    EXPECT_EQ(panel2()->pictureTopLeft(), waveformAt(80));
 
     click("sSpeedButton2");
     EXPECT_FALSE(panel1()->hasPicture());
     EXPECT_FALSE(panel2()->hasPicture());
     clock.advance(0);
-    EXPECT_EQ(panel1()->pictureTopLeft(), QPoint(75, 0));  // 120 peaks of the 1.2 s clip
+    EXPECT_EQ(panel1()->pictureTopLeft(), waveformAt(120));  // 120 peaks of the 1.2 s clip
     EXPECT_FALSE(panel2()->hasPicture());
+}
+
+TEST_F(VoiceFrame2Test, AFinalisedTakeIsComparedWithTheKanaUntilRecordOrAnotherKana) {
+    const PitchComparisonView& view = frame->comparisonView();
+    const PcmBuffer voice = decodeMemory(clip(1200), QStringLiteral("voice"));
+    input.setPattern(toInt16(voice.samples));
+    click("sSpeedButton2");  // い, the 1.2 s clip
+    clock.advance(0);
+    EXPECT_FALSE(view.hasComparison());
+    recordFor(1500);
+    ASSERT_TRUE(view.hasComparison());
+    const VoiceComparison shown = view.comparison();
+    EXPECT_GT(shown.score, 60) << shown.hintTexts().join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(shown.modelPitchHz.empty());
+    EXPECT_FALSE(shown.takePitchHz.empty());
+
+    // The same kana again keeps it, as it keeps the learner's waveform; pressing record clears it.
+    click("sSpeedButton2");
+    clock.advance(0);
+    EXPECT_TRUE(view.hasComparison());
+    click("sBitBtn2");
+    EXPECT_FALSE(view.hasComparison());
+    clock.advance(1500);
+    click("sBitBtn2");
+    clock.advance(0);
+    clock.advance(0);
+    ASSERT_TRUE(view.hasComparison());
+
+    // Silence against the kana scores lower.
+    input.setPattern({});
+    recordFor(1500);
+    ASSERT_TRUE(view.hasComparison());
+    EXPECT_LT(view.comparison().score, shown.score);
+
+    // Another kana clears it; a kana with an empty clip has nothing to compare with, and says nothing.
+    click("sSpeedButton1");
+    EXPECT_FALSE(view.hasComparison());
+    click("sSpeedButton3");
+    input.setPattern(toInt16(voice.samples));
+    recordFor(1500);
+    EXPECT_FALSE(view.hasComparison());
+    EXPECT_TRUE(prompts.boxes.empty());
 }
 
 TEST_F(VoiceFrame2Test, ReadAloudBeforeAnyKanaDoesNothing) {
@@ -137,7 +182,7 @@ TEST_F(VoiceFrame2Test, APageChangeEmptiesTheKanaPanelsYetReadAloudPlaysTheLastK
     EXPECT_TRUE(sound.isPlaying(SoundPlay::KanaPlayer));
     // The waveform kept from the last analysis is drawn at once, before the new analysis reports.
     ASSERT_TRUE(panel1()->hasPicture());
-    EXPECT_EQ(panel1()->pictureTopLeft(), QPoint(75, 0));
+    EXPECT_EQ(panel1()->pictureTopLeft(), waveformAt(120));
 }
 
 TEST_F(VoiceFrame2Test, ExampleWordsFollowTheKanaAndTheGridRow) {
@@ -180,8 +225,8 @@ TEST_F(VoiceFrame2Test, ARecordingOfExactly3500MsRunsOnAndTheFirstReportAboveSto
     clock.advance(0);
     clock.advance(0);
     ASSERT_TRUE(panel2()->hasPicture());
-    EXPECT_EQ(panel2()->pictureTopLeft(), QPoint(-45, 0));  // 360 peaks
-    EXPECT_EQ(panel1()->pictureTopLeft(), QPoint(120, 0));
+    EXPECT_EQ(panel2()->pictureTopLeft(), waveformAt(360));  // 360 peaks
+    EXPECT_EQ(panel1()->pictureTopLeft(), waveformAt(30));
 }
 
 TEST_F(VoiceFrame2Test, TheLimitActsOnlyOnARunningRecording) {
@@ -252,7 +297,7 @@ TEST_F(VoiceFrame2Test, AClipThatCannotGoThroughItsFileIsPlayedFromMemory) {
     click("sSpeedButton1");
     EXPECT_TRUE(sound.isPlaying(SoundPlay::KanaPlayer));
     clock.advance(0);
-    EXPECT_EQ(panel1()->pictureTopLeft(), QPoint(120, 0));
+    EXPECT_EQ(panel1()->pictureTopLeft(), waveformAt(30));
 }
 
 TEST_F(VoiceFrame2Test, AnEmptyClipPlaysNothingAndDrawsNothing) {

@@ -1,5 +1,6 @@
-// Saves pictures of the kana chart for looking at: the three boards with a model and a recorded waveform,
-// the control page after another kana (the learner's waveform gone) and the rule page.
+// Saves pictures of the kana chart for looking at: the three boards with a model, a recorded waveform and
+// the take's pitch comparison, the control page after another kana (the learner's waveform and comparison
+// gone) and the rule page.
 // Usage: voice_frame_shots <folder>.
 
 #include <QDir>

@@ -1,12 +1,16 @@
-// The follow-reading page: the word between its neighbours, marking, "发 音" and one take per word.
+// The follow-reading page: the word between its neighbours, marking, "发 音", one take per word and its
+// comparison with the word's clip.
 
 #include "WordFrameFixture.h"
 
 #include <QComboBox>
 #include <QPushButton>
 
+#include "content/Schema.h"
+
 #include "frames/words/WordFollowPage.h"
 #include "ui/LevelBarsPanel.h"
+#include "ui/PitchComparisonView.h"
 #include "ui/RecordingPanel.h"
 
 namespace yx::test {
@@ -21,6 +25,14 @@ protected:
     void next(int times = 1) {
         for (int i = 0; i < times; ++i)
             click("sSpeedButton16");
+    }
+    // Records on the page's panel for `ms` and lets the take be finalised.
+    void recordFor(int ms) {
+        click("sSpeedButton13");
+        clock.advance(ms);
+        click("sSpeedButton13");
+        clock.advance(0);
+        clock.advance(0);
     }
 };
 
@@ -166,6 +178,44 @@ TEST_F(FollowPageTest, ATakeIsKeptForItsWordAndPlaysBack) {
     EXPECT_FALSE(recorder.recordedPcm().empty());
     click("sSpeedButton14");
     EXPECT_EQ(recorder.Status(), RecorderStatus::PlayingRecorded);
+}
+
+TEST_F(FollowPageTest, ATakeIsComparedWithItsWordsClipUntilTheRowChanges) {
+    const PcmBuffer model = syllable(900);
+    content.clip(schema::kJapaneseWordSound01, "Word01", QStringLiteral("QELTD010101"), encodeWav(model));
+    TWordFrame01& f = openFollow();
+    const PitchComparisonView& view = *f.followPage().comparisonView;
+    EXPECT_FALSE(view.hasComparison());
+    input.setPattern(toInt16(model.samples));
+    recordFor(1200);
+    ASSERT_TRUE(view.hasComparison());
+    const VoiceComparison shown = view.comparison();
+    EXPECT_GT(shown.score, 60) << shown.hintTexts().join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(shown.modelPitchHz.empty());
+
+    // Pressing record clears it; silence scores lower.
+    input.setPattern({});
+    click("sSpeedButton13");
+    EXPECT_FALSE(view.hasComparison());
+    clock.advance(1200);
+    click("sSpeedButton13");
+    clock.advance(0);
+    clock.advance(0);
+    ASSERT_TRUE(view.hasComparison());
+    EXPECT_LT(view.comparison().score, shown.score);
+
+    // Another word clears it; the second word has no clip, so its takes are not compared, silently.
+    next();
+    EXPECT_FALSE(view.hasComparison());
+    input.setPattern(toInt16(model.samples));
+    recordFor(1200);
+    EXPECT_FALSE(view.hasComparison());
+    EXPECT_TRUE(prompts.boxes.empty());
+    // Back on the first word the next take is compared again.
+    click("sSpeedButton15");
+    EXPECT_FALSE(view.hasComparison());
+    recordFor(1200);
+    EXPECT_TRUE(view.hasComparison());
 }
 
 TEST_F(FollowPageTest, SetUpListsTheDevicesAndColoursTheSpectrumAsTheSkinAlsoAfterAChange) {

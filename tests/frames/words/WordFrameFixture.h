@@ -9,10 +9,13 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "../common/LessonFrameFixture.h"
+#include "audio/AudioFile.h"
+#include "audio/SoundRecorder.h"
 #include "frames/common/FullScreenDisplay.h"
 #include "frames/words/WordBrowsePage.h"
 #include "frames/words/WordFrame01.h"
@@ -55,6 +58,26 @@ public:
     int stops = 0;
     QString lesson, japanese, chinese, position;
 };
+
+// A syllable-like clip in the recorder's format: 150 ms of silence, a tone gliding from 180 to 260 Hz that
+// swells and fades for `ms`, and 150 ms of silence.
+inline PcmBuffer syllable(int ms) {
+    constexpr int kSilenceMs = 150;
+    PcmBuffer pcm = makeTone(180, ms + 2 * kSilenceMs, kRecordSampleRate, kRecordChannels);
+    const auto silence = static_cast<size_t>(kRecordSampleRate / 1000 * kSilenceMs);
+    const auto voice = static_cast<size_t>(kRecordSampleRate / 1000 * ms);
+    const auto frames = static_cast<size_t>(pcm.frames());
+    double phase = 0;
+    for (size_t f = 0; f < frames; ++f) {
+        const bool voiced = f >= silence && f < silence + voice;
+        const double t = voiced ? static_cast<double>(f - silence) / static_cast<double>(voice) : 0;
+        phase += 2 * M_PI * (180 + 80 * t) / kRecordSampleRate;
+        const auto value = voiced ? static_cast<float>(0.5 * std::sin(M_PI * t) * std::sin(phase)) : 0.0f;
+        for (size_t c = 0; c < static_cast<size_t>(kRecordChannels); ++c)
+            pcm.samples[f * kRecordChannels + c] = value;
+    }
+    return pcm;
+}
 
 class WordFrameTest : public LessonFrameTest<TWordFrame01> {
 protected:

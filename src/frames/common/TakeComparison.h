@@ -1,9 +1,11 @@
 #pragma once
-// TakeComparison: in voice repeat, each finished take is compared with the model clip of the item it was
-// recorded for, and the pitch comparison view shows both curves, the score and the hints. The model clip
-// is looked up and analysed once per item, at its first take; a model that cannot be read (no clip, bytes
-// that are no sound) leaves the view empty, with no message.
+// TakeComparison: each finished take is compared with the model clip of the item it was recorded for (a
+// lesson clip in voice repeat and word follow-reading, a kana's own sound in the kana chart), and the pitch
+// comparison view shows both curves, the score and the hints. The model is analysed once per item, at its
+// first take; a model that cannot be read (no clip, bytes that are no sound) leaves the view empty, with no
+// message.
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -23,6 +25,9 @@ public:
     // A new item (its sound code; empty for none): the view is cleared and the model of the last item
     // forgotten.
     void setItem(const QString& soundCode);
+    // A new item whose model is the sound `sound` itself (`name` says which, for the decoder); empty bytes
+    // for none. The view is cleared.
+    void setItemSound(const QByteArray& sound, const QString& name);
     // A new take begins: the comparison of the last one goes.
     void clearView();
     // The recorder has finalised its take: compares it with the current item's model. Returns whether a
@@ -31,11 +36,13 @@ public:
 
 private:
     const VoiceFeatures* modelFeatures();
+    std::optional<QByteArray> modelSound() const;
 
     ContentStore& store_;
     SoundRecorder& recorder_;
     PitchComparisonView& view_;
     QString soundCode_;
+    std::optional<QByteArray> itemSound_;  // the model's own bytes; none: the lesson clip soundCode_
     bool modelRead_ = false;
     std::optional<VoiceFeatures> model_;
 };

@@ -1,4 +1,4 @@
-#include "frames/voice/TakeComparison.h"
+#include "frames/common/TakeComparison.h"
 
 #include "audio/AudioFile.h"
 #include "audio/SoundRecorder.h"
@@ -14,8 +14,18 @@ TakeComparison::TakeComparison(ContentStore& store, SoundRecorder& recorder, Pit
 void TakeComparison::setItem(const QString& soundCode) {
     view_.clear();
     soundCode_ = soundCode;
+    itemSound_.reset();
     modelRead_ = false;
     model_.reset();
+}
+
+void TakeComparison::setItemSound(const QByteArray& sound, const QString& name) {
+    setItem(sound.isEmpty() ? QString() : name);
+    itemSound_ = sound;
+}
+
+std::optional<QByteArray> TakeComparison::modelSound() const {
+    return itemSound_ ? itemSound_ : store_.clipSound(soundCode_);
 }
 
 void TakeComparison::clearView() {
@@ -26,7 +36,7 @@ const VoiceFeatures* TakeComparison::modelFeatures() {
     if (!modelRead_) {
         modelRead_ = true;
         try {
-            const std::optional<QByteArray> clip = store_.clipSound(soundCode_);
+            const std::optional<QByteArray> clip = modelSound();
             if (clip && !clip->isEmpty())
                 model_ = analyseVoice(decodeMemory(*clip, soundCode_));
         } catch (const Error&) {
