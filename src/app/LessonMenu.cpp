@@ -1,6 +1,5 @@
 #include "app/LessonMenu.h"
 
-
 #include <QMenu>
 
 #include "frames/common/LearningFrame.h"

@@ -36,7 +36,8 @@ void LessonChoiceMenu::rebuild(const QString& unit, const QString& lesson) {
             QAction* lessonItem = unitMenu->addAction(name);
             lessonItem->setCheckable(true);
             lessonItem->setChecked(!lesson.isEmpty() && lesson == name);
-            connect(lessonItem, &QAction::triggered, this, guardedSlot([this, lessonItem] { choose(lessonItem); }));
+            connect(lessonItem, &QAction::triggered, this,
+                    guardedSlot([this, lessonItem] { choose(lessonItem); }));
         }
     }
     applyMenuTheme(menu_, skin_);

@@ -72,12 +72,12 @@ QSlider* SettingControls::trackBar(QWidget* parent, const QString& name, const I
                                    int step, std::function<void(int)> changed) {
     QSlider* slider = unboundTrackBar(parent, name, min, max, step);
     QObject::connect(slider, &QSlider::valueChanged, slider, guardedSlot([this, key, changed](int value) {
-        if (guard_)
-            return;
-        config_.write(key, value);
-        if (changed)
-            changed(value);
-    }));
+                         if (guard_)
+                             return;
+                         config_.write(key, value);
+                         if (changed)
+                             changed(value);
+                     }));
     return slider;
 }
 

@@ -15,8 +15,8 @@
 #include "frames/words/WordBrowsePage.h"
 #include "frames/words/WordByWordPage.h"
 #include "frames/words/WordFollowPage.h"
-#include "frames/words/WordSpellingPage.h"
 #include "frames/words/WordSettingsBar.h"
+#include "frames/words/WordSpellingPage.h"
 #include "ui/Skin.h"
 
 namespace yx {
