@@ -12,14 +12,14 @@ namespace {
 
 // 3.5 seconds at stretch 1: 2.9 s of voice with 300 ms of silence either side.
 PcmBuffer threeAndAHalfSeconds(double stretch) {
-    test::VoiceSpec spec;
-    spec.syllables = {test::kVowelA, test::kVowelI, test::kVowelU, test::kVowelE,
+    test::VoiceShape voice;
+    voice.syllables = {test::kVowelA, test::kVowelI, test::kVowelU, test::kVowelE,
                       test::kVowelO, test::kVowelA, test::kVowelO, test::kVowelI,
                       test::kVowelE, test::kVowelU, test::kVowelA, test::kVowelE,
                       test::kVowelO, test::kVowelI, test::kVowelU, test::kVowelA};
-    spec.stretch = stretch;
-    spec.channels = 2;
-    return test::syntheticVoice(spec);
+    voice.stretch = stretch;
+    voice.channels = 2;
+    return test::syntheticVoice(voice);
 }
 
 void BM_CompareTakeWithModel(benchmark::State& state) {

@@ -5,7 +5,7 @@
 // is cached: every read parses the file as it is on disk, every write changes the file at once. A write goes
 // to a temporary file in the same folder, which is flushed to disk and then renamed over the file, so a
 // crash never leaves a half-written Config.ini. The file is written as UTF-8; a file that is not valid UTF-8
-// (one carried over from the original platform) is read as GBK.
+// (a GBK file, as Windows editors write it) is read as GBK.
 //
 // Reads never fail: a missing file, section or key, or a value that does not parse, gives the caller's
 // default. A write the file system refuses throws yx::Error("Unable to write to <path>"). A value with a line

@@ -7,7 +7,7 @@
 namespace yx {
 namespace {
 
-// Clears the write protection of an entry (the read-only attribute of the original platform). A failure is
+// Clears the write protection of an entry (the read-only permission a copied folder may carry). A failure is
 // not reported: the deletion that follows fails instead.
 void makeWritable(const QString& path) {
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);

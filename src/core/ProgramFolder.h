@@ -1,8 +1,8 @@
 #pragma once
 // The program folder: the folder of the executable, with data/, MuteData/, sounds and help beside it, and
 // the two places the program writes to: the configuration file "Config.ini" and the scratch folder "Temp".
-// File names looked up here match without regard to case, as on the original platform: "ok.wav" and
-// "OK.wav" name one file.
+// File names looked up here match without regard to case, so a file carried over with other capitals is
+// still found: "ok.wav" and "OK.wav" name one file.
 //
 // A program folder the user may write to (the build folder, an unpacked copy) keeps Config.ini and Temp
 // beside the program. An installed one (not writable, or marked by kInstalledMarker) stays read-only: then

@@ -20,7 +20,7 @@ VoiceComparison comparison() {
     const QString take = qEnvironmentVariable("YX_SHOT_TAKE");
     if (!model.isEmpty() && !take.isEmpty())
         return compareVoices(decodeFile(model), decodeFile(take));
-    VoiceSpec learner;
+    VoiceShape learner;
     learner.stretch = 1.3;
     learner.pitch = [](double u) { return 180 * std::exp2(2.0 / 12 * std::sin(std::numbers::pi * u)); };
     return compareVoices(syntheticVoice({}), syntheticVoice(learner));

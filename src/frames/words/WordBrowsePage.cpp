@@ -8,7 +8,7 @@
 namespace yx {
 namespace {
 
-ListPlayerSetup browseSpec(WorkingTable& table, BrowsePageHooks hooks) {
+ListPlayerSetup browseSetup(WorkingTable& table, BrowsePageHooks hooks) {
     return {kLearnWordBrowse,
             settings::WordCJ::kPlayback,
             {{QStringLiteral("JapaneseFull"), QStringLiteral("单词"), 260, 0.35},
@@ -38,6 +38,6 @@ ListPlayerSetup browseSpec(WorkingTable& table, BrowsePageHooks hooks) {
 
 WordBrowsePage::WordBrowsePage(FrameServices& services, WorkingTable& table, BrowsePageHooks hooks,
                                QWidget* parent)
-    : ListPlayerPage(services, table, browseSpec(table, std::move(hooks)), parent) {}
+    : ListPlayerPage(services, table, browseSetup(table, std::move(hooks)), parent) {}
 
 }  // namespace yx

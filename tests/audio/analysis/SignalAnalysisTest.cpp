@@ -70,11 +70,11 @@ TEST(LoudnessTest, NormalisationBringsLevelsTogether) {
     // The second case is shorter than one 400 ms gating block of EBU R 128.
     for (const Case& c : {Case{"word", 180, -30}, Case{"short", 60, -20}}) {
         SCOPED_TRACE(c.name);
-        VoiceSpec spec;
-        spec.syllableMs = c.syllableMs;
-        spec.leadMs = 20;
-        std::vector<float> loud = monoAt(syntheticVoice(spec), kAnalysisRate);
-        std::vector<float> quiet = monoAt(louder(syntheticVoice(spec), c.quieterDb), kAnalysisRate);
+        VoiceShape voice;
+        voice.syllableMs = c.syllableMs;
+        voice.leadMs = 20;
+        std::vector<float> loud = monoAt(syntheticVoice(voice), kAnalysisRate);
+        std::vector<float> quiet = monoAt(louder(syntheticVoice(voice), c.quieterDb), kAnalysisRate);
         const double before = loudnessLufs(loud, kAnalysisRate) - loudnessLufs(quiet, kAnalysisRate);
         EXPECT_NEAR(before, -c.quieterDb, 1.0);
         normaliseLoudness(loud, kAnalysisRate, kAnalysisLoudness);
@@ -101,9 +101,9 @@ TEST(AnalysisSignalTest, StereoAt44100BecomesMonoAtTheAnalysisRate) {
 }
 
 TEST(VoiceActivityTest, SpanCoversTheVoiceAndLeavesOutTheSilenceAround) {
-    VoiceSpec spec;
-    spec.leadMs = 500;
-    const AnalysisSignal signal = makeAnalysisSignal(syntheticVoice(spec));
+    VoiceShape voice;
+    voice.leadMs = 500;
+    const AnalysisSignal signal = makeAnalysisSignal(syntheticVoice(voice));
     const VoiceSpan span = findVoice(frameLevelsDb(signal.samples));
     ASSERT_FALSE(span.empty());
     // The voice lies from 500 ms to 1400 ms; its soft edges may be trimmed by a few frames.
@@ -126,10 +126,10 @@ TEST(VoiceActivityTest, SilenceAndSteadyNoiseHoldNoVoice) {
 
 TEST(DtwTest, StretchedCopyAlignsAlongTheScaledDiagonal) {
     constexpr double kStretch = 1.4;
-    VoiceSpec spec;
-    const VoiceFeatures model = analyseVoice(syntheticVoice(spec));
-    spec.stretch = kStretch;
-    const VoiceFeatures take = analyseVoice(syntheticVoice(spec));
+    VoiceShape voice;
+    const VoiceFeatures model = analyseVoice(syntheticVoice(voice));
+    voice.stretch = kStretch;
+    const VoiceFeatures take = analyseVoice(syntheticVoice(voice));
     ASSERT_TRUE(model.hasVoice && take.hasVoice);
     const double ratio = static_cast<double>(take.frames()) / model.frames();
     EXPECT_NEAR(ratio, kStretch, 0.1);

@@ -40,16 +40,16 @@ TEST(VoiceComparisonTest, SameVoiceRecordedDifferentlyStillScoresHigh) {
     const PcmBuffer model = syntheticVoice({});
     struct Case {
         const char* name;
-        VoiceSpec take;
+        VoiceShape take;
         double gainDb;
     };
-    VoiceSpec stereo48k;
+    VoiceShape stereo48k;
     stereo48k.sampleRate = 48000;
     stereo48k.channels = 2;
     stereo48k.leadMs = 800;
-    VoiceSpec lowerVoice;  // five semitones lower throughout: the movement is the same
+    VoiceShape lowerVoice;  // five semitones lower throughout: the movement is the same
     lowerVoice.pitch = [](double u) { return 90 * std::exp2(5.0 / 12 * std::sin(std::numbers::pi * u)); };
-    VoiceSpec slower;
+    VoiceShape slower;
     slower.stretch = 1.2;
     for (const Case& c :
          {Case{"quieter by 8 dB", {}, -8}, Case{"stereo at 48 kHz, more silence", stereo48k, 0},
@@ -82,15 +82,15 @@ TEST(VoiceComparisonTest, ModelWithoutVoiceGivesNoComparison) {
 
 TEST(VoiceComparisonTest, EachFaultGivesItsHint) {
     const PcmBuffer model = syntheticVoice({});
-    VoiceSpec flat;
+    VoiceShape flat;
     flat.pitch = [](double) { return 130.0; };
-    VoiceSpec falling;
+    VoiceShape falling;
     falling.pitch = [](double u) { return 150 * std::exp2(-6.0 / 12 * u); };  // falls where the model rises
-    VoiceSpec slow;
+    VoiceShape slow;
     slow.stretch = 1.6;
-    VoiceSpec fast;
+    VoiceShape fast;
     fast.stretch = 0.6;
-    VoiceSpec otherVowels;
+    VoiceShape otherVowels;
     otherVowels.syllables = {kVowelI, kVowelA, kVowelO, kVowelI, kVowelU};
     struct Case {
         const char* name;
@@ -113,9 +113,9 @@ TEST(VoiceComparisonTest, EachFaultGivesItsHint) {
 }
 
 TEST(VoiceComparisonTest, DifferentVowelsScoreLow) {
-    VoiceSpec a;
+    VoiceShape a;
     a.syllables = {kVowelA, kVowelA};
-    VoiceSpec i;
+    VoiceShape i;
     i.syllables = {kVowelI, kVowelI};
     const VoiceComparison result = compareVoices(syntheticVoice(a), syntheticVoice(i));
     EXPECT_LE(result.score, 50);
