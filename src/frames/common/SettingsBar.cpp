@@ -12,6 +12,15 @@ QLabel* captionLabel(QWidget* parent, const char* name, const char* caption) {
     return label;
 }
 
+void stackModeFrame(QWidget* frame, QWidget* settingsBar, QWidget* pages, QWidget* modeBar) {
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(settingsBar);
+    column->addWidget(pages, 1);
+    column->addWidget(modeBar);
+}
+
 SettingsBar::SettingsBar(ConfigIni& config, const bool& loading, SettingsBarLook look, QWidget* parent)
     : QFrame(parent), look_(look), controls_(config, loading), rows_(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("sPanel1"));

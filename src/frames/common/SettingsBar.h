@@ -9,6 +9,7 @@
 #include <QMargins>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -22,6 +23,10 @@ class QLabel;
 class QVBoxLayout;
 
 namespace yx {
+
+// Lays `frame` out as a lesson frame with modes: the settings bar at the top, the pages taking the rest and
+// the mode bar at the foot.
+void stackModeFrame(QWidget* frame, QWidget* settingsBar, QWidget* pages, QWidget* modeBar);
 
 // A caption label named `name`.
 QLabel* captionLabel(QWidget* parent, const char* name, const char* caption);
@@ -61,6 +66,9 @@ class ModeBar : public QFrame {
 public:
     // One mode button ("sSpeedButton1" …) per caption, numbered from 1.
     ModeBar(const std::vector<QString>& captions, QWidget* parent);
+    template <size_t N>
+    ModeBar(const std::array<const char*, N>& captions, QWidget* parent)
+        : ModeBar(std::vector<QString>(captions.begin(), captions.end()), parent) {}
 
     int modes() const { return static_cast<int>(buttons_.size()); }
     ModeButton* button(int mode) const { return buttons_[static_cast<size_t>(mode - 1)]; }

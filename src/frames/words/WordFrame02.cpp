@@ -30,18 +30,10 @@ TWordFrame02::TWordFrame02(FrameServices& services, QWidget* parent)
     : LessonFrame(services, QLatin1String(kName), keys::kLesson, parent),
       table_(services.memory),
       loadTimer_(services.app.clock, 1) {
-    std::vector<QString> captions;
-    for (const char* caption : kModeCaptions)
-        captions.push_back(QString::fromUtf8(caption));
-    modeBar_ = new ModeBar(captions, this);
+    modeBar_ = new ModeBar(kModeCaptions, this);
     connect(modeBar_, &ModeBar::modeClicked, this, [this](int mode) { enterMode(mode); });
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(buildSettingsBar());
-    column->addWidget(buildPages(), 1);
-    column->addWidget(modeBar_);
+    QWidget* settingsBar = buildSettingsBar();
+    stackModeFrame(this, settingsBar, buildPages(), modeBar_);
 
     loadTimer_.setCallback([this] { loadWords(); });
 }
