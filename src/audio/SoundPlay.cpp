@@ -19,8 +19,25 @@ struct SoundPlay::Slot {
     Timer analysisDone;        // delivers waveAnalysisStopped from the event loop
 };
 
+namespace {
+
+// The recorder's PCM as a sound to stream; null when it holds nothing playable.
+std::unique_ptr<StreamedSound> recordedSound(const qint16* pcm, qint64 frames, int sampleRate, int channels) {
+    if (!pcm || frames <= 0 || sampleRate <= 0 || channels <= 0)
+        return nullptr;
+    PcmBuffer sound;
+    sound.sampleRate = sampleRate;
+    sound.channels = channels;
+    sound.samples = fromInt16(pcm, frames * channels);
+    return std::make_unique<StreamedSound>(std::move(sound));
+}
+
+}  // namespace
+
 SoundPlay::SoundPlay(Clock& clock, std::unique_ptr<AudioOutput> output)
-    : clock_(clock), output_(std::move(output)) {
+    : clock_(clock),
+      output_(std::move(output)),
+      take_(std::make_unique<Player>(clock, output_->sampleRate(), output_->channels(), [] {})) {
     output_->setRenderer([this](float* out, int frames) { renderMix(out, frames); });
 }
 
@@ -91,13 +108,25 @@ bool SoundPlay::LoadSoundFromRecordingSession(int player, const qint16* pcm, qin
     if (!slot(player))
         return false;
     CloseSound(player);
-    if (!pcm || frames <= 0 || sampleRate <= 0 || channels <= 0)
+    auto sound = recordedSound(pcm, frames, sampleRate, channels);
+    return sound && load(player, std::move(sound));
+}
+
+bool SoundPlay::PlayTake(const qint16* pcm, qint64 frames, int sampleRate, int channels) {
+    take_->load(recordedSound(pcm, frames, sampleRate, channels));
+    if (!take_->isLoaded())
         return false;
-    PcmBuffer sound;
-    sound.sampleRate = sampleRate;
-    sound.channels = channels;
-    sound.samples = fromInt16(pcm, frames * channels);
-    return load(player, std::make_unique<StreamedSound>(std::move(sound)));
+    take_->play();
+    output_->start();
+    return true;
+}
+
+void SoundPlay::StopTake() {
+    take_->close();
+}
+
+bool SoundPlay::isTakePlaying() const {
+    return take_->isPlaying();
 }
 
 void SoundPlay::StopSound(int player) {
@@ -189,6 +218,7 @@ float SoundPlay::recentLevel(int player, int ms) const {
 void SoundPlay::renderMix(float* out, int frames) {
     for (const auto& s : slots_)
         s->player.renderAdd(out, frames);
+    take_->renderAdd(out, frames);
 }
 
 }  // namespace yx

@@ -13,6 +13,10 @@
 //
 // All players are mixed into one AudioOutput. Calls with a player number outside 1 … the count given to
 // InitDJSystem do nothing (and return false where they return a result).
+//
+// Beside the numbered players, the recorder's take has a play-back path of its own (PlayTake), mixed into
+// the same output: a frame that loads the take into a numbered player to draw it, or plays a clip there,
+// never cuts the learner's take off.
 
 #include <QByteArray>
 #include <QColor>
@@ -71,6 +75,13 @@ public:
     // Plays the loaded sound from its start; does nothing when the player is empty.
     void PlaySound(int player);
 
+    // Plays interleaved 16-bit PCM (`frames` frames at `sampleRate` and `channels`, copied) on the take's
+    // own path, replacing what it played; false, with nothing playing, for an empty or malformed sound.
+    // The take's end is not reported: the recorder times its play-back itself.
+    bool PlayTake(const qint16* pcm, qint64 frames, int sampleRate, int channels);
+    void StopTake();
+    bool isTakePlaying() const;
+
     bool isPlaying(int player) const;
     // The loaded sound's playing time at the player's tempo, in ms (0 when empty).
     double soundLengthMs(int player) const;
@@ -111,6 +122,7 @@ private:
     Clock& clock_;
     std::unique_ptr<AudioOutput> output_;
     std::vector<std::unique_ptr<Slot>> slots_;
+    std::unique_ptr<Player> take_;
 };
 
 }  // namespace yx

@@ -280,12 +280,11 @@ std::vector<std::int16_t> SoundRecorder::currentSignal(int frames) const {
 void SoundPlayRecordedOutput::play(const std::vector<std::int16_t>& interleaved, int sampleRate,
                                    int channels) {
     const qint64 frames = channels > 0 ? static_cast<qint64>(interleaved.size()) / channels : 0;
-    if (soundPlay_.LoadSoundFromRecordingSession(player_, interleaved.data(), frames, sampleRate, channels))
-        soundPlay_.PlaySound(player_);
+    soundPlay_.PlayTake(interleaved.data(), frames, sampleRate, channels);
 }
 
 void SoundPlayRecordedOutput::stop() {
-    soundPlay_.StopSound(player_);
+    soundPlay_.StopTake();
 }
 
 // ---------------------------------------------------------------------------------------------------------

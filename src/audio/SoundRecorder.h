@@ -60,7 +60,7 @@ private:
     std::function<void()> devicesChanged_;
 };
 
-// Where the recorder sends its take to be heard (in the program: player 1 of the shared player).
+// Where the recorder sends its take to be heard (in the program: the shared player's take path).
 class RecordedSoundOutput {
 public:
     virtual ~RecordedSoundOutput() = default;
@@ -70,18 +70,16 @@ public:
 
 class SoundPlay;
 
-// Plays the recorder's take on one player of the shared player (player 1 in the program), which keeps its
-// own copy of the sound. The shared player must outlive this object.
+// Plays the recorder's take on the shared player's take path (SoundPlay::PlayTake), which keeps its own
+// copy of the sound and is none of the numbered players. The shared player must outlive this object.
 class SoundPlayRecordedOutput : public RecordedSoundOutput {
 public:
-    explicit SoundPlayRecordedOutput(SoundPlay& soundPlay, int player = 1)
-        : soundPlay_(soundPlay), player_(player) {}
+    explicit SoundPlayRecordedOutput(SoundPlay& soundPlay) : soundPlay_(soundPlay) {}
     void play(const std::vector<std::int16_t>& interleaved, int sampleRate, int channels) override;
     void stop() override;
 
 private:
     SoundPlay& soundPlay_;
-    int player_;
 };
 
 // Status values of the recorder. The stop rule of the recording panels is written against the numeric

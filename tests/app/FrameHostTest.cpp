@@ -115,7 +115,10 @@ TEST_F(FrameHostTest, SetUpOnlyForAFrameOfTheBarThatOpenedIt) {
     EXPECT_EQ(log.initialisations, 1);
     host.openFrame(QStringLiteral("TestWords"));  // a group 1 frame while group 0 is the bar
     EXPECT_EQ(log.initialisations, 1);
-    EXPECT_TRUE(host.CurrentFrame->isVisible() || !workArea.isVisible());
+    // Shown in the work area all the same, only not set up.
+    EXPECT_EQ(host.CurrentFrame->objectName(), QStringLiteral("TestWords"));
+    EXPECT_EQ(host.CurrentFrame->parentWidget(), &workArea);
+    EXPECT_FALSE(host.CurrentFrame->isHidden());
 }
 
 TEST_F(FrameHostTest, LessonMenuIsWantedAfterTheSetUpOfALessonFrameKind) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FakeAudioInput.h"
 #include "audio/SoundPlay.h"
 #include "audio/SoundRecorder.h"
@@ -244,24 +246,49 @@ TEST(RecorderWithoutDevices, ListsNothingAndRecordsNothing) {
     EXPECT_EQ(clock.pendingTimers(), 0);
 }
 
-TEST(RecorderOnTheSharedPlayer, PlaysTheTakeOnPlayerOneAndStopsIt) {
+TEST(RecorderOnTheSharedPlayer, PlaysTheTakeOnItsOwnPathWhichThePlayersCannotCutOff) {
     ManualClock clock;
     FakeAudioInput input{clock, {{"Mic", {"默认"}}}};
     input.setPattern({1000, 1000});
     SoundPlay soundPlay(clock, std::make_unique<SilentOutput>());
     soundPlay.InitDJSystem(3);
-    SoundPlayRecordedOutput output(soundPlay, SoundPlay::KanaPlayer);
+    SoundPlayRecordedOutput output(soundPlay);
     SoundRecorder recorder{clock, input};
     recorder.setOutput(&output);
     ASSERT_EQ(recorder.StartFromDirectSoundDevice(0, 0, ""), 0);
     clock.advance(300);
     ASSERT_EQ(recorder.RecorderStop(), 0);
     ASSERT_EQ(recorder.RecordedSoundPlay(), 0);
-    EXPECT_TRUE(soundPlay.isPlaying(SoundPlay::KanaPlayer));
-    EXPECT_FALSE(soundPlay.isPlaying(SoundPlay::ClipPlayer));
-    EXPECT_NEAR(soundPlay.soundLengthMs(SoundPlay::KanaPlayer), 300.0, 0.1);
+    EXPECT_TRUE(soundPlay.isTakePlaying());
+    for (int player = 1; player <= SoundPlay::kMaxPlayers; ++player)
+        EXPECT_FALSE(soundPlay.isPlaying(player)) << player;
+
+    // Player 1 loaded with the take to draw it, then stopped and closed: the take plays on.
+    const std::vector<std::int16_t> take = recorder.recordedPcm();
+    ASSERT_TRUE(soundPlay.LoadSoundFromRecordingSession(SoundPlay::KanaPlayer, take.data(),
+                                                        static_cast<qint64>(take.size() / 2), 44100, 2));
+    soundPlay.StopSound(SoundPlay::KanaPlayer);
+    soundPlay.CloseSound(SoundPlay::KanaPlayer);
+    std::vector<float> block(2 * 4410, 0.0f);
+    soundPlay.renderMix(block.data(), 4410);
+    EXPECT_NEAR(block[1000], 1000.0f / 32768.0f, 1e-3);
+    EXPECT_TRUE(soundPlay.isTakePlaying());
+
     ASSERT_EQ(recorder.RecordedSoundStop(), 0);
-    EXPECT_FALSE(soundPlay.isPlaying(SoundPlay::KanaPlayer));
+    EXPECT_FALSE(soundPlay.isTakePlaying());
+    std::fill(block.begin(), block.end(), 0.0f);
+    soundPlay.renderMix(block.data(), 4410);
+    EXPECT_EQ(*std::max_element(block.begin(), block.end()), 0.0f);
+}
+
+TEST(RecorderOnTheSharedPlayer, AnEmptyTakeLeavesThePathSilent) {
+    ManualClock clock;
+    SoundPlay soundPlay(clock, std::make_unique<SilentOutput>());
+    const std::int16_t one[2] = {1, 1};
+    EXPECT_FALSE(soundPlay.PlayTake(nullptr, 10, 44100, 2));
+    EXPECT_FALSE(soundPlay.PlayTake(one, 0, 44100, 2));
+    EXPECT_FALSE(soundPlay.PlayTake(one, 1, 0, 2));
+    EXPECT_FALSE(soundPlay.isTakePlaying());
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 // AppEnvironment: the program's services on a manual clock in a temporary program folder, as start-up makes
 // them — the configuration file, recorded message boxes, the skin, a small course of the test's own
 // (TestContent), the content store with its in-memory database, the shared player on a silent output whose
-// sounds really take their length, a recorder on a fake microphone, the shared learning state, the
-// end-of-clip router listening to the player, and the frame services that hand all of it to frames.
-// PlaySound records every call and then hands it on to `playThrough` when a test sets it.
+// sounds really take their length, a recorder on a fake microphone whose takes play on the player's take
+// path, the shared learning state, the end-of-clip router listening to the player, and the frame services
+// that hand all of it to frames. PlaySound records every call and then hands it on to `playThrough` when a
+// test sets it.
 
 #include <QDir>
 
@@ -42,6 +43,7 @@ public:
         uiApplication();
         QDir(folder.path()).mkpath(QStringLiteral("Temp"));
         sound.InitDJSystem(SoundPlay::kMaxPlayers);
+        recorder.setOutput(&takeOutput);
         input.setPattern({9000, 9000, -9000, -9000});
         // The lesson hints of the first starts stay away unless a test asks for them.
         state.HintShowCount = 3;
@@ -66,6 +68,7 @@ public:
     SoundPlay sound{clock, std::make_unique<SilentOutput>()};
     FakeAudioInput input{clock, {{"Mic", {QStringLiteral("默认")}}}};
     SoundRecorder recorder{clock, input};
+    SoundPlayRecordedOutput takeOutput{sound};
     std::vector<PlayCall> plays;
     PlaySoundFunction playThrough;
     FrameServices services{.app = app,

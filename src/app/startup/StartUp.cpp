@@ -65,7 +65,7 @@ int runProgram(QApplication& app, StartUpOptions options) {
     initialisePlayer(player);
     QtAudioInputBackend inputs;
     SoundRecorder recorder(clock, inputs);
-    SoundPlayRecordedOutput recordedOutput(player, SoundPlay::KanaPlayer);
+    SoundPlayRecordedOutput recordedOutput(player);
     recorder.setOutput(&recordedOutput);
 
     AboutForm aboutForm(clock);

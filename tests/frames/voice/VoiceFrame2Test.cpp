@@ -10,6 +10,9 @@
 #include <QTableView>
 #include <QTextBrowser>
 
+#include <algorithm>
+#include <vector>
+
 #include "VoiceFrameFixture.h"
 #include "core/Error.h"
 #include "frames/voice/DrawPanel.h"
@@ -256,6 +259,33 @@ TEST_F(VoiceFrame2Test, PlayBackDuringARecordingStopsItAndResetsTheGauge) {
     EXPECT_EQ(recordButton()->text(), QStringLiteral("录 音"));
     EXPECT_EQ(gauge()->value(), 0);
     EXPECT_FALSE(input.capturing);
+}
+
+TEST_F(VoiceFrame2Test, PlayBackPressedDuringARecordingIsHeardForTheTakesWholeLength) {
+    click("sSpeedButton1");
+    clock.advance(0);
+    click("sBitBtn2");
+    clock.advance(1000);
+    click("sBitBtn3");
+    clock.advance(0);  // the take is finalised, loaded into the chart's player and drawn
+    clock.advance(0);
+    ASSERT_TRUE(panel2()->hasPicture());
+
+    // What the output hears from here on: 10 ms blocks, each either the take's square wave or silence.
+    int heardBlocks = 0;
+    std::vector<float> block(2 * 441);
+    for (int n = 0; n < 120; ++n) {
+        std::fill(block.begin(), block.end(), 0.0f);
+        sound.renderMix(block.data(), 441);
+        if (*std::max_element(block.begin(), block.end()) > 0.1f)
+            ++heardBlocks;
+    }
+    EXPECT_NEAR(heardBlocks, 100, 1);
+    clock.advance(999);
+    EXPECT_TRUE(sound.isTakePlaying());
+    EXPECT_EQ(recorder.Status(), RecorderStatus::PlayingRecorded);
+    clock.advance(1);
+    EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
 }
 
 TEST_F(VoiceFrame2Test, BoardsHaveTheirKanaButtonsAndBlankCellsDoNothing) {
