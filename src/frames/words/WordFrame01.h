@@ -11,17 +11,8 @@
 #include <array>
 #include <functional>
 
-#include "content/WorkingTable.h"
-#include "core/Clock.h"
-#include "frames/common/LearningFrame.h"
 #include "frames/common/PageTimers.h"
-#include "frames/common/SettingsBar.h"
-
-class QCheckBox;
-class QLabel;
-class QSlider;
-class QSpinBox;
-class QStackedWidget;
+#include "frames/words/WordModeFrame.h"
 
 namespace yx {
 
@@ -31,12 +22,11 @@ class WordFollowPage;
 class WordSpellingPage;
 struct FrameServices;
 
-class TWordFrame01 : public LessonFrame {
+class TWordFrame01 : public WordModeFrame {
     Q_OBJECT
 public:
     static constexpr const char* kName = "WordFrame01";
     static constexpr int kModes = 4;
-    static constexpr int kLoadDelayMs = 200;
     // Captions of the mode buttons, by mode 1 … 4.
     static constexpr std::array<const char*, kModes> kModeCaptions = {"浏览记忆", "跟读记忆", "逐词记忆",
                                                                       "拼写记忆"};
@@ -45,7 +35,6 @@ public:
     explicit TWordFrame01(FrameServices& services, QWidget* parent = nullptr);
     ~TWordFrame01() override;
 
-    void InitializationFrame() override;
     void FrameCleanUp() override;
     // The follow-reading page's spectrum takes the new skin colours.
     void SkinChanged() override;
@@ -53,31 +42,20 @@ public:
     // enters browse mode, which loads the new lesson.
     void reloadLesson() override;
 
-    WorkingTable& ABSQuery_Temp() { return table_; }
     WordBrowsePage& browsePage() { return *browse_; }
     WordFollowPage& followPage() { return *follow_; }
     WordByWordPage& wordByWordPage() { return *byWord_; }
     WordSpellingPage& spellingPage() { return *spelling_; }
-    ModeBar& modeBar() { return *modeBar_; }
-    // Timer1: loads the lesson's words shortly after a mode entry.
-    Timer& loadTimer() { return loadTimer_; }
-    int RecCount = 0;
-
-    SettingsBar* sPanel1 = nullptr;
-    QSpinBox* sSpinEdit1 = nullptr;
-    QSpinBox* sSpinEdit2 = nullptr;
-    QCheckBox* sCheckBox1 = nullptr;
-    QCheckBox* sCheckBox2 = nullptr;
-    QSlider* sTrackBar1 = nullptr;
-    QStackedWidget* sPageControl1 = nullptr;
 
 private:
-    SettingsBar* buildSettingsBar();
-    QStackedWidget* buildPages();
-    void readSettings();
-    void enterStartingMode();
-    // The mode buttons sSpeedButton1 … sSpeedButton4.
-    void enterMode(int mode);
+    void buildPages();
+    void setUpPages() override;
+    void readSettings() override;
+    // Leaving a mode: automatic playback, the page timers and a running recording stop, the pages clear.
+    void leaveRound() override;
+    // The settings bar as the mode wants it (browse: as stored; follow and word-by-word: one play, one
+    // second, sound on), and the page's own entry.
+    void prepareMode(int mode) override;
     // Starts Timer1 (a reload of the lesson, as the last mode entry set it) after the page timers have been
     // stopped, so that nothing of the round being left acts on the next one.
     void scheduleLoad();
@@ -96,20 +74,14 @@ private:
     // The steps of the page shown; null while the empty page shows.
     const PageSteps* activePage() const;
 
-    WorkingTable table_;
     WordBrowsePage* browse_ = nullptr;
     WordFollowPage* follow_ = nullptr;
     WordByWordPage* byWord_ = nullptr;
     WordSpellingPage* spelling_ = nullptr;
     PageTimers pageTimers_;
     std::array<PageSteps, kModes> pageSteps_;
-    ModeBar* modeBar_ = nullptr;
-    Timer loadTimer_;
-
-    int JGTime = 1;
-    bool RandomOrder = false;
+    // The stored mute, restored when browse mode returns after a mode that turned the sound on.
     bool Mute = false;
-    int Tempo = 0;
 };
 
 }  // namespace yx

@@ -8,15 +8,7 @@
 
 #include <array>
 
-#include "content/WorkingTable.h"
-#include "core/Clock.h"
-#include "frames/common/LearningFrame.h"
-#include "frames/common/SettingsBar.h"
-
-class QCheckBox;
-class QSlider;
-class QSpinBox;
-class QStackedWidget;
+#include "frames/words/WordModeFrame.h"
 
 namespace yx {
 
@@ -25,7 +17,7 @@ class ReviewDictationPage;
 class ReviewRecallPage;
 struct FrameServices;
 
-class TWordFrame02 : public LessonFrame {
+class TWordFrame02 : public WordModeFrame {
     Q_OBJECT
 public:
     static constexpr const char* kName = "WordFrame02";
@@ -33,7 +25,6 @@ public:
     static constexpr int kRecall = 1;
     static constexpr int kListenChoose = 2;
     static constexpr int kDictation = 3;
-    static constexpr int kLoadDelayMs = 200;
     // Captions of the mode buttons, by mode 1 … 3.
     static constexpr std::array<const char*, kModes> kModeCaptions = {"回想记忆", "听选记忆", "听写记忆"};
     static constexpr const char* kFinishedText = " 在单词复习中已学习完！可选择新内容进行学习。";
@@ -43,50 +34,30 @@ public:
     explicit TWordFrame02(FrameServices& services, QWidget* parent = nullptr);
     ~TWordFrame02() override;
 
-    void InitializationFrame() override;
     void FrameCleanUp() override;
     // After a choice in the lesson menu: the recall mode, which loads the new lesson.
     void reloadLesson() override;
 
-    WorkingTable& ABSQuery_Temp() { return table_; }
     ReviewRecallPage& recallPage() { return *recall_; }
     ReviewChoicePage& choicePage() { return *choice_; }
     ReviewDictationPage& dictationPage() { return *dictation_; }
-    ModeBar& modeBar() { return *modeBar_; }
-    // Timer1: loads the lesson's words shortly after a mode entry or a restart.
-    Timer& loadTimer() { return loadTimer_; }
-    int RecCount = 0;
-
-    SettingsBar* sPanel1 = nullptr;
-    QSpinBox* sSpinEdit1 = nullptr;
-    QSpinBox* sSpinEdit2 = nullptr;
-    QCheckBox* sCheckBox1 = nullptr;
-    QCheckBox* sCheckBox2 = nullptr;
-    QSlider* sTrackBar1 = nullptr;
-    QStackedWidget* sPageControl1 = nullptr;
 
 private:
-    SettingsBar* buildSettingsBar();
-    QStackedWidget* buildPages();
-    void readSettings();
-    void enterStartingMode();
-    // The mode buttons sSpeedButton1 … sSpeedButton3.
-    void enterMode(int mode);
+    void buildPages();
+    // Leaving a mode: the load timer stops and every page clears.
+    void leaveRound() override;
+    // The settings bar as the mode wants it (recall: sound on; the others: one play, one second) and the
+    // page's own entry.
+    void prepareMode(int mode) override;
     // Every page without a round: no timer pending, no question open, nothing shown.
     void clearPages();
     // Timer1 again: the lesson is loaded anew and the current mode's round starts from its first word.
     void restartMode();
     void loadWords();
-    void play(const QString& soundCode);
 
-    WorkingTable table_;
     ReviewRecallPage* recall_ = nullptr;
     ReviewChoicePage* choice_ = nullptr;
     ReviewDictationPage* dictation_ = nullptr;
-    ModeBar* modeBar_ = nullptr;
-    Timer loadTimer_;
-
-    bool RandomOrder = false;
 };
 
 }  // namespace yx
