@@ -79,11 +79,7 @@ void KanaChoicePage::buildControls() {
 
 void KanaChoicePage::startPass(const std::vector<int>& order, KanaScript script,
                                const KanaDrillOptions& options) {
-    halt();
-    script_ = script;
-    options_ = options;
-    queue_.start(order);
-    rightCount_ = wrongCount_ = 0;
+    beginPass(order, script, options);
     question_ = {};
     otherScript_.clear();
     roman_.clear();
@@ -136,17 +132,11 @@ void KanaChoicePage::choose(int position) {
         return;
     accepting_ = false;
     const bool right = position == question_.rightPosition;
-    if (right) {
-        showAnswerMark(*marks_[position], AnswerMark::Right);
-        ++rightCount_;
-    } else {
+    if (!right)
         hideMarks();
-        showAnswerMark(*marks_[position], AnswerMark::Wrong);
-        ++wrongCount_;
-    }
-    queue_.judge(right);
+    showAnswerMark(*marks_[position], right ? AnswerMark::Right : AnswerMark::Wrong);
+    countAnswer(right);
     feedback_->playSound(right);
-    showCounts();
     if (queue_.isFinished()) {
         hideMarks();
         hideChoices();
@@ -182,12 +172,6 @@ void KanaChoicePage::hideChoices() {
         text->clear();
         text->hide();
     }
-}
-
-void KanaChoicePage::showCounts() {
-    rightLabel_->setText(QString::number(rightCount_));
-    wrongLabel_->setText(QString::number(wrongCount_));
-    progressLabel_->setText(progressText());
 }
 
 }  // namespace yx

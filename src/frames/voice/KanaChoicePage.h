@@ -60,15 +60,11 @@ private:
     void revealAnswer();
     void hideMarks();
     void hideChoices();
-    void showCounts();
 
     std::array<QLabel*, kChoices> marks_{};
     std::array<QAbstractButton*, kChoices> buttons_{};
     std::array<QLabel*, kChoices> texts_{};
     QLabel* hintLabel_ = nullptr;
-    QLabel* rightLabel_ = nullptr;
-    QLabel* wrongLabel_ = nullptr;
-    QLabel* progressLabel_ = nullptr;
     QPushButton* playButton_ = nullptr;
     std::optional<AnswerFeedback> feedback_;  // the answer sounds under LX_SoundPrompt
 

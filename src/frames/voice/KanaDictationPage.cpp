@@ -117,11 +117,7 @@ void KanaDictationPage::buildControls() {
 
 void KanaDictationPage::startPass(const std::vector<int>& order, KanaScript script,
                                   const KanaDrillOptions& options) {
-    halt();
-    script_ = script;
-    options_ = options;
-    queue_.start(order);
-    rightCount_ = wrongCount_ = 0;
+    beginPass(order, script, options);
     current_ = 0;
     expected_.clear();
     clearBands();
@@ -196,12 +192,7 @@ void KanaDictationPage::submit(const QString& typed) {
     romanHintBand_->show();
     hideMarks();
     showAnswerMark(right ? *okMark_ : *noMark_, right ? AnswerMark::Right : AnswerMark::Wrong);
-    queue_.judge(right);
-    if (right)
-        ++rightCount_;
-    else
-        ++wrongCount_;
-    showCounts();
+    countAnswer(right);
     feedback_->playSound(right);
     playClip();
     clearTimer_.start();
@@ -235,12 +226,6 @@ void KanaDictationPage::clearBands() {
     kanaHintBand_->clear();
     romanHintBand_->clear();
     answerBand_->clear();
-}
-
-void KanaDictationPage::showCounts() {
-    rightLabel_->setText(QString::number(rightCount_));
-    wrongLabel_->setText(QString::number(wrongCount_));
-    progressLabel_->setText(progressText());
 }
 
 }  // namespace yx

@@ -60,17 +60,13 @@ private:
     void maskAgain();
     void hideMarks();
     void clearBands();
-    void showCounts();
 
     QLabel* kanaHintBand_ = nullptr;   // PX_JiaMingTS_Label
     QLabel* romanHintBand_ = nullptr;  // PX_RomanTS_Label
     QLabel* answerBand_ = nullptr;     // PX_JiaMing_Label
     QLabel* okMark_ = nullptr;         // Image_PX_OK
     QLabel* noMark_ = nullptr;         // Image_PX_NO
-    QLabel* rightLabel_ = nullptr;
-    QLabel* wrongLabel_ = nullptr;
-    QLabel* progressLabel_ = nullptr;
-    QLabel* scriptLabel_ = nullptr;  // PX_TS_sLabel
+    QLabel* scriptLabel_ = nullptr;    // PX_TS_sLabel
     QPushButton* playButton_ = nullptr;
     QToolButton* peekButton_ = nullptr;
     AnswerEdit* answerEdit_ = nullptr;

@@ -21,8 +21,25 @@ void KanaDrillPage::playClip() {
     context_.sound.PlaySound(SoundPlay::ClipPlayer);
 }
 
-QString KanaDrillPage::progressText() const {
-    return positionText(queue_.done(), queue_.total());
+void KanaDrillPage::beginPass(const std::vector<int>& order, KanaScript script,
+                              const KanaDrillOptions& options) {
+    halt();
+    script_ = script;
+    options_ = options;
+    queue_.start(order);
+    rightCount_ = wrongCount_ = 0;
+}
+
+void KanaDrillPage::countAnswer(bool right) {
+    queue_.judge(right);
+    ++(right ? rightCount_ : wrongCount_);
+    showCounts();
+}
+
+void KanaDrillPage::showCounts() {
+    rightLabel_->setText(QString::number(rightCount_));
+    wrongLabel_->setText(QString::number(wrongCount_));
+    progressLabel_->setText(positionText(queue_.done(), queue_.total()));
 }
 
 QLabel* drillLabel(QWidget* parent, const char* name, const char* family, int pixelSize,

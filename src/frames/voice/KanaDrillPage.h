@@ -61,8 +61,13 @@ protected:
     bool loadClip(int recNo);
     // Plays the loaded clip ("朗 读").
     void playClip();
-    // "n/m": the kana answered right so far over the set size.
-    QString progressText() const;
+    // The start of every pass: the page halts, takes the script, the options and the order, counts from 0.
+    void beginPass(const std::vector<int>& order, KanaScript script, const KanaDrillOptions& options);
+    // The answer to the queue's head was right or wrong: judged in the queue and counted on the page.
+    void countAnswer(bool right);
+    // The counts in rightLabel_ and wrongLabel_, and "n/m" (the kana answered right so far over the set
+    // size) in progressLabel_.
+    void showCounts();
 
     KanaDrillContext context_;
     LearningQueue queue_;
@@ -71,6 +76,9 @@ protected:
     KanaDrillOptions options_;
     int rightCount_ = 0;
     int wrongCount_ = 0;
+    QLabel* rightLabel_ = nullptr;
+    QLabel* wrongLabel_ = nullptr;
+    QLabel* progressLabel_ = nullptr;
 };
 
 // A label of the drill pages: objectName, font family and pixel size.
