@@ -21,6 +21,10 @@ LessonFrame::LessonFrame(FrameServices& services, const QString& componentName, 
     SelLessonLabel = new ElidedLabel(this);
     SelLessonLabel->setObjectName(QStringLiteral("SelLessonLabel"));
     SelLessonLabel->setCursor(Qt::PointingHandCursor);
+    // A link that opens the lesson menu; greyed while the frame plays or drills.
+    SelLessonLabel->setStyleSheet(
+        QStringLiteral("QLabel { color: #1a56b0; text-decoration: underline; }"
+                       "QLabel:disabled { color: #9aa3ad; }"));
     SelLessonLabel->installEventFilter(this);
     hint_ = std::make_unique<LessonHint>(services_.app.clock, SelLessonLabel,
                                          [this] { return services_.fullScreenShowing(); });

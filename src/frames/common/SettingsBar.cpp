@@ -35,6 +35,14 @@ void SettingsBar::addRow() {
     rows_->addLayout(row_);
 }
 
+void SettingsBar::addPlaybackGroups(QWidget* speakTimes, QWidget* pause, QWidget* firstBox,
+                                    QWidget* secondBox, QWidget* speed) {
+    addGroup({caption("sLabel1", "发音次数:"), speakTimes});
+    addGroup({caption("sLabel2", "间隔时间:"), pause});
+    addGroup({firstBox, secondBox});
+    addGroup({caption("sLabel3", "朗读速度"), speed}, 1);
+}
+
 void SettingsBar::addGroup(std::initializer_list<QWidget*> widgets, int stretch) {
     if (row_->count() > 0)
         row_->addSpacing(look_.groupSpacing - look_.pairSpacing);

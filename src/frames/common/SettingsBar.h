@@ -53,6 +53,10 @@ public:
     void addGroup(std::initializer_list<QWidget*> widgets, int stretch = 0);
     // Starts a new row.
     void addRow();
+    // The playback groups of a frame that plays a list: "发音次数:", "间隔时间:", its two check boxes
+    // together, and "朗读速度" with the track bar taking the rest of the row.
+    void addPlaybackGroups(QWidget* speakTimes, QWidget* pause, QWidget* firstBox, QWidget* secondBox,
+                           QWidget* speed);
 
 private:
     SettingsBarLook look_;

@@ -91,8 +91,6 @@ SettingsBar* TGameFrame1::buildSettingsBar() {
     sGauge1->setFormat(QStringLiteral("%p%"));
     sGauge1->setAlignment(Qt::AlignCenter);
     sGauge1->setMinimumWidth(200);
-    SelLessonLabel->setStyleSheet(
-        QStringLiteral("QLabel#SelLessonLabel:enabled { color: #1f5fbf; text-decoration: underline; }"));
 
     sPanel1->addGroup({sCheckBox1, sCheckBox2, sCheckBox3, sCheckBox4});
     sPanel1->addGroup({sPanel1->caption("sLabel3", "朗读速度"), sTrackBar1}, 1);

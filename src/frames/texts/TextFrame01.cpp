@@ -90,13 +90,8 @@ SettingsBar* TTextFrame01::buildSettingsBar() {
     sComboBox1->addItems(
         {QStringLiteral("基本课文"), QStringLiteral("应用课文"), QStringLiteral("全部内容")});
     sComboBox1->setCurrentIndex(kBasicText);
-    SelLessonLabel->setStyleSheet(
-        QStringLiteral("QLabel#SelLessonLabel:enabled { color: #1f5fbf; text-decoration: underline; }"));
 
-    sPanel1->addGroup({sPanel1->caption("sLabel1", "发音次数:"), sSpinEdit1});
-    sPanel1->addGroup({sPanel1->caption("sLabel2", "间隔时间:"), sSpinEdit2});
-    sPanel1->addGroup({sCheckBox1, sCheckBox2});
-    sPanel1->addGroup({sPanel1->caption("sLabel3", "朗读速度"), sTrackBar1}, 1);
+    sPanel1->addPlaybackGroups(sSpinEdit1, sSpinEdit2, sCheckBox1, sCheckBox2, sTrackBar1);
     // SelLessonLabel reaches to 5 px short of the bar's right edge.
     sPanel1->addRow();
     sPanel1->addGroup({sPanel1->caption("sLabel8", "学习内容:"), sComboBox1});

@@ -109,13 +109,8 @@ SettingsBar* TVoiceRepeatFrame::buildSettingsBar() {
         if (on && !loading())
             chooseContent(id);
     });
-    SelLessonLabel->setStyleSheet(
-        QStringLiteral("QLabel#SelLessonLabel:enabled { color: #1f5fbf; text-decoration: underline; }"));
 
-    sPanel1->addGroup({sPanel1->caption("sLabel1", "发音次数:"), sSpinEdit1});
-    sPanel1->addGroup({sPanel1->caption("sLabel2", "间隔时间:"), sSpinEdit2});
-    sPanel1->addGroup({sCheckBox1, sCheckBox2});
-    sPanel1->addGroup({sPanel1->caption("sLabel3", "朗读速度"), sTrackBar1}, 1);
+    sPanel1->addPlaybackGroups(sSpinEdit1, sSpinEdit2, sCheckBox1, sCheckBox2, sTrackBar1);
     sPanel1->addRow();
     sPanel1->addGroup({sPanel1->caption("sLabel5", "学习内容:"), sRadioButton1, sRadioButton2});
     sPanel1->addGroup({sPanel1->caption("sLabel4", "学习课程:"), SelLessonLabel}, 1);

@@ -31,9 +31,6 @@ WordSettingsControls buildWordSettingsBar(ConfigIni& config, const bool& loading
                                      keys.playback.mute, std::move(handlers.muteChanged));
     c.sTrackBar1 = controls.trackBar(bar, QStringLiteral("sTrackBar1"), settings::System::Tempo, -50, 50, 5);
     c.sTrackBar1->setFixedWidth(kTrackBarWidth);
-    lessonLabel->setStyleSheet(
-        QStringLiteral("QLabel { color: #1a56b0; text-decoration: underline; }"
-                       "QLabel:disabled { color: #9aa3ad; }"));
 
     bar->addGroup({bar->caption("sLabel1", "发音次数:"), c.sSpinEdit1});
     bar->addGroup({bar->caption("sLabel2", "间隔时间:"), c.sSpinEdit2});
