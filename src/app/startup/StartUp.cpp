@@ -78,16 +78,16 @@ int runProgram(QApplication& app, StartUpOptions options) {
     SoundDoneRouter router(state, config, player);
     ClipPlayback clips(player, folder, store);
 
-    FrameServices services{.app = context,
-                           .state = state,
-                           .store = store,
-                           .memory = store.memory(),
-                           .sound = player,
-                           .recorder = recorder,
-                           .PlaySound = [&clips](const QString& code, double tempo, bool mute) {
-                               // A clip that cannot be found or read is named in the error box.
-                               guarded([&] { clips.PlaySound(code, tempo, mute); });
-                           }};
+    FrameServices services{
+        .app = context,
+        .state = state,
+        .store = store,
+        .memory = store.memory(),
+        .sound = player,
+        .recorder = recorder,
+        .PlaySound = guardedPlaySound(state, [&clips](const QString& code, double tempo, bool mute) {
+            clips.PlaySound(code, tempo, mute);
+        })};
     const FrameRegistry frames({wordFrameKinds(), textFrameKinds(), voiceFrameKinds(), gameFrameKinds()});
 
     MainWindow mainWindow(services, frames, catalog);

@@ -2,6 +2,7 @@
 
 #include "audio/SoundPlay.h"
 #include "content/ContentStore.h"
+#include "core/Error.h"
 
 namespace yx {
 
@@ -20,8 +21,10 @@ void ClipPlayback::PlaySound(const QString& SoundCode, double Tempo, bool Mute) 
 
     const std::optional<QByteArray> clip = lookup_(SoundCode);
     loader_.removeFile();
-    if (!clip || !loader_.load(SoundPlay::ClipPlayer, *clip))
+    if (!clip || clip->isEmpty())
         return;
+    if (!loader_.load(SoundPlay::ClipPlayer, *clip))
+        throw Error(QStringLiteral("The clip of %1 is not a sound that can be played").arg(SoundCode));
     player_.SetPlayerVolume(SoundPlay::ClipPlayer, Mute ? 0 : 100);
     player_.SetTempoPerc(SoundPlay::ClipPlayer, Tempo);
     player_.PlaySound(SoundPlay::ClipPlayer);

@@ -5,8 +5,9 @@
 //
 // When the clip file cannot be written (no Temp folder, a full disk, a locked file) the clip is played
 // from memory instead, without a message. A code with no clip plays nothing; a zero-byte clip plays
-// nothing. A lookup failure (a code of another prefix, an unbound database, a missing file) propagates as
-// yx::Error after player 2 has been stopped, for the caller's error box.
+// nothing. A lookup failure (a code of another prefix, an unbound database, a missing file) and a clip
+// that is no sound it can decode propagate as yx::Error naming the code after player 2 has been stopped,
+// for the caller's error box.
 
 #include <QByteArray>
 #include <QString>

@@ -29,6 +29,11 @@ class SoundRecorder;
 // PlaySound(SoundCode, Tempo, Mute): plays a lesson clip on player 2 and returns at once.
 using PlaySoundFunction = std::function<void(const QString& soundCode, double tempo, bool mute)>;
 
+// The program's PlaySound over `play`: a clip that cannot be played pauses the automatic playback that
+// asked for it (the learner resumes or stops it; nothing waits for an end that never comes), and its error
+// goes to the error box.
+PlaySoundFunction guardedPlaySound(SharedState& state, PlaySoundFunction play);
+
 struct FrameServices {
     AppContext& app;
     SharedState& state;

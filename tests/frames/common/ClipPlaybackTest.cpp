@@ -136,6 +136,21 @@ TEST_F(ClipPlaybackTest, LookupErrorReachesTheCallerAfterStoppingPlayerTwo) {
     EXPECT_TRUE(ends.empty());
 }
 
+TEST_F(ClipPlaybackTest, AClipThatIsNoSoundIsAnErrorNamingItsCode) {
+    clips["QELTD010101"] = mp3Clip(1000);
+    playback.PlaySound("QELTD010101", 0, false);
+    clips["QELTD010102"] = "GIF89a, a picture";
+    try {
+        playback.PlaySound("QELTD010102", 0, false);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().contains("QELTD010102")) << e.message().toStdString();
+    }
+    EXPECT_FALSE(play.isPlaying(2));
+    clock.advance(3000);
+    EXPECT_TRUE(ends.empty());
+}
+
 TEST_F(ClipPlaybackTest, OtherPlayersKeepPlaying) {
     play.LoadSoundFromMemory(3, mp3Clip(300).constData(), mp3Clip(300).size());
     play.PlaySound(3);

@@ -3,6 +3,8 @@
 #include "WordFrameFixture.h"
 
 #include "audio/AudioFile.h"
+#include "core/Error.h"
+#include "frames/common/AutoPlaybackCycle.h"
 #include "frames/common/ClipPlayback.h"
 #include "frames/common/LessonHint.h"
 #include "ui/BalloonHint.h"
@@ -199,6 +201,36 @@ TEST_F(AutoPlayTest, MutedClipsKeepThePace) {
     ASSERT_EQ(starts.size(), 4u);
     for (size_t i = 1; i < starts.size(); ++i)
         EXPECT_NEAR(starts[i] - starts[i - 1], length + 2000, 2) << i;
+}
+
+// A clip that cannot be played is named in the error box and pauses the playback, which would otherwise
+// wait for its end for ever.
+TEST_F(AutoPlayTest, AClipThatCannotBePlayedPausesThePlaybackWithItsErrorBox) {
+    const QByteArray clip = encodeMp3(makeTone(440, 600));
+    for (const CourseWord& w : kWords5) {
+        const QString code = QString::fromUtf8(w.soundCode);
+        content.clip("JapaneseWordSound01", "Word01", code,
+                     code == QStringLiteral("QELTD010102") ? QByteArray("GIF89a, a picture") : clip);
+    }
+    ClipPlayback playback(sound, ProgramFolder(folder.path()), store);
+    services.PlaySound = guardedPlaySound(
+        state, [&](const QString& code, double tempo, bool mute) { playback.PlaySound(code, tempo, mute); });
+    QStringList shown;
+    const ErrorHandler previous = setErrorHandler([&shown](const QString& m) { shown << m; });
+    config.write(keys::kPlayback.jgTime, 1);
+    open();
+    click("sBitBtn1");
+    clock.advance(static_cast<qint64>(sound.soundLengthMs(SoundPlay::ClipPlayer)) + 1000);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("QELTD010102")));
+    EXPECT_FALSE(state.AutoPlaying);
+    EXPECT_TRUE(button("sBitBtn1")->isVisible());
+    EXPECT_EQ(button("sBitBtn1")->text(), QString::fromUtf8(AutoPlaybackCycle::kResumeCaption));
+    EXPECT_TRUE(frame->sPanel1->isEnabled());
+    EXPECT_EQ(text("LL_JSPanel"), QStringLiteral("2/5"));
+    clock.advance(10000);
+    EXPECT_EQ(shown.size(), 1);
+    setErrorHandler(previous);
 }
 
 TEST_F(AutoPlayTest, ChoosingALessonStopsTheFullScreenPlaybackAndReloadsInBrowseMode) {
