@@ -19,8 +19,31 @@ FolderTree::FolderTree(QWidget* parent) : QTreeView(parent), model_(new QFileSys
     setSelectionMode(QAbstractItemView::SingleSelection);
     setDragDropMode(QAbstractItemView::NoDragDrop);
     setAnimated(false);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { emit selectedPathChanged(selectedPath()); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        const QString path = selectedPath();
+        if (path != setPath_)
+            setPath_.clear();
+        emit selectedPathChanged(path);
+    });
+    // Rows of the folders on the way down arrive, and are sorted, after the selection.
+    connect(model_, &QFileSystemModel::rowsInserted, this,
+            [this](const QModelIndex& parent) { keepSetFolderInView(parent); });
+    connect(model_, &QFileSystemModel::layoutChanged, this,
+            [this](const QList<QPersistentModelIndex>& parents) {
+                if (parents.isEmpty())
+                    keepSetFolderInView(QModelIndex());
+                for (const QPersistentModelIndex& parent : parents)
+                    keepSetFolderInView(parent);
+            });
+}
+
+void FolderTree::keepSetFolderInView(const QModelIndex& changed) {
+    if (setPath_.isEmpty())
+        return;
+    const QString folder = changed.isValid() ? model_->filePath(changed) : QString();
+    if (folder.isEmpty() || folder == QStringLiteral("/") || setPath_ == folder ||
+        setPath_.startsWith(folder + QLatin1Char('/')))
+        scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 QString FolderTree::selectedPath() const {
@@ -36,8 +59,9 @@ bool FolderTree::setCurrentPath(const QString& path) {
         return false;
     for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
         expand(parent);
+    setPath_ = model_->filePath(index);
     setCurrentIndex(index);
-    scrollTo(index);
+    scrollTo(index, QAbstractItemView::PositionAtCenter);
     return true;
 }
 

@@ -28,8 +28,9 @@ public:
 
     // The selected folder's full path; empty when none is selected.
     QString selectedPath() const;
-    // Selects the folder at `path` (an absolute path), opening its parents, and scrolls it into view.
-    // False, with the tree left as it was, when there is no such folder.
+    // Selects the folder at `path` (an absolute path), opening its parents, and scrolls it into view; as the
+    // folders on the way down are read (the model reads them on a thread of its own), it is kept in view
+    // until another folder is selected. False, with the tree left as it was, when there is no such folder.
     bool setCurrentPath(const QString& path);
 
     // Creates "新建文件夹N" inside the selected folder, N the smallest number from 1 on for which no entry of
@@ -51,7 +52,12 @@ signals:
     void selectedPathChanged(const QString& path);
 
 private:
+    // The rows under `changed` came or moved: when it is on the way down to the folder setCurrentPath
+    // selected (or is the root), that folder is scrolled into view again.
+    void keepSetFolderInView(const QModelIndex& changed);
+
     QFileSystemModel* model_;
+    QString setPath_;  // the folder setCurrentPath selected, while it stays selected
 };
 
 }  // namespace yx

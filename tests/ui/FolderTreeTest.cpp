@@ -65,6 +65,21 @@ TEST_F(FolderTreeTest, ShowsFoldersOnlyWithoutHiddenOnesFromTheRoot) {
     EXPECT_EQ(tree.selectedPath(), path("visible/inner"));
 }
 
+// The folders on the way down are read after the selection: the folder chosen is still in view then.
+TEST_F(FolderTreeTest, TheFolderSetStaysInViewAsItsParentsAreRead) {
+    for (int n = 0; n < 80; ++n)
+        QDir(folder.path()).mkpath(QStringLiteral("f%1/inner").arg(n, 2, 10, QLatin1Char('0')));
+    tree.resize(300, 200);
+    QSignalSpy loaded(tree.fileSystem(), &QFileSystemModel::directoryLoaded);
+    ASSERT_TRUE(tree.setCurrentPath(path("f77/inner")));
+    while (!loaded.contains(QVariantList{path("f77")}) && loaded.wait(5000)) {
+    }
+    QCoreApplication::processEvents();
+    const QRect row = tree.visualRect(tree.currentIndex());
+    EXPECT_TRUE(tree.viewport()->rect().contains(row.center())) << row.y();
+    EXPECT_EQ(tree.selectedPath(), path("f77/inner"));
+}
+
 TEST_F(FolderTreeTest, NewFolderTakesTheFirstFreeNumber) {
     struct Case {
         const char* name;
