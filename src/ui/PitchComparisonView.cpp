@@ -132,7 +132,10 @@ void PitchComparisonView::paintEvent(QPaintEvent*) {
     }
     if (!hasComparison()) {
         painter.setPen(p.color(QPalette::Mid));
-        painter.drawText(chart, Qt::AlignCenter, QStringLiteral("录音后在这里比较音高"));
+        // On two lines where the chart is narrow (the kana chart's).
+        const QString waiting = QStringLiteral("录音后在这里比较音高");
+        const bool fits = painter.fontMetrics().horizontalAdvance(waiting) <= chart.width();
+        painter.drawText(chart, Qt::AlignCenter, fits ? waiting : QStringLiteral("录音后在这里\n比较音高"));
         return;
     }
 
