@@ -52,10 +52,7 @@ FolderTree* TMP3OutForm::sShellTreeView1() const {
 
 void TMP3OutForm::showOver(QWidget* workArea) {
     FormShow();
-    if (workArea)
-        move(centredOver(QRect(workArea->mapToGlobal(QPoint(0, 0)), workArea->size()), size()));
-    show();
-    raise();
+    showCentredOver(this, workArea);
     activateWindow();
 }
 

@@ -35,10 +35,7 @@ FolderTree* TOutDirForm::sShellTreeView1() const {
 
 void TOutDirForm::showFor(const QString& folder, QWidget* centreOn) {
     FormShow(folder);
-    if (centreOn)
-        move(centredOver(QRect(centreOn->mapToGlobal(QPoint(0, 0)), centreOn->size()), size()));
-    show();
-    raise();
+    showCentredOver(this, centreOn);
     ui_->sShellTreeView1->setFocus();
 }
 

@@ -48,10 +48,7 @@ TSetupForm::~TSetupForm() = default;
 
 void TSetupForm::showOver(QWidget* workArea) {
     FormShow();
-    if (workArea)
-        move(centredOver(QRect(workArea->mapToGlobal(QPoint(0, 0)), workArea->size()), size()));
-    show();
-    raise();
+    showCentredOver(this, workArea);
     activateWindow();
 }
 

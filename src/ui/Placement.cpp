@@ -1,5 +1,7 @@
 #include "ui/Placement.h"
 
+#include <QWidget>
+
 namespace yx {
 
 int halfRoundedToEven(int value) {
@@ -14,6 +16,13 @@ int halfRoundedToEven(int value) {
 QPoint centredOver(const QRect& area, const QSize& size) {
     return {area.x() + halfRoundedToEven(area.width() - size.width()),
             area.y() + halfRoundedToEven(area.height() - size.height())};
+}
+
+void showCentredOver(QWidget* window, const QWidget* over) {
+    if (over)
+        window->move(centredOver(QRect(over->mapToGlobal(QPoint(0, 0)), over->size()), window->size()));
+    window->show();
+    window->raise();
 }
 
 }  // namespace yx
