@@ -29,6 +29,15 @@ SettingsBar::SettingsBar(ConfigIni& config, const bool& loading, SettingsBarLook
     addRow();
 }
 
+SettingsBar* SettingsBar::framed(ConfigIni& config, const bool& loading, int height, QWidget* parent) {
+    auto* bar = new SettingsBar(
+        config, loading,
+        SettingsBarLook{.margins = QMargins(8, 2, 5, 2), .pairSpacing = 6, .groupSpacing = 16}, parent);
+    bar->setFrameShape(QFrame::StyledPanel);
+    bar->setFixedHeight(height);
+    return bar;
+}
+
 void SettingsBar::addRow() {
     row_ = new QHBoxLayout;
     row_->setSpacing(look_.pairSpacing);

@@ -44,6 +44,8 @@ class SettingsBar : public QFrame {
 public:
     // `loading` is the frame's guard flag: while it is set, changes of the controls write nothing.
     SettingsBar(ConfigIni& config, const bool& loading, SettingsBarLook look, QWidget* parent);
+    // The framed bar of rows at a fixed height that the list, word-matching and voice-repeat frames have.
+    static SettingsBar* framed(ConfigIni& config, const bool& loading, int height, QWidget* parent);
 
     SettingControls& controls() { return controls_; }
     QLabel* caption(const char* name, const char* text) { return captionLabel(this, name, text); }

@@ -68,11 +68,7 @@ TTextFrame01::~TTextFrame01() {
 }
 
 SettingsBar* TTextFrame01::buildSettingsBar() {
-    sPanel1 = new SettingsBar(
-        services_.app.config, loadingFlag(),
-        SettingsBarLook{.margins = QMargins(8, 2, 5, 2), .pairSpacing = 6, .groupSpacing = 16}, this);
-    sPanel1->setFrameShape(QFrame::StyledPanel);
-    sPanel1->setFixedHeight(kSettingsBarHeight);
+    sPanel1 = SettingsBar::framed(services_.app.config, loadingFlag(), kSettingsBarHeight, this);
     closeHintOnResize(sPanel1);
 
     SettingControls& controls = sPanel1->controls();

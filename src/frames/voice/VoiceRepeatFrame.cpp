@@ -73,12 +73,7 @@ TVoiceRepeatFrame::TVoiceRepeatFrame(FrameServices& services, QWidget* parent)
 TVoiceRepeatFrame::~TVoiceRepeatFrame() = default;
 
 SettingsBar* TVoiceRepeatFrame::buildSettingsBar() {
-    sPanel1 = new SettingsBar(
-        services_.app.config, loadingFlag(),
-        SettingsBarLook{.margins = QMargins(8, 2, 5, 2), .pairSpacing = 6, .groupSpacing = 16}, this);
-    sPanel1->setObjectName(QStringLiteral("sPanel1"));
-    sPanel1->setFrameShape(QFrame::StyledPanel);
-    sPanel1->setFixedHeight(kSettingsBarHeight);
+    sPanel1 = SettingsBar::framed(services_.app.config, loadingFlag(), kSettingsBarHeight, this);
     closeHintOnResize(sPanel1);
 
     // Plays per item, pause and mute belong to automatic playback, which this frame has not: shown, idle.
