@@ -25,6 +25,9 @@ FolderTree::FolderTree(QWidget* parent) : QTreeView(parent), model_(new QFileSys
             setPath_.clear();
         emit selectedPathChanged(path);
     });
+    // Once the learner opens or closes a folder, the view is theirs.
+    connect(this, &QTreeView::expanded, this, [this] { setPath_.clear(); });
+    connect(this, &QTreeView::collapsed, this, [this] { setPath_.clear(); });
     // Rows of the folders on the way down arrive, and are sorted, after the selection.
     connect(model_, &QFileSystemModel::rowsInserted, this,
             [this](const QModelIndex& parent) { keepSetFolderInView(parent); });

@@ -30,7 +30,8 @@ public:
     QString selectedPath() const;
     // Selects the folder at `path` (an absolute path), opening its parents, and scrolls it into view; as the
     // folders on the way down are read (the model reads them on a thread of its own), it is kept in view
-    // until another folder is selected. False, with the tree left as it was, when there is no such folder.
+    // until another folder is selected or a folder is opened or closed. False, with the tree left as it was,
+    // when there is no such folder.
     bool setCurrentPath(const QString& path);
 
     // Creates "新建文件夹N" inside the selected folder, N the smallest number from 1 on for which no entry of

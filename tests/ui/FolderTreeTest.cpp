@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -78,6 +79,20 @@ TEST_F(FolderTreeTest, TheFolderSetStaysInViewAsItsParentsAreRead) {
     const QRect row = tree.visualRect(tree.currentIndex());
     EXPECT_TRUE(tree.viewport()->rect().contains(row.center())) << row.y();
     EXPECT_EQ(tree.selectedPath(), path("f77/inner"));
+}
+
+// Once the learner opens another folder and looks elsewhere, the reads that follow leave the view alone.
+TEST_F(FolderTreeTest, AfterTheLearnerOpensAFolderTheViewStaysWhereTheyPutIt) {
+    for (int n = 0; n < 80; ++n)
+        QDir(folder.path()).mkpath(QStringLiteral("f%1/inner").arg(n, 2, 10, QLatin1Char('0')));
+    tree.resize(300, 200);
+    ASSERT_TRUE(tree.setCurrentPath(path("f77/inner")));
+    EXPECT_EQ(listed(path("f77")), QStringList{"inner"});
+    tree.expand(tree.fileSystem()->index(path("f03")));
+    tree.scrollToTop();
+    EXPECT_EQ(listed(path("f03")), QStringList{"inner"});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tree.verticalScrollBar()->value(), 0);
 }
 
 TEST_F(FolderTreeTest, NewFolderTakesTheFirstFreeNumber) {
