@@ -85,7 +85,6 @@ void KanaChoicePage::startPass(const std::vector<int>& order, KanaScript script,
     roman_.clear();
     hintLabel_->clear();
     hideChoices();
-    showCounts();
     if (!queue_.isFinished())
         questionTimer_.start();
 }

@@ -121,7 +121,6 @@ void KanaDictationPage::startPass(const std::vector<int>& order, KanaScript scri
     current_ = 0;
     expected_.clear();
     clearBands();
-    showCounts();
     answerEdit_->clear();
     focusAnswer();
     if (!queue_.isFinished())

@@ -28,6 +28,7 @@ void KanaDrillPage::beginPass(const std::vector<int>& order, KanaScript script,
     options_ = options;
     queue_.start(order);
     rightCount_ = wrongCount_ = 0;
+    showCounts();
 }
 
 void KanaDrillPage::countAnswer(bool right) {

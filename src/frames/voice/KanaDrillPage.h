@@ -61,7 +61,8 @@ protected:
     bool loadClip(int recNo);
     // Plays the loaded clip ("朗 读").
     void playClip();
-    // The start of every pass: the page halts, takes the script, the options and the order, counts from 0.
+    // The start of every pass: the page halts, takes the script, the options and the order, and shows counts
+    // from 0.
     void beginPass(const std::vector<int>& order, KanaScript script, const KanaDrillOptions& options);
     // The answer to the queue's head was right or wrong: judged in the queue and counted on the page.
     void countAnswer(bool right);
