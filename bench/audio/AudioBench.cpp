@@ -30,22 +30,22 @@ QString clipFile(int seconds) {
     return path;
 }
 
-// What the learner waits for: LoadSound of an MP3 file (as the program plays a clip), tempo, PlaySound and
+// What the learner waits for: loadSound of an MP3 file (as the program plays a clip), tempo, playSound and
 // the first 10 ms block mixed for the device. range(0) is the clip length in seconds, range(1) the tempo in
 // percent; the 2 s and 60 s clips side by side show whether the wait grows with the clip.
 void BM_PlaySoundToFirstBlock(benchmark::State& state) {
     ManualClock clock;
     SoundPlay play(clock, std::make_unique<SilentOutput>(44100, 2));
-    play.InitDJSystem(3);
+    play.openPlayers(3);
     const QString path = clipFile(static_cast<int>(state.range(0)));
     std::vector<float> block(2 * kBlockFrames);
     for (auto _ : state) {
-        play.StopSound(2);
-        play.CloseSound(2);
-        play.LoadSound(2, path);
-        play.SetPlayerVolume(2, 100);
-        play.SetTempoPerc(2, static_cast<double>(state.range(1)));
-        play.PlaySound(2);
+        play.stopSound(2);
+        play.closeSound(2);
+        play.loadSound(2, path);
+        play.setVolume(2, 100);
+        play.setTempoPercent(2, static_cast<double>(state.range(1)));
+        play.playSound(2);
         std::fill(block.begin(), block.end(), 0.0f);
         play.renderMix(block.data(), kBlockFrames);
         benchmark::DoNotOptimize(block.data());
@@ -56,18 +56,18 @@ BENCHMARK(BM_PlaySoundToFirstBlock)
     ->ArgsProduct({{2, 60}, {0, 50, -50}})
     ->Unit(benchmark::kMillisecond);
 
-// The same from bytes in memory (LoadSoundFromMemory), for the 2 s clip.
+// The same from bytes in memory (loadSoundFromMemory), for the 2 s clip.
 void BM_PlayMemoryToFirstBlock(benchmark::State& state) {
     ManualClock clock;
     SoundPlay play(clock, std::make_unique<SilentOutput>(44100, 2));
-    play.InitDJSystem(3);
+    play.openPlayers(3);
     const QByteArray& clip = twoSecondClip();
     std::vector<float> block(2 * kBlockFrames);
     for (auto _ : state) {
-        play.CloseSound(2);
-        play.LoadSoundFromMemory(2, clip.constData(), clip.size());
-        play.SetTempoPerc(2, static_cast<double>(state.range(0)));
-        play.PlaySound(2);
+        play.closeSound(2);
+        play.loadSoundFromMemory(2, clip.constData(), clip.size());
+        play.setTempoPercent(2, static_cast<double>(state.range(0)));
+        play.playSound(2);
         std::fill(block.begin(), block.end(), 0.0f);
         play.renderMix(block.data(), kBlockFrames);
         benchmark::DoNotOptimize(block.data());
@@ -79,13 +79,13 @@ BENCHMARK(BM_PlayMemoryToFirstBlock)->ArgName("tempo")->Arg(0)->Arg(50)->Unit(be
 void BM_DecodeAndTempo(benchmark::State& state) {
     ManualClock clock;
     SoundPlay play(clock, std::make_unique<SilentOutput>(44100, 2));
-    play.InitDJSystem(3);
+    play.openPlayers(3);
     const QByteArray& clip = twoSecondClip();
     std::vector<float> block(2 * 1024);
     for (auto _ : state) {
-        play.LoadSoundFromMemory(2, clip.constData(), clip.size());
-        play.SetTempoPerc(2, static_cast<double>(state.range(0)));
-        play.PlaySound(2);
+        play.loadSoundFromMemory(2, clip.constData(), clip.size());
+        play.setTempoPercent(2, static_cast<double>(state.range(0)));
+        play.playSound(2);
         for (int rendered = 0; rendered < 44100 * 4; rendered += 1024) {
             std::fill(block.begin(), block.end(), 0.0f);
             play.renderMix(block.data(), 1024);

@@ -44,24 +44,24 @@ bool FrameHost::openFrame(const QString& name) {
         return false;
     if (CurrentFrame) {
         OldFrame = CurrentFrame;
-        MyFreeAndNil(OldFrame);
+        destroyFrame(OldFrame);
     }
     CurrentFrame = kind->create(services_, workArea_);
     CurrentFrame->setObjectName(name);
-    UpdateFrame();
+    showCurrentFrame();
     return true;
 }
 
-void FrameHost::MyFreeAndNil(LearningFrame*& frame) {
-    services_.state.LearnState = kLearnNone;
+void FrameHost::destroyFrame(LearningFrame*& frame) {
+    services_.state.learnState = kLearnNone;
     if (!frame)
         return;
     LearningFrame* doomed = frame;
-    frame->FrameCleanUp();
+    frame->cleanUp();
     const FrameKind* kind = registry_.find(frame->objectName());
     const unsigned steps = kind ? kind->cleanUp : 0;
     if (steps & kStopAutoPlay)
-        services_.state.AutoPlaying = false;
+        services_.state.autoPlaying = false;
     for (const auto& [step, player] : {std::pair{kClosePlayer1, 1}, {kClosePlayer2, 2}, {kClosePlayer3, 3}}) {
         if ((steps & step) && hooks_.stopAndClosePlayer)
             hooks_.stopAndClosePlayer(player);
@@ -79,7 +79,7 @@ void FrameHost::MyFreeAndNil(LearningFrame*& frame) {
     delete doomed;
 }
 
-void FrameHost::UpdateFrame() {
+void FrameHost::showCurrentFrame() {
     if (!CurrentFrame)
         return;
     emit frameShowing();
@@ -93,7 +93,7 @@ void FrameHost::UpdateFrame() {
     if (!kind || kind->barGroup != BarGroup)
         return;
     LearningFrame* frame = CurrentFrame;
-    frame->InitializationFrame();
+    frame->setUp();
     if (kind->lessonMenu && CurrentFrame == frame)
         emit lessonFrameSetUp(frame);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // FrameHost: hosts one learning frame at a time in the main window's work area. It makes frames by their
-// component name, destroys the old one with the clean-up its kind needs (MyFreeAndNil), places, shows and
-// sets up the new one (UpdateFrame), and places it again when the work area changes size.
+// component name, destroys the old one with the clean-up its kind needs (destroyFrame), places, shows and
+// sets up the new one (showCurrentFrame), and places it again when the work area changes size.
 //
 // The players and the recorder are reached through hooks, so the host works without the audio engine.
 
@@ -39,20 +39,20 @@ public:
     LearningFrame* OldFrame = nullptr;
     int BarGroup = 0;  // the bar that created the latest bar frame
 
-    // The frame switch: the current frame (if any) goes through MyFreeAndNil, a new frame named `name`
-    // becomes CurrentFrame and UpdateFrame runs. False when the kind cannot be made.
+    // The frame switch: the current frame (if any) goes through destroyFrame, a new frame named `name`
+    // becomes CurrentFrame and showCurrentFrame runs. False when the kind cannot be made.
     bool openFrame(const QString& name);
     // Cleans up and destroys `frame`, then sets it (and CurrentFrame, when it is the same frame) to null.
-    void MyFreeAndNil(LearningFrame*& frame);
+    void destroyFrame(LearningFrame*& frame);
     // Places, shows and sets up CurrentFrame.
-    void UpdateFrame();
+    void showCurrentFrame();
     // Applies the placement rule to CurrentFrame (on resize of the work area).
     void placeCurrentFrame();
     // The kind of the hosted frame, or null.
     const FrameKind* currentKind() const;
 
 signals:
-    // UpdateFrame is about to show a frame (the home page goes away).
+    // showCurrentFrame is about to show a frame (the home page goes away).
     void frameShowing();
     // A lesson frame of the current bar group has been set up: the lesson menu is wanted.
     void lessonFrameSetUp(LearningFrame* frame);

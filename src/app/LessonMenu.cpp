@@ -26,7 +26,7 @@ LessonMenu::LessonMenu(LessonCatalog& catalog, ConfigIni& config, const Skin& sk
 
 void LessonMenu::InitLesson_Menu(QMenu* fullScreenMenu) {
     const LessonFrame* frame = currentFrame_();
-    choice_->rebuild(frame ? frame->UnitNameStr : QString(), frame ? frame->Lesson : QString());
+    choice_->rebuild(frame ? frame->unitName : QString(), frame ? frame->Lesson : QString());
 
     if (fullScreenMenu) {
         QMenu* menu = choice_->menu();

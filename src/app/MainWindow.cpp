@@ -73,9 +73,9 @@ MainWindow::MainWindow(FrameServices& services, const FrameRegistry& frames, Les
 
     // FormCreate.
     Old_Time = context_.clock.tickCount();
-    state_.HintShowCount = static_cast<qint16>(context_.config.read(settings::System::Hint_TS));
-    if (state_.HintShowCount < 3)
-        guarded([this] { context_.config.write(settings::System::Hint_TS, state_.HintShowCount + 1); });
+    state_.hintShowCount = static_cast<qint16>(context_.config.read(settings::System::Hint_TS));
+    if (state_.hintShowCount < 3)
+        guarded([this] { context_.config.write(settings::System::Hint_TS, state_.hintShowCount + 1); });
     switch (context_.config.read(settings::System::MyFormState)) {
         case 0:
             setWindowState(Qt::WindowNoState);
@@ -162,7 +162,7 @@ void MainWindow::ChangeSkinColor(int skinColor) {
         return;
     mainPan_->setTitleShadowColour(kTitleShadow[skinColor]);
     if (host_->CurrentFrame)
-        host_->CurrentFrame->SkinChanged();
+        host_->CurrentFrame->skinChanged();
 }
 
 void MainWindow::colourButtonClick(int index) {
@@ -217,7 +217,7 @@ void MainWindow::showHomeHint() {
 void MainWindow::showHomePage() {
     hint_->hideHint();
     if (host_->CurrentFrame) {
-        host_->MyFreeAndNil(host_->CurrentFrame);
+        host_->destroyFrame(host_->CurrentFrame);
         mainPan_->show();
     }
     if (currentBarFrame_)
@@ -274,8 +274,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     LessonMenu::removeFromFullScreenMenu(popupMenuFullScreen_);
     if (host_->OldFrame)
-        host_->MyFreeAndNil(host_->OldFrame);
-    host_->MyFreeAndNil(host_->CurrentFrame);
+        host_->destroyFrame(host_->OldFrame);
+    host_->destroyFrame(host_->CurrentFrame);
     for (Timer* t : {&elapsedTimer_, &homeHintTimer_, &buttonClickTimer_, &homeKeyTimer_})
         t->stop();
     hint_->hideHint();

@@ -1,5 +1,5 @@
 #pragma once
-// TMainForm: the main window. It shows the home page, carries the navigation bar on its right and the status
+// MainWindow: the main window. It shows the home page, carries the navigation bar on its right and the status
 // bar at its foot, and hosts one learning frame at a time in its work area (through FrameHost). It owns the
 // lesson menu, the full-screen context menu, the skin colour scheme and the home-page hint, and it sets the
 // receiver of automatic playback in the shared state.

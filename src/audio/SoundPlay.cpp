@@ -46,7 +46,7 @@ SoundPlay::~SoundPlay() {
     output_->setRenderer({});
 }
 
-void SoundPlay::InitDJSystem(int players) {
+void SoundPlay::openPlayers(int players) {
     slots_.clear();
     for (int n = 1; n <= std::clamp(players, 0, kMaxPlayers); ++n) {
         auto s = std::make_unique<Slot>(clock_, *output_, [this, n] { emit soundDone(n); });
@@ -77,10 +77,10 @@ bool SoundPlay::load(int player, std::unique_ptr<StreamedSound> sound) {
     return s->player.isLoaded();
 }
 
-bool SoundPlay::LoadSound(int player, const QString& path) {
+bool SoundPlay::loadSound(int player, const QString& path) {
     if (!slot(player))
         return false;
-    CloseSound(player);
+    closeSound(player);
     try {
         return load(player, std::make_unique<StreamedSound>(AudioReader::openFile(path)));
     } catch (const Error&) {
@@ -88,10 +88,10 @@ bool SoundPlay::LoadSound(int player, const QString& path) {
     }
 }
 
-bool SoundPlay::LoadSoundFromMemory(int player, const void* data, qint64 size) {
+bool SoundPlay::loadSoundFromMemory(int player, const void* data, qint64 size) {
     if (!slot(player))
         return false;
-    CloseSound(player);
+    closeSound(player);
     if (!data || size <= 0)
         return false;
     try {
@@ -103,16 +103,16 @@ bool SoundPlay::LoadSoundFromMemory(int player, const void* data, qint64 size) {
     }
 }
 
-bool SoundPlay::LoadSoundFromRecordingSession(int player, const qint16* pcm, qint64 frames, int sampleRate,
+bool SoundPlay::loadTake(int player, const qint16* pcm, qint64 frames, int sampleRate,
                                               int channels) {
     if (!slot(player))
         return false;
-    CloseSound(player);
+    closeSound(player);
     auto sound = recordedSound(pcm, frames, sampleRate, channels);
     return sound && load(player, std::move(sound));
 }
 
-bool SoundPlay::PlayTake(const qint16* pcm, qint64 frames, int sampleRate, int channels) {
+bool SoundPlay::playTake(const qint16* pcm, qint64 frames, int sampleRate, int channels) {
     take_->load(recordedSound(pcm, frames, sampleRate, channels));
     if (!take_->isLoaded())
         return false;
@@ -121,7 +121,7 @@ bool SoundPlay::PlayTake(const qint16* pcm, qint64 frames, int sampleRate, int c
     return true;
 }
 
-void SoundPlay::StopTake() {
+void SoundPlay::stopTake() {
     take_->close();
 }
 
@@ -129,27 +129,27 @@ bool SoundPlay::isTakePlaying() const {
     return take_->isPlaying();
 }
 
-void SoundPlay::StopSound(int player) {
+void SoundPlay::stopSound(int player) {
     if (Slot* s = slot(player))
         s->player.stop();
 }
 
-void SoundPlay::CloseSound(int player) {
+void SoundPlay::closeSound(int player) {
     if (Slot* s = slot(player))
         s->player.close();
 }
 
-void SoundPlay::SetPlayerVolume(int player, int volume) {
+void SoundPlay::setVolume(int player, int volume) {
     if (Slot* s = slot(player))
         s->player.setVolume(volume);
 }
 
-void SoundPlay::SetTempoPerc(int player, double percent) {
+void SoundPlay::setTempoPercent(int player, double percent) {
     if (Slot* s = slot(player))
         s->player.setTempoPercent(percent);
 }
 
-void SoundPlay::PlaySound(int player) {
+void SoundPlay::playSound(int player) {
     Slot* s = slot(player);
     if (!s || !s->player.isLoaded())
         return;
@@ -167,17 +167,17 @@ double SoundPlay::soundLengthMs(int player) const {
     return s ? s->player.lengthMs() : 0.0;
 }
 
-void SoundPlay::WaveformSetShadowColor(int player, QColor colour) {
+void SoundPlay::setWaveformShadowColour(int player, QColor colour) {
     if (Slot* s = slot(player))
         s->shadow = colour;
 }
 
-void SoundPlay::WaveformSetColor(int player, QColor colour) {
+void SoundPlay::setWaveformColour(int player, QColor colour) {
     if (Slot* s = slot(player))
         s->colour = colour;
 }
 
-void SoundPlay::WaveformAnalyse(int player, int) {
+void SoundPlay::analyseWaveform(int player, int) {
     Slot* s = slot(player);
     if (!s)
         return;
@@ -186,7 +186,7 @@ void SoundPlay::WaveformAnalyse(int player, int) {
     s->analysisDone.start();
 }
 
-QImage SoundPlay::WaveformRender(int player, int width, int height) const {
+QImage SoundPlay::renderWaveform(int player, int width, int height) const {
     const Slot* s = slot(player);
     if (!s)
         return renderPeaks({}, width, height, Qt::black, Qt::black);

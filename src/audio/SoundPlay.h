@@ -12,9 +12,9 @@
 // thread from its event loop (or inside ManualClock::advance in tests), never inside a SoundPlay call.
 //
 // All players are mixed into one AudioOutput. Calls with a player number outside 1 … the count given to
-// InitDJSystem do nothing (and return false where they return a result).
+// openPlayers do nothing (and return false where they return a result).
 //
-// Beside the numbered players, the recorder's take has a play-back path of its own (PlayTake), mixed into
+// Beside the numbered players, the recorder's take has a play-back path of its own (playTake), mixed into
 // the same output: a frame that loads the take into a numbered player to draw it, or plays a clip there,
 // never cuts the learner's take off.
 
@@ -48,7 +48,7 @@ public:
     SoundPlay& operator=(const SoundPlay&) = delete;
 
     // Creates `players` players (at most kMaxPlayers); replaces any earlier ones.
-    void InitDJSystem(int players);
+    void openPlayers(int players);
     // Players never repeat a sound by themselves; the call is accepted with `loop` false.
     void PlayListSetLoop(int player, bool loop);
     // Accepted for the start-up sequence; sounds start and stop without cross-fading.
@@ -58,28 +58,28 @@ public:
 
     // Stops and replaces the player's sound with the file at `path` (a full path). False, with the player
     // left empty, when the file cannot be read, is empty or does not begin as a sound.
-    bool LoadSound(int player, const QString& path);
+    bool loadSound(int player, const QString& path);
     // The same from `size` bytes at `data`, which are copied: the caller's buffer may go after the call.
-    bool LoadSoundFromMemory(int player, const void* data, qint64 size);
+    bool loadSoundFromMemory(int player, const void* data, qint64 size);
     // The recorder's last take: interleaved 16-bit PCM, `frames` frames at `sampleRate` and `channels`.
-    bool LoadSoundFromRecordingSession(int player, const qint16* pcm, qint64 frames, int sampleRate,
+    bool loadTake(int player, const qint16* pcm, qint64 frames, int sampleRate,
                                        int channels);
     // Stops at once (no soundDone); the sound stays loaded and plays again from its start.
-    void StopSound(int player);
+    void stopSound(int player);
     // Stops and unloads.
-    void CloseSound(int player);
+    void closeSound(int player);
     // 0 … 100; 0 is silent, yet the sound runs its full length and ends with soundDone.
-    void SetPlayerVolume(int player, int volume);
+    void setVolume(int player, int volume);
     // −50 … +50 percent (clamped), pitch unchanged; 0 is normal speed. Applies to a playing sound too.
-    void SetTempoPerc(int player, double percent);
+    void setTempoPercent(int player, double percent);
     // Plays the loaded sound from its start; does nothing when the player is empty.
-    void PlaySound(int player);
+    void playSound(int player);
 
     // Plays interleaved 16-bit PCM (`frames` frames at `sampleRate` and `channels`, copied) on the take's
     // own path, replacing what it played; false, with nothing playing, for an empty or malformed sound.
     // The take's end is not reported: the recorder times its play-back itself.
-    bool PlayTake(const qint16* pcm, qint64 frames, int sampleRate, int channels);
-    void StopTake();
+    bool playTake(const qint16* pcm, qint64 frames, int sampleRate, int channels);
+    void stopTake();
     bool isTakePlaying() const;
 
     bool isPlaying(int player) const;
@@ -87,15 +87,15 @@ public:
     double soundLengthMs(int player) const;
 
     // The colours of a player's waveform picture: its shadow and its line.
-    void WaveformSetShadowColor(int player, QColor colour);
-    void WaveformSetColor(int player, QColor colour);
+    void setWaveformShadowColour(int player, QColor colour);
+    void setWaveformColour(int player, QColor colour);
     // Analyses the loaded sound (one peak per kPeakSliceMs) and emits waveAnalysisStopped with
     // the peak count when the event loop next runs. `mode` (4 for a model clip, 2 for a recording) does
     // not change the analysis.
-    void WaveformAnalyse(int player, int mode);
+    void analyseWaveform(int player, int mode);
     // The whole sound's waveform at width × height pixels, one column per peak of the last
     // analysis, in the two colours on a transparent background.
-    QImage WaveformRender(int player, int width, int height) const;
+    QImage renderWaveform(int player, int width, int height) const;
 
     // Level tap for a live display: the PCM (at the sound's own rate, volume applied) of the last `ms`
     // before the point the clock says is playing, and its root mean square; empty and 0 while the player
@@ -111,7 +111,7 @@ public:
 signals:
     // The player's sound has played to its end (see the class comment).
     void soundDone(int player);
-    // The waveform analysis asked for by WaveformAnalyse has finished.
+    // The waveform analysis asked for by analyseWaveform has finished.
     void waveAnalysisStopped(int player, int totalPeaksDetected, float peakDurationMs);
 
 private:

@@ -22,12 +22,12 @@ SoundRecorder::SoundRecorder(Clock& clock, AudioInputBackend& backend, QObject* 
       playbackTimer_(clock) {
     pollTimer_.setCallback([this] {
         collectCaptured();
-        emit OnRecordingDuration(static_cast<int>(recordedDurationMs()));
+        emit durationReported(static_cast<int>(recordedDurationMs()));
     });
     finalizeTimer_.setCallback([this] {
         if (status_ == RecorderStatus::Finalizing)
             status_ = RecorderStatus::Idle;
-        emit OnRecordingFinalizationDone(pcm_.empty() ? kNothingRecorded : kOk);
+        emit takeFinalised(pcm_.empty() ? kNothingRecorded : kOk);
     });
     playbackTimer_.setCallback([this] { finishPlayback(); });
     backend_.setDevicesChangedHandler([this] { updateDevices(); });
@@ -73,7 +73,7 @@ void SoundRecorder::updateDevices() {
     if (recordingDevice_ >= 0)
         recordingDevice_ = newIndex(recordingDevice_);
     devices_ = std::move(fresh);
-    emit OnInputDevicesChanged();
+    emit inputDevicesChanged();
 }
 
 bool SoundRecorder::validDevice(int device) const {
@@ -84,30 +84,30 @@ bool SoundRecorder::validChannel(int device, int channel) const {
     return validDevice(device) && channel >= 0 && channel < devices_[device].channels.size();
 }
 
-int SoundRecorder::GetInputDevicesCount() const {
+int SoundRecorder::inputDeviceCount() const {
     return static_cast<int>(devices_.size());
 }
 
-QString SoundRecorder::GetInputDeviceDesc(int device) const {
+QString SoundRecorder::inputDeviceName(int device) const {
     return validDevice(device) ? devices_[device].description : QString();
 }
 
-int SoundRecorder::GetInputDeviceChannelsCount(int device) const {
+int SoundRecorder::inputChannelCount(int device) const {
     return validDevice(device) ? static_cast<int>(devices_[device].channels.size()) : 0;
 }
 
-QString SoundRecorder::GetInputDeviceChannelDesc(int device, int channel) const {
+QString SoundRecorder::inputChannelName(int device, int channel) const {
     return validChannel(device, channel) ? devices_[device].channels[channel] : QString();
 }
 
-int SoundRecorder::GetInputDeviceChannelDefault(int device) const {
+int SoundRecorder::defaultInputChannel(int device) const {
     if (!validDevice(device))
         return -1;
     const auto it = currentChannel_.find(device);
     return it == currentChannel_.end() ? 0 : it->second;
 }
 
-int SoundRecorder::SetInputDeviceChannelDefault(int device, int channel) {
+int SoundRecorder::setDefaultInputChannel(int device, int channel) {
     if (!validDevice(device))
         return kNoSuchDevice;
     if (!validChannel(device, channel))
@@ -116,14 +116,14 @@ int SoundRecorder::SetInputDeviceChannelDefault(int device, int channel) {
     return kOk;
 }
 
-int SoundRecorder::GetInputDeviceChannelVolume(int device, int channel) const {
+int SoundRecorder::inputVolume(int device, int channel) const {
     if (!validChannel(device, channel))
         return -1;
     const auto it = volume_.find(key(device, channel));
     return it == volume_.end() ? 100 : it->second;
 }
 
-int SoundRecorder::SetInputDeviceChannelVolume(int device, int channel, int volume) {
+int SoundRecorder::setInputVolume(int device, int channel, int volume) {
     if (!validDevice(device))
         return kNoSuchDevice;
     if (!validChannel(device, channel))
@@ -132,7 +132,7 @@ int SoundRecorder::SetInputDeviceChannelVolume(int device, int channel, int volu
     return kOk;
 }
 
-int SoundRecorder::RecorderChangeInputDevice(int device) {
+int SoundRecorder::changeInputDevice(int device) {
     if (!validDevice(device))
         return kNoSuchDevice;
     if (status_ == RecorderStatus::Recording)
@@ -143,11 +143,11 @@ int SoundRecorder::RecorderChangeInputDevice(int device) {
     return kOk;
 }
 
-int SoundRecorder::RecorderSetMode(int mode) {
+int SoundRecorder::setMode(int mode) {
     return mode == 0 ? kOk : kUnsupportedMode;
 }
 
-int SoundRecorder::StartFromDirectSoundDevice(int device, int channel, const QString& outputPath) {
+int SoundRecorder::startRecording(int device, int channel, const QString& outputPath) {
     if (!outputPath.isEmpty())
         return kFileOutputUnsupported;
     if (!validDevice(device))
@@ -170,7 +170,7 @@ void SoundRecorder::collectCaptured() {
     std::vector<std::int16_t> block = backend_.takeCaptured();
     // Keep whole frames only; a backend hands over whole frames, a stray sample is dropped.
     block.resize(block.size() - block.size() % kRecordChannels);
-    const int volume = GetInputDeviceChannelVolume(recordingDevice_, recordingChannel_);
+    const int volume = inputVolume(recordingDevice_, recordingChannel_);
     if (volume >= 0 && volume < 100) {
         for (auto& s : block)
             s = static_cast<std::int16_t>(static_cast<int>(s) * volume / 100);
@@ -187,7 +187,7 @@ void SoundRecorder::finishCapture() {
     finalizeTimer_.start();
 }
 
-int SoundRecorder::RecorderStop() {
+int SoundRecorder::stopRecording() {
     if (status_ != RecorderStatus::Recording)
         return kNotRecording;
     finishCapture();
@@ -198,11 +198,11 @@ int SoundRecorder::Stop() {
     if (status_ == RecorderStatus::Recording)
         finishCapture();
     else if (status_ == RecorderStatus::PlayingRecorded)
-        RecordedSoundStop();
+        stopTakePlayback();
     return kOk;
 }
 
-int SoundRecorder::RecordedSoundStop() {
+int SoundRecorder::stopTakePlayback() {
     if (status_ != RecorderStatus::PlayingRecorded)
         return kOk;
     if (output_)
@@ -216,14 +216,14 @@ void SoundRecorder::finishPlayback() {
     status_ = RecorderStatus::Idle;
 }
 
-int SoundRecorder::RecordedSoundPlay() {
+int SoundRecorder::playBackTake() {
     // While the finalization report is on its way the take is already complete and may be heard.
     if (status_ == RecorderStatus::Recording)
         return kBusy;
     if (pcm_.empty())
         return kNothingRecorded;
     if (status_ == RecorderStatus::PlayingRecorded)
-        RecordedSoundStop();
+        stopTakePlayback();
     if (output_)
         output_->play(pcm_, kRecordSampleRate, kRecordChannels);
     status_ = RecorderStatus::PlayingRecorded;
@@ -232,29 +232,29 @@ int SoundRecorder::RecordedSoundPlay() {
     return kOk;
 }
 
-int SoundRecorder::DiscardRecordedSound() {
+int SoundRecorder::discardTake() {
     if (status_ == RecorderStatus::Recording || status_ == RecorderStatus::Finalizing)
         return kBusy;
-    RecordedSoundStop();
+    stopTakePlayback();
     pcm_.clear();
     return kOk;
 }
 
-int SoundRecorder::AbandonTake() {
+int SoundRecorder::abandonTake() {
     if (status_ == RecorderStatus::Recording) {
         pollTimer_.stop();
         backend_.stop();
         backend_.takeCaptured();
     }
     finalizeTimer_.stop();
-    RecordedSoundStop();
+    stopTakePlayback();
     status_ = RecorderStatus::Idle;
     pcm_.clear();
     return kOk;
 }
 
-int SoundRecorder::RecordedSoundFreeMemory() {
-    const int result = DiscardRecordedSound();
+int SoundRecorder::freeTake() {
+    const int result = discardTake();
     if (result == kOk)
         pcm_.shrink_to_fit();
     return result;
@@ -280,11 +280,11 @@ std::vector<std::int16_t> SoundRecorder::currentSignal(int frames) const {
 void SoundPlayRecordedOutput::play(const std::vector<std::int16_t>& interleaved, int sampleRate,
                                    int channels) {
     const qint64 frames = channels > 0 ? static_cast<qint64>(interleaved.size()) / channels : 0;
-    soundPlay_.PlayTake(interleaved.data(), frames, sampleRate, channels);
+    soundPlay_.playTake(interleaved.data(), frames, sampleRate, channels);
 }
 
 void SoundPlayRecordedOutput::stop() {
-    soundPlay_.StopTake();
+    soundPlay_.stopTake();
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -70,7 +70,7 @@ public:
 
 class SoundPlay;
 
-// Plays the recorder's take on the shared player's take path (SoundPlay::PlayTake), which keeps its own
+// Plays the recorder's take on the shared player's take path (SoundPlay::playTake), which keeps its own
 // copy of the sound and is none of the numbered players. The shared player must outlive this object.
 class SoundPlayRecordedOutput : public RecordedSoundOutput {
 public:
@@ -115,42 +115,42 @@ public:
     void setOutput(RecordedSoundOutput* output) { output_ = output; }
 
     // Devices and channels.
-    int GetInputDevicesCount() const;
-    QString GetInputDeviceDesc(int device) const;
-    int GetInputDeviceChannelsCount(int device) const;
-    QString GetInputDeviceChannelDesc(int device, int channel) const;
+    int inputDeviceCount() const;
+    QString inputDeviceName(int device) const;
+    int inputChannelCount(int device) const;
+    QString inputChannelName(int device, int channel) const;
     // The current channel of `device` (0 until another is made current); −1 for an unknown device.
-    int GetInputDeviceChannelDefault(int device) const;
-    int SetInputDeviceChannelDefault(int device, int channel);
+    int defaultInputChannel(int device) const;
+    int setDefaultInputChannel(int device, int channel);
     // Input volume 0–100 (100 until set); −1 for an unknown device or channel.
-    int GetInputDeviceChannelVolume(int device, int channel) const;
+    int inputVolume(int device, int channel) const;
     // `volume` is clamped to 0–100.
-    int SetInputDeviceChannelVolume(int device, int channel, int volume);
+    int setInputVolume(int device, int channel, int volume);
     // Switches the recording device after checking that it opens.
-    int RecorderChangeInputDevice(int device);
+    int changeInputDevice(int device);
     int currentInputDevice() const { return currentDevice_; }
     // Only mode 0 (record into memory) exists.
-    int RecorderSetMode(int mode);
+    int setMode(int mode);
 
     // Starts a new take from `device` and `channel`; `outputPath` must be empty (the take stays in memory).
     // The previous take is replaced.
-    int StartFromDirectSoundDevice(int device, int channel, const QString& outputPath);
+    int startRecording(int device, int channel, const QString& outputPath);
     RecorderStatus Status() const { return status_; }
 
     // Stop operations named by the panels' stop rule.
-    int RecorderStop();       // ends a recording; the finalization report follows on the clock
+    int stopRecording();       // ends a recording; the finalization report follows on the clock
     int Stop();               // ends whatever the recorder is doing
-    int RecordedSoundStop();  // ends the play-back of the take
+    int stopTakePlayback();  // ends the play-back of the take
 
     // Plays the take from its start (also while its finalization report is still on its way).
-    int RecordedSoundPlay();
+    int playBackTake();
     // Releases the take's memory. A running recording is not touched.
-    int RecordedSoundFreeMemory();
+    int freeTake();
     // Discards the take so that nothing of it is played or shown. A running recording is not touched.
-    int DiscardRecordedSound();
+    int discardTake();
     // Ends whatever the recorder is doing and drops the take: capture stops with no finalization report,
     // play-back stops, nothing is kept. For a frame or an item that goes while the learner records.
-    int AbandonTake();
+    int abandonTake();
 
     // The last take (interleaved 16-bit stereo, 44 100 Hz), the frames captured so far while recording.
     const std::vector<std::int16_t>& recordedPcm() const { return pcm_; }
@@ -162,13 +162,13 @@ public:
 
 signals:
     // The recorded length so far in milliseconds, every kPollIntervalMs while recording.
-    void OnRecordingDuration(int durationMs);
+    void durationReported(int durationMs);
     // The take has been finalised; 0 on success.
-    void OnRecordingFinalizationDone(int result);
+    void takeFinalised(int result);
     // The input devices changed: the list is re-read. Settings, channels and the current device follow their
     // device to its new index (a device that went away takes its settings with it; the current device then
     // becomes the first).
-    void OnInputDevicesChanged();
+    void inputDevicesChanged();
 
 private:
     bool validDevice(int device) const;

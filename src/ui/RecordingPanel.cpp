@@ -19,16 +19,16 @@ StopOperation stopOperationFor(RecorderStatus status, StopOrigin origin) {
         StopOperation fromPlayBackButton;
     };
     static constexpr Rule kRules[] = {
-        {1, StopOperation::RecorderStop, StopOperation::RecorderStop},
+        {1, StopOperation::stopRecording, StopOperation::stopRecording},
         // Code 3 is a CD ripping, which this recorder never does; its general stop would end it.
         {3, StopOperation::Stop, StopOperation::Stop},
-        {4, StopOperation::RecorderStop, StopOperation::Stop},
-        {5, StopOperation::RecordedSoundStop, StopOperation::RecordedSoundStop},
-        {6, StopOperation::RecordedSoundStop, StopOperation::RecordedSoundStop},
-        {7, StopOperation::RecorderStop, StopOperation::RecorderStop},
-        {8, StopOperation::RecorderStop, StopOperation::RecorderStop},
-        {9, StopOperation::RecorderStop, StopOperation::RecorderStop},
-        {10, StopOperation::RecorderStop, StopOperation::RecorderStop},
+        {4, StopOperation::stopRecording, StopOperation::Stop},
+        {5, StopOperation::stopTakePlayback, StopOperation::stopTakePlayback},
+        {6, StopOperation::stopTakePlayback, StopOperation::stopTakePlayback},
+        {7, StopOperation::stopRecording, StopOperation::stopRecording},
+        {8, StopOperation::stopRecording, StopOperation::stopRecording},
+        {9, StopOperation::stopRecording, StopOperation::stopRecording},
+        {10, StopOperation::stopRecording, StopOperation::stopRecording},
     };
     for (const Rule& rule : kRules) {
         if (rule.status == static_cast<int>(status))
@@ -41,14 +41,14 @@ void applyStopRule(SoundRecorder& recorder, StopOrigin origin) {
     switch (stopOperationFor(recorder.Status(), origin)) {
         case StopOperation::None:
             return;
-        case StopOperation::RecorderStop:
-            recorder.RecorderStop();
+        case StopOperation::stopRecording:
+            recorder.stopRecording();
             return;
         case StopOperation::Stop:
             recorder.Stop();
             return;
-        case StopOperation::RecordedSoundStop:
-            recorder.RecordedSoundStop();
+        case StopOperation::stopTakePlayback:
+            recorder.stopTakePlayback();
             return;
     }
 }
@@ -71,7 +71,7 @@ RecordingPanel::RecordingPanel(SoundRecorder& recorder, Clock& clock, Prompts& p
         connect(slider_, &QSlider::valueChanged, this, &RecordingPanel::SliderVolume1Change);
     }
     // A device plugged in or pulled out: the list follows, and the selection stays on the recorder's device.
-    connect(&recorder_, &SoundRecorder::OnInputDevicesChanged, this,
+    connect(&recorder_, &SoundRecorder::inputDevicesChanged, this,
             [this] { fillDevices(recorder_.currentInputDevice()); });
 }
 
@@ -117,16 +117,16 @@ bool RecordingPanel::isRecording() const {
 
 void RecordingPanel::setSliderFromRecorder(int device, int channel) {
     const QSignalBlocker block(slider_);
-    slider_->setValue(100 - recorder_.GetInputDeviceChannelVolume(device, channel));
+    slider_->setValue(100 - recorder_.inputVolume(device, channel));
 }
 
 void RecordingPanel::fillDevices(int current) {
     {
         const QSignalBlocker block(devices_);
         devices_->clear();
-        const int n = recorder_.GetInputDevicesCount();
+        const int n = recorder_.inputDeviceCount();
         for (int i = 0; i < n; ++i)
-            devices_->addItem(recorder_.GetInputDeviceDesc(i));
+            devices_->addItem(recorder_.inputDeviceName(i));
         m_nCurrDeviceIndex = current;
         devices_->setCurrentIndex(current);
     }
@@ -139,7 +139,7 @@ void RecordingPanel::InitializationPanel() {
     if (spectrum_)
         spectrum_->activate();
     if (options_.releaseTakeAtSetUp)
-        recorder_.RecordedSoundFreeMemory();
+        recorder_.freeTake();
 }
 
 void RecordingPanel::UpdateInputCombos() {
@@ -147,17 +147,17 @@ void RecordingPanel::UpdateInputCombos() {
     {
         const QSignalBlocker block(channels_);
         channels_->clear();
-        const int n = recorder_.GetInputDeviceChannelsCount(d);
+        const int n = recorder_.inputChannelCount(d);
         for (int i = 0; i < n; ++i)
-            channels_->addItem(recorder_.GetInputDeviceChannelDesc(d, i));
-        channels_->setCurrentIndex(recorder_.GetInputDeviceChannelDefault(d));
+            channels_->addItem(recorder_.inputChannelName(d, i));
+        channels_->setCurrentIndex(recorder_.defaultInputChannel(d));
     }
     ComboInputChannelsChange();
 }
 
 void RecordingPanel::ComboInputDevicesChange() {
     const int d = devices_->currentIndex();
-    if (recorder_.RecorderChangeInputDevice(d) != 0) {
+    if (recorder_.changeInputDevice(d) != 0) {
         prompts_.error(deviceRefusedText());
         const QSignalBlocker block(devices_);
         devices_->setCurrentIndex(m_nCurrDeviceIndex);
@@ -170,13 +170,13 @@ void RecordingPanel::ComboInputDevicesChange() {
 void RecordingPanel::ComboInputChannelsChange() {
     const int d = devices_->currentIndex();
     const int c = channels_->currentIndex();
-    if (recorder_.SetInputDeviceChannelDefault(d, c) != 0)
+    if (recorder_.setDefaultInputChannel(d, c) != 0)
         return;  // the slider keeps its position
     setSliderFromRecorder(d, c);
 }
 
 void RecordingPanel::SliderVolume1Change() {
-    recorder_.SetInputDeviceChannelVolume(devices_->currentIndex(), channels_->currentIndex(),
+    recorder_.setInputVolume(devices_->currentIndex(), channels_->currentIndex(),
                                           100 - slider_->value());
 }
 
@@ -188,13 +188,13 @@ void RecordingPanel::stopSequence(StopOrigin origin) {
 
 void RecordingPanel::RecordButtonClick() {
     emit recordPressed();
-    recorder_.RecordedSoundFreeMemory();
+    recorder_.freeTake();
     if (!isRecording()) {
-        recorder_.DiscardRecordedSound();
+        recorder_.discardTake();
         applyStopRule(recorder_, StopOrigin::RecordButton);
-        recorder_.RecorderSetMode(0);
+        recorder_.setMode(0);
         // The recording format (44 100 Hz, 2 channels, 16 bit, in memory) is the recorder's only one.
-        recorder_.StartFromDirectSoundDevice(devices_->currentIndex(), channels_->currentIndex(), QString());
+        recorder_.startRecording(devices_->currentIndex(), channels_->currentIndex(), QString());
         record_->setText(stopCaption());
     } else {
         stopSequence(StopOrigin::RecordButton);
@@ -204,7 +204,7 @@ void RecordingPanel::RecordButtonClick() {
 void RecordingPanel::abandonTake() {
     if (isRecording())
         stopSequence(StopOrigin::RecordButton);
-    recorder_.AbandonTake();
+    recorder_.abandonTake();
 }
 
 void RecordingPanel::PlayBackButtonClick() {
@@ -212,7 +212,7 @@ void RecordingPanel::PlayBackButtonClick() {
         stopSequence(StopOrigin::PlayBackButton);
     if (spectrum_)
         spectrum_->activate();
-    recorder_.RecordedSoundPlay();
+    recorder_.playBackTake();
 }
 
 }  // namespace yx

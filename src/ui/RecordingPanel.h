@@ -27,7 +27,7 @@ class LevelBarsPanel;
 // Where a stop of the recorder is asked from.
 enum class StopOrigin { RecordButton, PlayBackButton };
 // The recorder operation that ends what it is doing.
-enum class StopOperation { None, RecorderStop, Stop, RecordedSoundStop };
+enum class StopOperation { None, stopRecording, Stop, stopTakePlayback };
 
 // The stop rule: the operation that ends the recorder's activity of `status`, asked from `origin`.
 StopOperation stopOperationFor(RecorderStatus status, StopOrigin origin);

@@ -12,8 +12,8 @@
 #include <QTreeView>
 
 #include "AppEnvironment.h"
-#include "app/OutDirForm.h"
-#include "app/SetupForm.h"
+#include "app/OutputFolderDialog.h"
+#include "app/SettingsDialog.h"
 #include "frames/texts/DocumentFrame.h"
 #include "ui/FolderTree.h"
 
@@ -52,14 +52,14 @@ protected:
                                .memory = demo.memory(),
                                .sound = sound,
                                .recorder = recorder,
-                               .PlaySound = services.PlaySound};
+                               .playSound = services.playSound};
 };
 
 TEST_F(DocumentAndSettingsShots, GrammarNotes) {
-    TGrammarFrame frame(demoServices);
+    GrammarDocumentFrame frame(demoServices);
     frame.resize(808, 626);
     frame.show();
-    frame.InitializationFrame();
+    frame.setUp();
     openDocument(frame, 0, 0);
     EXPECT_FALSE(frame.DBRichView1->toPlainText().isEmpty());
     save(frame, "grammar-frame.png");
@@ -68,10 +68,10 @@ TEST_F(DocumentAndSettingsShots, GrammarNotes) {
 }
 
 TEST_F(DocumentAndSettingsShots, PronunciationIntroduction) {
-    TVoiceFrame1 frame(demoServices);
+    PronunciationDocumentFrame frame(demoServices);
     frame.resize(808, 626);
     frame.show();
-    frame.InitializationFrame();
+    frame.setUp();
     openDocument(frame, 0, 0);
     EXPECT_FALSE(frame.DBRichView1->toPlainText().isEmpty());
     save(frame, "voice-frame1.png");
@@ -79,7 +79,7 @@ TEST_F(DocumentAndSettingsShots, PronunciationIntroduction) {
 
 TEST_F(DocumentAndSettingsShots, SettingsDialogs) {
     config.write(settings::System::Tempo, 10);
-    TSetupForm form(services);
+    SettingsDialog form(services);
     form.showOver(nullptr);
     save(form, "setup-form.png");
     FolderTree* tree = form.outDirForm().sShellTreeView1();

@@ -77,8 +77,8 @@ TEST_F(FrameHostTest, SwitchingFramesRunsTheCleanUpOfTheOldFramesKind) {
     host.BarGroup = 1;
     ASSERT_TRUE(host.openFrame(QStringLiteral("TestWords")));
     QPointer<LearningFrame> words = host.CurrentFrame;
-    state.AutoPlaying = true;
-    state.LearnState = kLearnWordBrowse;
+    state.autoPlaying = true;
+    state.learnState = kLearnWordBrowse;
 
     ASSERT_TRUE(host.openFrame(QStringLiteral("TestChart")));
     EXPECT_TRUE(words.isNull());
@@ -86,25 +86,25 @@ TEST_F(FrameHostTest, SwitchingFramesRunsTheCleanUpOfTheOldFramesKind) {
     EXPECT_EQ(host.CurrentFrame->objectName(), QStringLiteral("TestChart"));
     EXPECT_EQ(log.cleanUps, 1);
     EXPECT_EQ(calls, (QStringList{"close 2", "discard"}));
-    EXPECT_FALSE(state.AutoPlaying);
-    EXPECT_EQ(state.LearnState, kLearnNone);
+    EXPECT_FALSE(state.autoPlaying);
+    EXPECT_EQ(state.learnState, kLearnNone);
     EXPECT_TRUE(tempIsEmpty());
     EXPECT_TRUE(QDir(folder.file(QStringLiteral("Temp/Sub"))).exists());
 }
 
 TEST_F(FrameHostTest, EachKindGetsOnlyItsOwnCleanUp) {
     host.openFrame(QStringLiteral("TestChart"));
-    state.AutoPlaying = true;
-    host.MyFreeAndNil(host.CurrentFrame);
+    state.autoPlaying = true;
+    host.destroyFrame(host.CurrentFrame);
     EXPECT_EQ(calls, QStringList{"close 1"});
-    EXPECT_TRUE(state.AutoPlaying);  // the kana chart has no automatic playback to stop
+    EXPECT_TRUE(state.autoPlaying);  // the kana chart has no automatic playback to stop
     EXPECT_TRUE(tempIsEmpty());
     EXPECT_EQ(host.CurrentFrame, nullptr);
 
     folder.write(QStringLiteral("Temp/Sound.mp3"), "clip");
     calls.clear();
     host.openFrame(QStringLiteral("TestPlain"));
-    host.MyFreeAndNil(host.CurrentFrame);
+    host.destroyFrame(host.CurrentFrame);
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("Temp/Sound.mp3"))));
 }
@@ -171,11 +171,11 @@ TEST_F(FrameHostTest, RegistryTakesTheFrameLibrariesDeclarations) {
 TEST_F(FrameHostTest, AHostedFrameHearsTheRecorderAndNothingAfterItGoes) {
     host.BarGroup = 1;
     host.openFrame(QStringLiteral("TestWords"));
-    ASSERT_EQ(recorder.StartFromDirectSoundDevice(0, 0, QString()), SoundRecorder::kOk);
+    ASSERT_EQ(recorder.startRecording(0, 0, QString()), SoundRecorder::kOk);
     clock.advance(300);
     const size_t heard = log.recordingDurations.size();
     EXPECT_GE(heard, 2u);
-    host.MyFreeAndNil(host.CurrentFrame);
+    host.destroyFrame(host.CurrentFrame);
     clock.advance(300);
     EXPECT_EQ(log.recordingDurations.size(), heard);
     recorder.Stop();

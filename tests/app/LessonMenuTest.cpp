@@ -63,7 +63,7 @@ TEST_F(LessonMenuTest, ChoosingALessonOfAnotherUnitMovesBothTicksWritesTheSectio
     EXPECT_EQ(config.read(settings::WordCJ::kLesson.unitName), QStringLiteral("第 2 单元  在车站"));
     EXPECT_EQ(config.read(settings::WordCJ::kLesson.lesson), QStringLiteral("第2单元第1课"));
     auto* frame = qobject_cast<LessonFrame*>(w.CurrentFrame());
-    EXPECT_EQ(frame->UnitNameStr, QStringLiteral("第 2 单元  在车站"));
+    EXPECT_EQ(frame->unitName, QStringLiteral("第 2 单元  在车站"));
     EXPECT_EQ(frame->Lesson, QStringLiteral("第2单元第1课"));
     EXPECT_EQ(frame->SelLessonLabel->text(), QStringLiteral("第2单元第1课"));
     EXPECT_EQ(log.reloads, 1);

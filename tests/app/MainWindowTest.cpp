@@ -86,7 +86,7 @@ TEST_F(MainWindowTest, HintShowCountIsReadAndCountedUpToThree) {
     for (const auto& c : cases) {
         config.write(settings::System::Hint_TS, c.stored);
         makeWindow();
-        EXPECT_EQ(state.HintShowCount, c.stored);
+        EXPECT_EQ(state.hintShowCount, c.stored);
         EXPECT_EQ(config.read(settings::System::Hint_TS), c.written);
     }
 }
@@ -174,13 +174,13 @@ TEST_F(MainWindowTest, ConfirmedExitCleansUpTheFrameAndStopsEverything) {
     openItem(1);
     clickBarButton("BarButton1");
     QPointer<LearningFrame> frame = w.CurrentFrame();
-    state.AutoPlaying = true;
+    state.autoPlaying = true;
 
     EXPECT_TRUE(w.close());
     EXPECT_TRUE(frame.isNull());
     EXPECT_EQ(log.cleanUps, 1);
     EXPECT_EQ(calls, (QStringList{"close 2", "discard"}));
-    EXPECT_FALSE(state.AutoPlaying);
+    EXPECT_FALSE(state.autoPlaying);
     const QList<QAction*> menu = w.PopupMenu_FullScreen()->actions();
     ASSERT_EQ(menu.size(), 5);
     EXPECT_TRUE(menu[2]->isSeparator() && menu[3]->isSeparator());

@@ -14,7 +14,7 @@
 
 #include "AppEnvironment.h"
 #include "TestFrames.h"
-#include "app/AboutForm.h"
+#include "app/AboutWindow.h"
 #include "app/MainWindow.h"
 #include "core/ConfigIni.h"
 #include "ui/BalloonHint.h"
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     config.write(settings::WordCJ::kLesson.lesson, catalog.lessonNames(catalog.unitTitles().at(0)).at(1));
 
     MainWindow w(env.services, frames, catalog);
-    AboutForm about(clock);
+    AboutWindow about(clock);
     about.setWorkArea(w.workArea());
     w.setAboutBox(&about);
     w.show();

@@ -11,7 +11,7 @@
 #include "TestContent.h"
 #include "TestFolder.h"
 #include "UiTestApp.h"
-#include "app/AboutForm.h"
+#include "app/AboutWindow.h"
 #include "app/startup/StartUp.h"
 #include "core/ConfigIni.h"
 
@@ -39,10 +39,10 @@ TEST(StartUpTest, SplashThenMainWindowThenQuit) {
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         ++polls;
-        if (auto* splash = qobject_cast<AboutForm*>(QApplication::activeModalWidget());
+        if (auto* splash = qobject_cast<AboutWindow*>(QApplication::activeModalWidget());
             splash && !splashShown) {
             splashShown = true;
-            clock.advance(AboutForm::kShowMs);  // the splash's time is up
+            clock.advance(AboutWindow::kShowMs);  // the splash's time is up
         } else if (QMainWindow* window = shownMainWindow()) {
             caption = window->windowTitle();
             QApplication::exit(0);

@@ -30,12 +30,12 @@ class TestFrame : public LearningFrame {
 public:
     TestFrame(FrameServices& services, const QString& name, FrameLog& log, QWidget* parent)
         : LearningFrame(name, parent), log_(log) {
-        connect(&services.recorder, &SoundRecorder::OnRecordingDuration, this,
+        connect(&services.recorder, &SoundRecorder::durationReported, this,
                 [this](int ms) { log_.recordingDurations.push_back(ms); });
     }
-    void InitializationFrame() override { ++log_.initialisations; }
-    void FrameCleanUp() override { ++log_.cleanUps; }
-    void SkinChanged() override { ++log_.skinChanges; }
+    void setUp() override { ++log_.initialisations; }
+    void cleanUp() override { ++log_.cleanUps; }
+    void skinChanged() override { ++log_.skinChanges; }
 
 private:
     FrameLog& log_;
@@ -46,12 +46,12 @@ public:
     TestLessonFrame(FrameServices& services, const QString& name, const LessonKeys& keys, FrameLog& log,
                     QWidget* parent)
         : LessonFrame(services, name, keys, parent), log_(log) {}
-    void InitializationFrame() override {
+    void setUp() override {
         ++log_.initialisations;
         readLessonChoice(services_.app.config);
     }
-    void FrameCleanUp() override {
-        LessonFrame::FrameCleanUp();
+    void cleanUp() override {
+        LessonFrame::cleanUp();
         ++log_.cleanUps;
     }
     void reloadLesson() override { ++log_.reloads; }

@@ -108,12 +108,12 @@ TEST(OutputRecovery, SoundAfterTheServerCameBackWithAnotherDefaultIsHeardThere) 
     const Watchdog watchdog(std::chrono::seconds(60));
     QtClock clock;
     SoundPlay play(clock, openDefaultOutput());
-    play.InitDJSystem(3);
+    play.openPlayers(3);
     const QByteArray clip = encodeMp3(makeTone(440, 1000, 44100, 2, 0.5f));
     int ends = 0;
     QObject::connect(&play, &SoundPlay::soundDone, [&](int) { ++ends; });
-    ASSERT_TRUE(play.LoadSoundFromMemory(2, clip.constData(), clip.size()));
-    play.PlaySound(2);
+    ASSERT_TRUE(play.loadSoundFromMemory(2, clip.constData(), clip.size()));
+    play.playSound(2);
     ASSERT_TRUE(spinUntil([&] { return ends == 1; }, 3000));
 
     // The server goes away and comes back with its null sink only.
@@ -143,7 +143,7 @@ TEST(OutputRecovery, SoundAfterTheServerCameBackWithAnotherDefaultIsHeardThere) 
     });
     spinUntil([] { return false; }, 300);  // the source is running by now
 
-    play.PlaySound(2);
+    play.playSound(2);
     ASSERT_TRUE(spinUntil([&] { return ends == 2; }, 3000)) << "the sound never ended";
     spinUntil([] { return false; }, 300);  // let the tail reach the recording
     source.stop();

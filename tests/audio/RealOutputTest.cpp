@@ -69,9 +69,9 @@ TEST(RealOutput, ClipIsHeardForItsLengthAndEnds) {
     auto output = openDefaultOutput();
     ASSERT_TRUE(output->isAudible());
     SoundPlay play(clock, std::move(output));
-    play.InitDJSystem(3);
+    play.openPlayers(3);
     const QByteArray clip = encodeMp3(makeTone(440, 1000, 44100, 2, 0.5f));
-    ASSERT_TRUE(play.LoadSoundFromMemory(2, clip.constData(), clip.size()));
+    ASSERT_TRUE(play.loadSoundFromMemory(2, clip.constData(), clip.size()));
 
     QElapsedTimer elapsed;
     qint64 endedAt = -1;
@@ -83,7 +83,7 @@ TEST(RealOutput, ClipIsHeardForItsLengthAndEnds) {
     QTimer::singleShot(300, &app, [&] {  // the source is running by now
         recorded.clear();
         elapsed.start();
-        play.PlaySound(2);
+        play.playSound(2);
     });
     QTimer::singleShot(4000, &app, &QCoreApplication::quit);
     app.exec();
@@ -131,10 +131,10 @@ TEST(RealOutput, OutputMovesToAHeadsetPluggedInAfterStart) {
     auto device = std::make_unique<DeviceOutput>(QMediaDevices::defaultAudioOutput());
     DeviceOutput* output = device.get();
     SoundPlay play(clock, std::move(device));
-    play.InitDJSystem(3);
+    play.openPlayers(3);
     const QByteArray clip = encodeMp3(makeTone(440, 600, 44100, 2, 0.5f));
-    ASSERT_TRUE(play.LoadSoundFromMemory(2, clip.constData(), clip.size()));
-    play.PlaySound(2);
+    ASSERT_TRUE(play.loadSoundFromMemory(2, clip.constData(), clip.size()));
+    play.playSound(2);
     const QByteArray before = output->currentDevice().id();
     ASSERT_EQ(before, QByteArray("nullsink"));
 
@@ -161,12 +161,12 @@ TEST(RealOutput, OutputMovesToAHeadsetPluggedInAfterStart) {
             QObject::connect(input, &QIODevice::readyRead, [&] { recorded += input->readAll(); });
             spinUntil([] { return false; }, 300);
             recorded.clear();
-            play.PlaySound(2);
+            play.playSound(2);
             spinUntil([] { return false; }, 1200);
         }
         source.stop();
     }
-    play.StopSound(2);
+    play.stopSound(2);
     pactl({"set-default-sink", "nullsink"});
     spinUntil([&] { return output->currentDevice().id() == "nullsink"; }, 3000);
     // Only the headset's modules: the first null sink and its microphone belong to the server's set-up.

@@ -31,12 +31,12 @@ const AudioInputDeviceInfo kHeadset{"Headset", {"默认"}};
 class RecorderDevices : public ::testing::Test {
 protected:
     RecorderDevices() {
-        QObject::connect(&recorder, &SoundRecorder::OnInputDevicesChanged, [this] { ++changes; });
+        QObject::connect(&recorder, &SoundRecorder::inputDevicesChanged, [this] { ++changes; });
     }
     QStringList listed() const {
         QStringList names;
-        for (int i = 0; i < recorder.GetInputDevicesCount(); ++i)
-            names << recorder.GetInputDeviceDesc(i);
+        for (int i = 0; i < recorder.inputDeviceCount(); ++i)
+            names << recorder.inputDeviceName(i);
         return names;
     }
 
@@ -47,50 +47,50 @@ protected:
 };
 
 TEST_F(RecorderDevices, PluggedDeviceIsOfferedAndSettingsFollowTheirDevice) {
-    ASSERT_EQ(recorder.SetInputDeviceChannelDefault(1, 1), 0);     // Line: Rear
-    ASSERT_EQ(recorder.SetInputDeviceChannelVolume(1, 1, 40), 0);  // Line Rear at 40
-    ASSERT_EQ(recorder.RecorderChangeInputDevice(1), 0);
+    ASSERT_EQ(recorder.setDefaultInputChannel(1, 1), 0);     // Line: Rear
+    ASSERT_EQ(recorder.setInputVolume(1, 1, 40), 0);  // Line Rear at 40
+    ASSERT_EQ(recorder.changeInputDevice(1), 0);
 
     input.change({kHeadset, kMic, kLine});
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(listed(), (QStringList{"Headset", "Mic", "Line"}));
     EXPECT_EQ(recorder.currentInputDevice(), 2);
-    EXPECT_EQ(recorder.GetInputDeviceChannelDefault(2), 1);
-    EXPECT_EQ(recorder.GetInputDeviceChannelVolume(2, 1), 40);
-    EXPECT_EQ(recorder.GetInputDeviceChannelVolume(0, 0), 100);
+    EXPECT_EQ(recorder.defaultInputChannel(2), 1);
+    EXPECT_EQ(recorder.inputVolume(2, 1), 40);
+    EXPECT_EQ(recorder.inputVolume(0, 0), 100);
     // The new device records.
-    EXPECT_EQ(recorder.StartFromDirectSoundDevice(0, 0, ""), 0);
+    EXPECT_EQ(recorder.startRecording(0, 0, ""), 0);
     EXPECT_EQ(input.startedDevice, 0);
 }
 
 TEST_F(RecorderDevices, PulledDeviceTakesItsSettingsAndTheCurrentChoiceFallsToTheFirst) {
-    ASSERT_EQ(recorder.SetInputDeviceChannelVolume(0, 0, 30), 0);
-    ASSERT_EQ(recorder.SetInputDeviceChannelVolume(1, 0, 70), 0);
-    ASSERT_EQ(recorder.RecorderChangeInputDevice(0), 0);
+    ASSERT_EQ(recorder.setInputVolume(0, 0, 30), 0);
+    ASSERT_EQ(recorder.setInputVolume(1, 0, 70), 0);
+    ASSERT_EQ(recorder.changeInputDevice(0), 0);
 
     input.change({kLine});
     EXPECT_EQ(listed(), (QStringList{"Line"}));
     EXPECT_EQ(recorder.currentInputDevice(), 0);
-    EXPECT_EQ(recorder.GetInputDeviceChannelVolume(0, 0), 70);
+    EXPECT_EQ(recorder.inputVolume(0, 0), 70);
 
     // Plugged back in, the microphone comes with the default settings.
     input.change({kLine, kMic});
-    EXPECT_EQ(recorder.GetInputDeviceChannelVolume(1, 0), 100);
+    EXPECT_EQ(recorder.inputVolume(1, 0), 100);
     EXPECT_EQ(changes, 2);
 
     input.change({});
-    EXPECT_EQ(recorder.GetInputDevicesCount(), 0);
-    EXPECT_NE(recorder.StartFromDirectSoundDevice(0, 0, ""), 0);
+    EXPECT_EQ(recorder.inputDeviceCount(), 0);
+    EXPECT_NE(recorder.startRecording(0, 0, ""), 0);
 }
 
 TEST_F(RecorderDevices, TakeGoesOnAcrossAChangeWithItsDevicesVolume) {
     input.setPattern({1000, -1000});
-    ASSERT_EQ(recorder.SetInputDeviceChannelVolume(1, 0, 50), 0);
-    ASSERT_EQ(recorder.StartFromDirectSoundDevice(1, 0, ""), 0);
+    ASSERT_EQ(recorder.setInputVolume(1, 0, 50), 0);
+    ASSERT_EQ(recorder.startRecording(1, 0, ""), 0);
     clock.advance(100);
     input.change({kHeadset, kMic, kLine});  // Line moves from 1 to 2 while it records
     clock.advance(100);
-    ASSERT_EQ(recorder.RecorderStop(), 0);
+    ASSERT_EQ(recorder.stopRecording(), 0);
     clock.advance(0);
     EXPECT_EQ(input.stops, 1);
     const auto& pcm = recorder.recordedPcm();

@@ -30,16 +30,16 @@ protected:
     RecorderTest() {
         input.setPattern({1000, -1000, 2000, -2000});
         recorder.setOutput(&output);
-        QObject::connect(&recorder, &SoundRecorder::OnRecordingDuration,
+        QObject::connect(&recorder, &SoundRecorder::durationReported,
                          [this](int ms) { durations.push_back(ms); });
-        QObject::connect(&recorder, &SoundRecorder::OnRecordingFinalizationDone,
+        QObject::connect(&recorder, &SoundRecorder::takeFinalised,
                          [this](int r) { finalizations.push_back(r); });
     }
     // Records `ms` milliseconds from device 0 and lets the finalization report arrive.
     void recordFor(int ms) {
-        ASSERT_EQ(recorder.StartFromDirectSoundDevice(0, 0, ""), 0);
+        ASSERT_EQ(recorder.startRecording(0, 0, ""), 0);
         clock.advance(ms);
-        ASSERT_EQ(recorder.RecorderStop(), 0);
+        ASSERT_EQ(recorder.stopRecording(), 0);
         clock.advance(0);
     }
 
@@ -52,26 +52,26 @@ protected:
 };
 
 TEST_F(RecorderTest, ListsDevicesAndTheirChannels) {
-    ASSERT_EQ(recorder.GetInputDevicesCount(), 3);
-    EXPECT_EQ(recorder.GetInputDeviceDesc(1), "Line B");
-    EXPECT_EQ(recorder.GetInputDeviceChannelsCount(1), 2);
-    EXPECT_EQ(recorder.GetInputDeviceChannelDesc(1, 1), "Rear");
-    EXPECT_EQ(recorder.GetInputDeviceChannelDesc(0, 0), "默认");
-    EXPECT_EQ(recorder.GetInputDeviceChannelDefault(1), 0);
-    EXPECT_EQ(recorder.SetInputDeviceChannelDefault(1, 1), 0);
-    EXPECT_EQ(recorder.GetInputDeviceChannelDefault(1), 1);
-    EXPECT_EQ(recorder.GetInputDeviceChannelDefault(0), 0) << "the choice is per device";
+    ASSERT_EQ(recorder.inputDeviceCount(), 3);
+    EXPECT_EQ(recorder.inputDeviceName(1), "Line B");
+    EXPECT_EQ(recorder.inputChannelCount(1), 2);
+    EXPECT_EQ(recorder.inputChannelName(1, 1), "Rear");
+    EXPECT_EQ(recorder.inputChannelName(0, 0), "默认");
+    EXPECT_EQ(recorder.defaultInputChannel(1), 0);
+    EXPECT_EQ(recorder.setDefaultInputChannel(1, 1), 0);
+    EXPECT_EQ(recorder.defaultInputChannel(1), 1);
+    EXPECT_EQ(recorder.defaultInputChannel(0), 0) << "the choice is per device";
 }
 
 TEST_F(RecorderTest, VolumeIsKeptPerDeviceAndChannelAndClamped) {
-    EXPECT_EQ(recorder.GetInputDeviceChannelVolume(1, 0), 100);
-    EXPECT_EQ(recorder.SetInputDeviceChannelVolume(1, 0, 30), 0);
-    EXPECT_EQ(recorder.SetInputDeviceChannelVolume(1, 1, 140), 0);
-    EXPECT_EQ(recorder.GetInputDeviceChannelVolume(1, 0), 30);
-    EXPECT_EQ(recorder.GetInputDeviceChannelVolume(1, 1), 100);
-    EXPECT_EQ(recorder.GetInputDeviceChannelVolume(0, 0), 100);
-    EXPECT_EQ(recorder.SetInputDeviceChannelVolume(0, 0, -5), 0);
-    EXPECT_EQ(recorder.GetInputDeviceChannelVolume(0, 0), 0);
+    EXPECT_EQ(recorder.inputVolume(1, 0), 100);
+    EXPECT_EQ(recorder.setInputVolume(1, 0, 30), 0);
+    EXPECT_EQ(recorder.setInputVolume(1, 1, 140), 0);
+    EXPECT_EQ(recorder.inputVolume(1, 0), 30);
+    EXPECT_EQ(recorder.inputVolume(1, 1), 100);
+    EXPECT_EQ(recorder.inputVolume(0, 0), 100);
+    EXPECT_EQ(recorder.setInputVolume(0, 0, -5), 0);
+    EXPECT_EQ(recorder.inputVolume(0, 0), 0);
 }
 
 TEST_F(RecorderTest, IndicesOutOfRangeAreRefused) {
@@ -80,34 +80,34 @@ TEST_F(RecorderTest, IndicesOutOfRangeAreRefused) {
     };
     for (const Case c : {Case{-1, -1}, Case{-1, 0}, Case{3, 0}, Case{0, 1}, Case{1, -1}, Case{1, 2}}) {
         SCOPED_TRACE(testing::Message() << c.device << "," << c.channel);
-        EXPECT_NE(recorder.SetInputDeviceChannelDefault(c.device, c.channel), 0);
-        EXPECT_NE(recorder.SetInputDeviceChannelVolume(c.device, c.channel, 50), 0);
-        EXPECT_EQ(recorder.GetInputDeviceChannelVolume(c.device, c.channel), -1);
-        EXPECT_EQ(recorder.GetInputDeviceChannelDesc(c.device, c.channel), "");
-        EXPECT_NE(recorder.StartFromDirectSoundDevice(c.device, c.channel, ""), 0);
+        EXPECT_NE(recorder.setDefaultInputChannel(c.device, c.channel), 0);
+        EXPECT_NE(recorder.setInputVolume(c.device, c.channel, 50), 0);
+        EXPECT_EQ(recorder.inputVolume(c.device, c.channel), -1);
+        EXPECT_EQ(recorder.inputChannelName(c.device, c.channel), "");
+        EXPECT_NE(recorder.startRecording(c.device, c.channel, ""), 0);
     }
-    EXPECT_EQ(recorder.GetInputDeviceChannelsCount(-1), 0);
-    EXPECT_EQ(recorder.GetInputDeviceChannelDefault(7), -1);
+    EXPECT_EQ(recorder.inputChannelCount(-1), 0);
+    EXPECT_EQ(recorder.defaultInputChannel(7), -1);
     EXPECT_EQ(input.starts, 0);
     EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
 }
 
 TEST_F(RecorderTest, ChangingToARefusedDeviceFailsAndKeepsTheCurrentOne) {
     input.refuse(2);
-    EXPECT_EQ(recorder.RecorderChangeInputDevice(1), 0);
+    EXPECT_EQ(recorder.changeInputDevice(1), 0);
     EXPECT_EQ(recorder.currentInputDevice(), 1);
-    EXPECT_NE(recorder.RecorderChangeInputDevice(2), 0);
-    EXPECT_NE(recorder.RecorderChangeInputDevice(9), 0);
+    EXPECT_NE(recorder.changeInputDevice(2), 0);
+    EXPECT_NE(recorder.changeInputDevice(9), 0);
     EXPECT_EQ(recorder.currentInputDevice(), 1);
 }
 
 TEST_F(RecorderTest, ReportsTheRecordedLengthEveryHundredMillisecondsThenFinalizes) {
-    ASSERT_EQ(recorder.RecorderSetMode(0), 0);
-    ASSERT_EQ(recorder.StartFromDirectSoundDevice(0, 0, ""), 0);
+    ASSERT_EQ(recorder.setMode(0), 0);
+    ASSERT_EQ(recorder.startRecording(0, 0, ""), 0);
     EXPECT_EQ(recorder.Status(), RecorderStatus::Recording);
     clock.advance(350);
     EXPECT_EQ(durations, (std::vector<int>{100, 200, 300}));
-    ASSERT_EQ(recorder.RecorderStop(), 0);
+    ASSERT_EQ(recorder.stopRecording(), 0);
     EXPECT_EQ(recorder.Status(), RecorderStatus::Finalizing);
     EXPECT_TRUE(finalizations.empty()) << "the report arrives on the clock, not inside the stop";
     clock.advance(0);
@@ -123,10 +123,10 @@ TEST_F(RecorderTest, ReportsTheRecordedLengthEveryHundredMillisecondsThenFinaliz
 }
 
 TEST_F(RecorderTest, AppliesTheInputVolumeOfTheRecordingChannel) {
-    ASSERT_EQ(recorder.SetInputDeviceChannelVolume(1, 1, 25), 0);
-    ASSERT_EQ(recorder.StartFromDirectSoundDevice(1, 1, ""), 0);
+    ASSERT_EQ(recorder.setInputVolume(1, 1, 25), 0);
+    ASSERT_EQ(recorder.startRecording(1, 1, ""), 0);
     clock.advance(100);
-    ASSERT_EQ(recorder.RecorderStop(), 0);
+    ASSERT_EQ(recorder.stopRecording(), 0);
     ASSERT_GE(recorder.recordedPcm().size(), 4u);
     EXPECT_EQ(std::vector<std::int16_t>(recorder.recordedPcm().begin(), recorder.recordedPcm().begin() + 4),
               (std::vector<std::int16_t>{250, -250, 500, -500}));
@@ -140,21 +140,21 @@ TEST_F(RecorderTest, ATakeWithNothingCapturedFinalizesWithAnError) {
 }
 
 TEST_F(RecorderTest, RefusesWhatItCannotDo) {
-    EXPECT_NE(recorder.StartFromDirectSoundDevice(0, 0, "/tmp/take.wav"), 0) << "the take stays in memory";
-    EXPECT_NE(recorder.RecorderSetMode(1), 0);
+    EXPECT_NE(recorder.startRecording(0, 0, "/tmp/take.wav"), 0) << "the take stays in memory";
+    EXPECT_NE(recorder.setMode(1), 0);
     input.refuse(2);
-    EXPECT_NE(recorder.StartFromDirectSoundDevice(2, 0, ""), 0);
+    EXPECT_NE(recorder.startRecording(2, 0, ""), 0);
     EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
-    EXPECT_NE(recorder.RecorderStop(), 0) << "nothing is being recorded";
-    ASSERT_EQ(recorder.StartFromDirectSoundDevice(0, 0, ""), 0);
-    EXPECT_NE(recorder.StartFromDirectSoundDevice(1, 0, ""), 0) << "one take at a time";
-    EXPECT_NE(recorder.RecorderChangeInputDevice(1), 0) << "no switching during a take";
-    EXPECT_NE(recorder.RecordedSoundPlay(), 0);
+    EXPECT_NE(recorder.stopRecording(), 0) << "nothing is being recorded";
+    ASSERT_EQ(recorder.startRecording(0, 0, ""), 0);
+    EXPECT_NE(recorder.startRecording(1, 0, ""), 0) << "one take at a time";
+    EXPECT_NE(recorder.changeInputDevice(1), 0) << "no switching during a take";
+    EXPECT_NE(recorder.playBackTake(), 0);
 }
 
 TEST_F(RecorderTest, PlaysTheTakeForItsLengthThenGoesIdle) {
     recordFor(500);
-    ASSERT_EQ(recorder.RecordedSoundPlay(), 0);
+    ASSERT_EQ(recorder.playBackTake(), 0);
     ASSERT_EQ(output.played.size(), 1u);
     EXPECT_EQ(output.played[0], recorder.recordedPcm());
     EXPECT_EQ(output.lastRate, 44100);
@@ -169,17 +169,17 @@ TEST_F(RecorderTest, PlaysTheTakeForItsLengthThenGoesIdle) {
 
 TEST_F(RecorderTest, StopOperationsEndPlayBack) {
     recordFor(500);
-    for (auto stop : {&SoundRecorder::RecordedSoundStop, &SoundRecorder::Stop}) {
-        ASSERT_EQ(recorder.RecordedSoundPlay(), 0);
+    for (auto stop : {&SoundRecorder::stopTakePlayback, &SoundRecorder::Stop}) {
+        ASSERT_EQ(recorder.playBackTake(), 0);
         EXPECT_EQ((recorder.*stop)(), 0);
         EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
     }
     EXPECT_EQ(output.stops, 2);
-    EXPECT_NE(recorder.RecorderStop(), 0) << "RecorderStop ends recordings only";
+    EXPECT_NE(recorder.stopRecording(), 0) << "RecorderStop ends recordings only";
 }
 
 TEST_F(RecorderTest, StopEndsARecordingToo) {
-    ASSERT_EQ(recorder.StartFromDirectSoundDevice(0, 0, ""), 0);
+    ASSERT_EQ(recorder.startRecording(0, 0, ""), 0);
     clock.advance(200);
     EXPECT_EQ(recorder.Stop(), 0);
     clock.advance(0);
@@ -188,22 +188,22 @@ TEST_F(RecorderTest, StopEndsARecordingToo) {
 }
 
 TEST_F(RecorderTest, FreeingOrDiscardingLeavesARunningRecordingAlone) {
-    ASSERT_EQ(recorder.StartFromDirectSoundDevice(0, 0, ""), 0);
+    ASSERT_EQ(recorder.startRecording(0, 0, ""), 0);
     clock.advance(300);
-    EXPECT_NE(recorder.RecordedSoundFreeMemory(), 0);
-    EXPECT_NE(recorder.DiscardRecordedSound(), 0);
-    ASSERT_EQ(recorder.RecorderStop(), 0);
+    EXPECT_NE(recorder.freeTake(), 0);
+    EXPECT_NE(recorder.discardTake(), 0);
+    ASSERT_EQ(recorder.stopRecording(), 0);
     EXPECT_EQ(recorder.recordedDurationMs(), 300);
 }
 
 TEST_F(RecorderTest, AReleasedTakeIsNotPlayed) {
-    for (auto release : {&SoundRecorder::RecordedSoundFreeMemory, &SoundRecorder::DiscardRecordedSound}) {
+    for (auto release : {&SoundRecorder::freeTake, &SoundRecorder::discardTake}) {
         recordFor(200);
-        ASSERT_EQ(recorder.RecordedSoundPlay(), 0);
+        ASSERT_EQ(recorder.playBackTake(), 0);
         EXPECT_EQ((recorder.*release)(), 0);
         EXPECT_EQ(recorder.Status(), RecorderStatus::Idle) << "releasing the take ends its play-back";
         EXPECT_TRUE(recorder.recordedPcm().empty());
-        EXPECT_NE(recorder.RecordedSoundPlay(), 0);
+        EXPECT_NE(recorder.playBackTake(), 0);
     }
     EXPECT_EQ(output.played.size(), 2u);
 }
@@ -217,15 +217,15 @@ TEST_F(RecorderTest, ANewTakeReplacesTheOldOne) {
 
 TEST_F(RecorderTest, CurrentSignalFollowsTheCaptureAndThePlayBackPosition) {
     EXPECT_TRUE(recorder.currentSignal(1024).empty()) << "idle: nothing to show";
-    ASSERT_EQ(recorder.StartFromDirectSoundDevice(0, 0, ""), 0);
+    ASSERT_EQ(recorder.startRecording(0, 0, ""), 0);
     clock.advance(10);
     EXPECT_EQ(recorder.currentSignal(1024).size(), 0u) << "nothing collected before the first poll";
     clock.advance(90);
     EXPECT_EQ(recorder.currentSignal(1024).size(), 2048u);
     EXPECT_EQ(recorder.currentSignal(10000).size(), 4410u * 2);
-    ASSERT_EQ(recorder.RecorderStop(), 0);
+    ASSERT_EQ(recorder.stopRecording(), 0);
     clock.advance(0);
-    ASSERT_EQ(recorder.RecordedSoundPlay(), 0);
+    ASSERT_EQ(recorder.playBackTake(), 0);
     clock.advance(10);
     // 10 ms into the play-back: the 441 frames played so far.
     EXPECT_EQ(recorder.currentSignal(1024).size(), 441u * 2);
@@ -235,12 +235,12 @@ TEST(RecorderWithoutDevices, ListsNothingAndRecordsNothing) {
     ManualClock clock;
     FakeAudioInput input{clock, {}};
     SoundRecorder recorder{clock, input};
-    EXPECT_EQ(recorder.GetInputDevicesCount(), 0);
-    EXPECT_EQ(recorder.GetInputDeviceChannelsCount(-1), 0);
-    EXPECT_NE(recorder.RecorderChangeInputDevice(-1), 0);
-    EXPECT_NE(recorder.StartFromDirectSoundDevice(-1, -1, ""), 0);
+    EXPECT_EQ(recorder.inputDeviceCount(), 0);
+    EXPECT_EQ(recorder.inputChannelCount(-1), 0);
+    EXPECT_NE(recorder.changeInputDevice(-1), 0);
+    EXPECT_NE(recorder.startRecording(-1, -1, ""), 0);
     EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
-    EXPECT_NE(recorder.RecordedSoundPlay(), 0);
+    EXPECT_NE(recorder.playBackTake(), 0);
     EXPECT_EQ(recorder.Stop(), 0);
     EXPECT_EQ(input.starts, 0);
     EXPECT_EQ(clock.pendingTimers(), 0);
@@ -251,30 +251,30 @@ TEST(RecorderOnTheSharedPlayer, PlaysTheTakeOnItsOwnPathWhichThePlayersCannotCut
     FakeAudioInput input{clock, {{"Mic", {"默认"}}}};
     input.setPattern({1000, 1000});
     SoundPlay soundPlay(clock, std::make_unique<SilentOutput>());
-    soundPlay.InitDJSystem(3);
+    soundPlay.openPlayers(3);
     SoundPlayRecordedOutput output(soundPlay);
     SoundRecorder recorder{clock, input};
     recorder.setOutput(&output);
-    ASSERT_EQ(recorder.StartFromDirectSoundDevice(0, 0, ""), 0);
+    ASSERT_EQ(recorder.startRecording(0, 0, ""), 0);
     clock.advance(300);
-    ASSERT_EQ(recorder.RecorderStop(), 0);
-    ASSERT_EQ(recorder.RecordedSoundPlay(), 0);
+    ASSERT_EQ(recorder.stopRecording(), 0);
+    ASSERT_EQ(recorder.playBackTake(), 0);
     EXPECT_TRUE(soundPlay.isTakePlaying());
     for (int player = 1; player <= SoundPlay::kMaxPlayers; ++player)
         EXPECT_FALSE(soundPlay.isPlaying(player)) << player;
 
     // Player 1 loaded with the take to draw it, then stopped and closed: the take plays on.
     const std::vector<std::int16_t> take = recorder.recordedPcm();
-    ASSERT_TRUE(soundPlay.LoadSoundFromRecordingSession(SoundPlay::KanaPlayer, take.data(),
+    ASSERT_TRUE(soundPlay.loadTake(SoundPlay::KanaPlayer, take.data(),
                                                         static_cast<qint64>(take.size() / 2), 44100, 2));
-    soundPlay.StopSound(SoundPlay::KanaPlayer);
-    soundPlay.CloseSound(SoundPlay::KanaPlayer);
+    soundPlay.stopSound(SoundPlay::KanaPlayer);
+    soundPlay.closeSound(SoundPlay::KanaPlayer);
     std::vector<float> block(2 * 4410, 0.0f);
     soundPlay.renderMix(block.data(), 4410);
     EXPECT_NEAR(block[1000], 1000.0f / 32768.0f, 1e-3);
     EXPECT_TRUE(soundPlay.isTakePlaying());
 
-    ASSERT_EQ(recorder.RecordedSoundStop(), 0);
+    ASSERT_EQ(recorder.stopTakePlayback(), 0);
     EXPECT_FALSE(soundPlay.isTakePlaying());
     std::fill(block.begin(), block.end(), 0.0f);
     soundPlay.renderMix(block.data(), 4410);
@@ -285,9 +285,9 @@ TEST(RecorderOnTheSharedPlayer, AnEmptyTakeLeavesThePathSilent) {
     ManualClock clock;
     SoundPlay soundPlay(clock, std::make_unique<SilentOutput>());
     const std::int16_t one[2] = {1, 1};
-    EXPECT_FALSE(soundPlay.PlayTake(nullptr, 10, 44100, 2));
-    EXPECT_FALSE(soundPlay.PlayTake(one, 0, 44100, 2));
-    EXPECT_FALSE(soundPlay.PlayTake(one, 1, 0, 2));
+    EXPECT_FALSE(soundPlay.playTake(nullptr, 10, 44100, 2));
+    EXPECT_FALSE(soundPlay.playTake(one, 0, 44100, 2));
+    EXPECT_FALSE(soundPlay.playTake(one, 1, 0, 2));
     EXPECT_FALSE(soundPlay.isTakePlaying());
 }
 

@@ -44,17 +44,17 @@ TEST(RecorderOnPulseAudio, RecordsTheNullSinkMonitorWhileATonePlays) {
     QtClock clock;
     SoundRecorder recorder(clock, backend);
     int device = -1;
-    for (int i = 0; i < recorder.GetInputDevicesCount(); ++i)
-        if (recorder.GetInputDeviceDesc(i) == "NullMic")
+    for (int i = 0; i < recorder.inputDeviceCount(); ++i)
+        if (recorder.inputDeviceName(i) == "NullMic")
             device = i;
     if (device < 0)
         YX_NEED_SOUND("no PulseAudio server with the NullMic source is reachable");
 
     int finalization = -1;
-    QObject::connect(&recorder, &SoundRecorder::OnRecordingFinalizationDone,
+    QObject::connect(&recorder, &SoundRecorder::takeFinalised,
                      [&](int r) { finalization = r; });
     int lastDuration = 0;
-    QObject::connect(&recorder, &SoundRecorder::OnRecordingDuration, [&](int ms) { lastDuration = ms; });
+    QObject::connect(&recorder, &SoundRecorder::durationReported, [&](int ms) { lastDuration = ms; });
 
     QAudioFormat format;
     format.setSampleRate(kRecordSampleRate);
@@ -65,11 +65,11 @@ TEST(RecorderOnPulseAudio, RecordsTheNullSinkMonitorWhileATonePlays) {
     tone.setData(toneBytes(440, 1500));
     tone.open(QIODevice::ReadOnly);
 
-    ASSERT_EQ(recorder.RecorderChangeInputDevice(device), 0);
-    ASSERT_EQ(recorder.StartFromDirectSoundDevice(device, 0, ""), 0);
+    ASSERT_EQ(recorder.changeInputDevice(device), 0);
+    ASSERT_EQ(recorder.startRecording(device, 0, ""), 0);
     sink.start(&tone);
     runEventLoop(1200);
-    ASSERT_EQ(recorder.RecorderStop(), 0);
+    ASSERT_EQ(recorder.stopRecording(), 0);
     runEventLoop(50);
     sink.stop();
 

@@ -18,7 +18,7 @@ namespace {
 class SoundPlayTest : public ::testing::Test {
 protected:
     SoundPlayTest() : play(clock, std::make_unique<SilentOutput>(44100, 2)) {
-        play.InitDJSystem(3);
+        play.openPlayers(3);
         QObject::connect(&play, &SoundPlay::soundDone, [this](int player) {
             done.push_back({player, clock.elapsedMs()});
         });
@@ -26,7 +26,7 @@ protected:
 
     static QByteArray mp3Tone(int ms) { return encodeMp3(makeTone(440, ms)); }
     bool loadBytes(int player, const QByteArray& bytes) {
-        return play.LoadSoundFromMemory(player, bytes.constData(), bytes.size());
+        return play.loadSoundFromMemory(player, bytes.constData(), bytes.size());
     }
     // Renders until the players fall silent; returns the peak amplitude and the frames before silence.
     std::pair<float, qint64> renderAll() {
@@ -65,8 +65,8 @@ TEST_P(SoundEnds, EndEventComesAfterLengthAtTempo) {
     ASSERT_TRUE(loadBytes(2, mp3Tone(1200)));
     const double sourceMs = play.soundLengthMs(2);
     ASSERT_NEAR(sourceMs, 1200, 60);
-    play.SetTempoPerc(2, GetParam().tempo);
-    play.PlaySound(2);
+    play.setTempoPercent(2, GetParam().tempo);
+    play.playSound(2);
     const qint64 expected = static_cast<qint64>(std::ceil(sourceMs / GetParam().speed));
 
     clock.advance(expected - 1);
@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Tempi, SoundEnds,
 TEST_F(SoundPlayTest, MutedSoundRunsItsFullLengthSilently) {
     ASSERT_TRUE(loadBytes(2, mp3Tone(800)));
     const double length = play.soundLengthMs(2);
-    play.SetPlayerVolume(2, 0);
-    play.PlaySound(2);
+    play.setVolume(2, 0);
+    play.playSound(2);
     EXPECT_EQ(renderAll().first, 0.0f);
     clock.advance(static_cast<qint64>(length) - 1);
     EXPECT_TRUE(done.empty());
@@ -99,15 +99,15 @@ TEST_F(SoundPlayTest, MutedSoundRunsItsFullLengthSilently) {
 
 TEST_F(SoundPlayTest, StoppedSoundNeverEndsAndReplaysFromItsStart) {
     ASSERT_TRUE(loadBytes(2, mp3Tone(1000)));
-    play.PlaySound(2);
+    play.playSound(2);
     clock.advance(600);
-    play.StopSound(2);
+    play.stopSound(2);
     EXPECT_FALSE(play.isPlaying(2));
     EXPECT_EQ(renderAll().second, 0);  // stops at once
     clock.advance(3000);
     EXPECT_TRUE(done.empty());
 
-    play.PlaySound(2);
+    play.playSound(2);
     clock.advance(static_cast<qint64>(std::ceil(play.soundLengthMs(2))));
     ASSERT_EQ(done.size(), 1u);
     EXPECT_EQ(done[0].atMs, 3600 + static_cast<qint64>(std::ceil(play.soundLengthMs(2))));
@@ -115,12 +115,12 @@ TEST_F(SoundPlayTest, StoppedSoundNeverEndsAndReplaysFromItsStart) {
 
 TEST_F(SoundPlayTest, ReplacedSoundGivesOnlyTheSecondEnd) {
     ASSERT_TRUE(loadBytes(2, mp3Tone(2000)));
-    play.PlaySound(2);
+    play.playSound(2);
     clock.advance(100);
-    play.StopSound(2);
-    play.CloseSound(2);
+    play.stopSound(2);
+    play.closeSound(2);
     ASSERT_TRUE(loadBytes(2, mp3Tone(500)));
-    play.PlaySound(2);
+    play.playSound(2);
     const qint64 second = 100 + static_cast<qint64>(std::ceil(play.soundLengthMs(2)));
     clock.advance(5000);
     ASSERT_EQ(done.size(), 1u);
@@ -132,8 +132,8 @@ TEST_F(SoundPlayTest, PlayersAreIndependent) {
     ASSERT_TRUE(loadBytes(2, mp3Tone(900)));
     ASSERT_TRUE(loadBytes(3, encodeWav(makeTone(880, 600, 22050, 1))));
     for (int p = 1; p <= 3; ++p)
-        play.PlaySound(p);
-    play.StopSound(1);
+        play.playSound(p);
+    play.stopSound(1);
     clock.advance(2000);
     ASSERT_EQ(done.size(), 2u);
     EXPECT_EQ(done[0].player, 3);
@@ -145,8 +145,8 @@ TEST_F(SoundPlayTest, CallsOnPlayersOutsideTheSystemDoNothing) {
     const QByteArray mp3 = mp3Tone(200);
     EXPECT_FALSE(loadBytes(0, mp3));
     EXPECT_FALSE(loadBytes(4, mp3));
-    play.PlaySound(4);
-    play.StopSound(-1);
+    play.playSound(4);
+    play.stopSound(-1);
     EXPECT_FALSE(play.isPlaying(4));
     clock.advance(1000);
     EXPECT_TRUE(done.empty());
@@ -170,9 +170,9 @@ TEST_P(SoundFiles, LoadsFromFilePlaysAudiblyAndEnds) {
         writeMp3File(path, tone, {c.rate, 128, c.channels});
     else
         writeWavFile(path, tone);
-    ASSERT_TRUE(play.LoadSound(2, path));
+    ASSERT_TRUE(play.loadSound(2, path));
     EXPECT_TRUE(QFile::remove(path));  // nothing holds the file
-    play.PlaySound(2);
+    play.playSound(2);
     const auto [peak, frames] = renderAll();
     EXPECT_NEAR(peak, 0.4, 0.05);
     EXPECT_NEAR(frames * 1000.0 / 44100, 700, 60);  // resampled to the output rate
@@ -192,7 +192,7 @@ TEST_F(SoundPlayTest, LoadingKeepsNoFileOpen) {
     test::TestFolder folder;
     const QString path = folder.file("Sound.mp3");
     writeMp3File(path, makeTone(440, 300));
-    ASSERT_TRUE(play.LoadSound(2, path));
+    ASSERT_TRUE(play.loadSound(2, path));
     const QString canonical = QFileInfo(path).canonicalFilePath();
     for (const QFileInfo& fd : QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::Files))
         EXPECT_NE(fd.symLinkTarget(), canonical);
@@ -202,15 +202,15 @@ TEST_F(SoundPlayTest, MemoryBufferIsCopied) {
     QByteArray bytes = mp3Tone(500);
     ASSERT_TRUE(loadBytes(2, bytes));
     bytes.fill('\0');
-    play.PlaySound(2);
+    play.playSound(2);
     EXPECT_NEAR(renderAll().first, 0.5, 0.05);
 }
 
 TEST_F(SoundPlayTest, UnreadableSoundLeavesThePlayerEmpty) {
     ASSERT_TRUE(loadBytes(2, mp3Tone(500)));
     EXPECT_FALSE(loadBytes(2, QByteArray("not a sound at all")));
-    EXPECT_FALSE(play.LoadSound(2, "/no/such/file.mp3"));
-    play.PlaySound(2);
+    EXPECT_FALSE(play.loadSound(2, "/no/such/file.mp3"));
+    play.playSound(2);
     EXPECT_FALSE(play.isPlaying(2));
     clock.advance(2000);
     EXPECT_TRUE(done.empty());
@@ -218,15 +218,15 @@ TEST_F(SoundPlayTest, UnreadableSoundLeavesThePlayerEmpty) {
 
 TEST_F(SoundPlayTest, VolumeScalesTheMix) {
     ASSERT_TRUE(loadBytes(3, encodeWav(makeTone(440, 300, 44100, 2, 0.8f))));
-    play.SetPlayerVolume(3, 50);
-    play.PlaySound(3);
+    play.setVolume(3, 50);
+    play.playSound(3);
     EXPECT_NEAR(renderAll().first, 0.4, 0.01);
 }
 
 TEST_F(SoundPlayTest, TempoChangesRenderedLengthNotPitch) {
     ASSERT_TRUE(loadBytes(2, encodeWav(makeTone(441, 1000, 44100, 1))));
-    play.SetTempoPerc(2, 50);
-    play.PlaySound(2);
+    play.setTempoPercent(2, 50);
+    play.playSound(2);
     std::vector<float> out(2 * 44100, 0.0f);
     play.renderMix(out.data(), 44100);
     // Count zero crossings of the left channel over the rendered part: the same 441 Hz.
@@ -244,9 +244,9 @@ TEST_F(SoundPlayTest, TempoChangesRenderedLengthNotPitch) {
 
 TEST_F(SoundPlayTest, TempoChangeWhilePlayingMovesTheEnd) {
     ASSERT_TRUE(loadBytes(2, encodeWav(makeTone(440, 1000))));
-    play.PlaySound(2);
+    play.playSound(2);
     clock.advance(400);        // 400 ms of 1000 played
-    play.SetTempoPerc(2, 50);  // the remaining 600 ms take 400
+    play.setTempoPercent(2, 50);  // the remaining 600 ms take 400
     clock.advance(399);
     EXPECT_TRUE(done.empty());
     clock.advance(1);
@@ -256,9 +256,9 @@ TEST_F(SoundPlayTest, TempoChangeWhilePlayingMovesTheEnd) {
 TEST_F(SoundPlayTest, RecordingSessionPcmPlays) {
     const std::vector<qint16> pcm = toInt16(makeTone(300, 500, 44100, 2).samples);
     ASSERT_TRUE(
-        play.LoadSoundFromRecordingSession(1, pcm.data(), static_cast<qint64>(pcm.size() / 2), 44100, 2));
+        play.loadTake(1, pcm.data(), static_cast<qint64>(pcm.size() / 2), 44100, 2));
     EXPECT_NEAR(play.soundLengthMs(1), 500, 1);
-    play.PlaySound(1);
+    play.playSound(1);
     clock.advance(500);
     ASSERT_EQ(done.size(), 1u);
     EXPECT_EQ(done[0].player, 1);
@@ -267,13 +267,13 @@ TEST_F(SoundPlayTest, RecordingSessionPcmPlays) {
 TEST_F(SoundPlayTest, LevelTapFollowsThePlayingSound) {
     ASSERT_TRUE(loadBytes(1, encodeWav(makeTone(440, 1000, 44100, 1, 0.5f))));
     EXPECT_EQ(play.recentLevel(1), 0.0f);
-    play.PlaySound(1);
+    play.playSound(1);
     clock.advance(200);
     EXPECT_EQ(play.recentPcm(1, 50).frames(), 44100 / 20);
     EXPECT_NEAR(play.recentLevel(1), 0.5 / std::sqrt(2.0), 0.02);
-    play.SetPlayerVolume(1, 0);
+    play.setVolume(1, 0);
     EXPECT_EQ(play.recentLevel(1), 0.0f);
-    play.StopSound(1);
+    play.stopSound(1);
     EXPECT_TRUE(play.recentPcm(1, 50).samples.empty());
 }
 
@@ -293,8 +293,8 @@ TEST_F(WaveformTest, PeakCountGrowsWithDurationAndArrivesFromTheEventLoop) {
         analyses.clear();
         const std::vector<qint16> pcm = toInt16(makeTone(300, ms, 44100, 2).samples);
         ASSERT_TRUE(
-            play.LoadSoundFromRecordingSession(1, pcm.data(), static_cast<qint64>(pcm.size() / 2), 44100, 2));
-        play.WaveformAnalyse(1, 2);
+            play.loadTake(1, pcm.data(), static_cast<qint64>(pcm.size() / 2), 44100, 2));
+        play.analyseWaveform(1, 2);
         EXPECT_TRUE(analyses.empty());  // not inside the call
         clock.advance(0);
         ASSERT_EQ(analyses.size(), 1u);
@@ -305,12 +305,12 @@ TEST_F(WaveformTest, PeakCountGrowsWithDurationAndArrivesFromTheEventLoop) {
 
 TEST_F(WaveformTest, RenderDrawsOneColumnPerPeakInTheGivenColours) {
     ASSERT_TRUE(loadBytes(1, encodeWav(makeTone(300, 1000, 44100, 1, 0.9f))));
-    play.WaveformSetColor(1, QColor(255, 0, 0));
-    play.WaveformSetShadowColor(1, QColor(0, 0, 255));
-    play.WaveformAnalyse(1, 4);
+    play.setWaveformColour(1, QColor(255, 0, 0));
+    play.setWaveformShadowColour(1, QColor(0, 0, 255));
+    play.analyseWaveform(1, 4);
     clock.advance(0);
 
-    const QImage wide = play.WaveformRender(1, 270, 67);
+    const QImage wide = play.renderWaveform(1, 270, 67);
     ASSERT_EQ(wide.size(), QSize(270, 67));
     int drawn = 0;
     for (int x = 0; x < wide.width(); ++x)
@@ -320,7 +320,7 @@ TEST_F(WaveformTest, RenderDrawsOneColumnPerPeakInTheGivenColours) {
     EXPECT_EQ(wide.pixelColor(100, 40), QColor(0, 0, 255));  // the shadow's last column
     EXPECT_EQ(qAlpha(wide.pixel(50, 0)), 0);                 // 0.9 of the half height stays inside
 
-    const QImage narrow = play.WaveformRender(1, 40, 20);
+    const QImage narrow = play.renderWaveform(1, 40, 20);
     for (int x = 0; x < 40; ++x)
         EXPECT_NE(qAlpha(narrow.pixel(x, 10)), 0) << x;
 }

@@ -71,22 +71,22 @@ TEST(BadClip, AClipThatIsNoSoundNamesItsSoundCodeAndThePlayerCarriesOn) {
 
     ManualClock clock;
     SoundPlay play(clock, std::make_unique<SilentOutput>(44100, 2));
-    play.InitDJSystem(3);
+    play.openPlayers(3);
     int ends = 0;
     QObject::connect(&play, &SoundPlay::soundDone, [&ends](int) { ++ends; });
-    EXPECT_FALSE(play.LoadSoundFromMemory(SoundPlay::ClipPlayer, bad.constData(), bad.size()));
-    play.PlaySound(SoundPlay::ClipPlayer);
+    EXPECT_FALSE(play.loadSoundFromMemory(SoundPlay::ClipPlayer, bad.constData(), bad.size()));
+    play.playSound(SoundPlay::ClipPlayer);
     EXPECT_FALSE(play.isPlaying(SoundPlay::ClipPlayer));
 
     // Half a clip followed by zeros plays its half.
     const QByteArray half = store.clipSound(QStringLiteral("QELTD010102")).value();
-    ASSERT_TRUE(play.LoadSoundFromMemory(SoundPlay::ClipPlayer, half.constData(), half.size()));
+    ASSERT_TRUE(play.loadSoundFromMemory(SoundPlay::ClipPlayer, half.constData(), half.size()));
     EXPECT_GT(play.soundLengthMs(SoundPlay::ClipPlayer), 150);
     EXPECT_LT(play.soundLengthMs(SoundPlay::ClipPlayer), 350);
 
     const QByteArray next = store.clipSound(QStringLiteral("QELTD010103")).value();
-    ASSERT_TRUE(play.LoadSoundFromMemory(SoundPlay::ClipPlayer, next.constData(), next.size()));
-    play.PlaySound(SoundPlay::ClipPlayer);
+    ASSERT_TRUE(play.loadSoundFromMemory(SoundPlay::ClipPlayer, next.constData(), next.size()));
+    play.playSound(SoundPlay::ClipPlayer);
     clock.advance(1000);
     EXPECT_EQ(ends, 1);
 }

@@ -54,9 +54,9 @@ protected:
         const QByteArray clip = encodeMp3(makeTone(440, kClipMs));
         for (const CourseWord& w : kWords5)
             content.clip("JapaneseWordSound01", "Word01", QString::fromUtf8(w.soundCode), clip);
-        services.PlaySound = [this](const QString& code, double tempo, bool mute) {
+        services.playSound = [this](const QString& code, double tempo, bool mute) {
             ++clipsPlayed;
-            playback.PlaySound(code, tempo, mute);
+            playback.playSound(code, tempo, mute);
         };
         config.write(keys::kPlayback.speakTimes, kSpeakTimes);
         config.write(keys::kPlayback.jgTime, kPauseSeconds);
@@ -85,7 +85,7 @@ protected:
 TEST_F(LongPlaybackTest, AnHourOfAutomaticPlaybackHoldsItsMemory) {
     open();
     click("sBitBtn1");
-    ASSERT_TRUE(state.AutoPlaying);
+    ASSERT_TRUE(state.autoPlaying);
     const double length = sound.soundLengthMs(SoundPlay::ClipPlayer);
     ASSERT_NEAR(length, kClipMs, 30);
 
@@ -108,7 +108,7 @@ TEST_F(LongPlaybackTest, AnHourOfAutomaticPlaybackHoldsItsMemory) {
     // The playback really went on all hour, at its own pace.
     const double clipsPerHour = 60.0 * 60 * 1000 / (length + kPauseSeconds * 1000);
     EXPECT_NEAR(clipsPlayed - clipsBefore, clipsPerHour, clipsPerHour * 0.01);
-    EXPECT_TRUE(state.AutoPlaying);
+    EXPECT_TRUE(state.autoPlaying);
     // … and the output mixed every clip: sound for the clip's length of each clip and pause.
     const double heardShare = static_cast<double>(blocksHeard - blocksBefore) * kBlockMs / (60.0 * 60 * 1000);
     EXPECT_NEAR(heardShare, length / (length + kPauseSeconds * 1000), 0.02);

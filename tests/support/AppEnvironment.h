@@ -4,7 +4,7 @@
 // (TestContent), the content store with its in-memory database, the shared player on a silent output whose
 // sounds really take their length, a recorder on a fake microphone whose takes play on the player's take
 // path, the shared learning state, the end-of-clip router listening to the player, and the frame services
-// that hand all of it to frames. PlaySound records every call and then hands it on to `playThrough` when a
+// that hand all of it to frames. playSound records every call and then hands it on to `playThrough` when a
 // test sets it.
 
 #include <QDir>
@@ -29,7 +29,7 @@
 
 namespace yx::test {
 
-// A call of PlaySound at the clock's time.
+// A call of playSound at the clock's time.
 struct PlayCall {
     QString code;
     double tempo;
@@ -42,11 +42,11 @@ public:
     explicit AppEnvironment(std::uint32_t startTick = 0) : clock(startTick) {
         uiApplication();
         QDir(folder.path()).mkpath(QStringLiteral("Temp"));
-        sound.InitDJSystem(SoundPlay::kMaxPlayers);
+        sound.openPlayers(SoundPlay::kMaxPlayers);
         recorder.setOutput(&takeOutput);
         input.setPattern({9000, 9000, -9000, -9000});
         // The lesson hints of the first starts stay away unless a test asks for them.
-        state.HintShowCount = 3;
+        state.hintShowCount = 3;
     }
 
     std::vector<QString> codesPlayed() const {
@@ -77,7 +77,7 @@ public:
                            .memory = store.memory(),
                            .sound = sound,
                            .recorder = recorder,
-                           .PlaySound = [this](const QString& code, double tempo, bool mute) {
+                           .playSound = [this](const QString& code, double tempo, bool mute) {
                                plays.push_back({code, tempo, mute, clock.elapsedMs()});
                                if (playThrough)
                                    playThrough(code, tempo, mute);

@@ -33,7 +33,7 @@ protected:
         recorder.setOutput(&output);
         input.setPattern({8000, 8000, -12000, -12000});
         input.refuse(2);
-        recorder.SetInputDeviceChannelVolume(0, 0, 80);
+        recorder.setInputVolume(0, 0, 80);
         QObject::connect(&panel, &RecordingPanel::recordingStopped, [this] { ++stopSequences; });
         panel.InitializationPanel();
     }
@@ -63,16 +63,16 @@ TEST(StopRule, NamesTheOperationForEveryStatusAndOrigin) {
     };
     const Case cases[] = {
         {0, Op::None, Op::None},
-        {1, Op::RecorderStop, Op::RecorderStop},
+        {1, Op::stopRecording, Op::stopRecording},
         {2, Op::None, Op::None},
         {3, Op::Stop, Op::Stop},
-        {4, Op::RecorderStop, Op::Stop},
-        {5, Op::RecordedSoundStop, Op::RecordedSoundStop},
-        {6, Op::RecordedSoundStop, Op::RecordedSoundStop},
-        {7, Op::RecorderStop, Op::RecorderStop},
-        {8, Op::RecorderStop, Op::RecorderStop},
-        {9, Op::RecorderStop, Op::RecorderStop},
-        {10, Op::RecorderStop, Op::RecorderStop},
+        {4, Op::stopRecording, Op::Stop},
+        {5, Op::stopTakePlayback, Op::stopTakePlayback},
+        {6, Op::stopTakePlayback, Op::stopTakePlayback},
+        {7, Op::stopRecording, Op::stopRecording},
+        {8, Op::stopRecording, Op::stopRecording},
+        {9, Op::stopRecording, Op::stopRecording},
+        {10, Op::stopRecording, Op::stopRecording},
         {11, Op::None, Op::None},
         {-1, Op::None, Op::None},
     };
@@ -101,8 +101,8 @@ TEST_F(RecordingPanelTest, SetUpFillsTheListsAndTheSlider) {
 }
 
 TEST_F(RecordingPanelTest, AcceptedDeviceRebuildsTheChannelListWithItsCurrentChannel) {
-    recorder.SetInputDeviceChannelDefault(1, 1);
-    recorder.SetInputDeviceChannelVolume(1, 1, 35);
+    recorder.setDefaultInputChannel(1, 1);
+    recorder.setInputVolume(1, 1, 35);
     panel.ComboInputDevices()->setCurrentIndex(1);
     EXPECT_EQ(recorder.currentInputDevice(), 1);
     EXPECT_EQ(panel.m_nCurrDeviceIndex, 1);
@@ -135,9 +135,9 @@ TEST_F(RecordingPanelTest, SliderSetsTheVolumeOfTheSelectedChannel) {
     panel.ComboInputDevices()->setCurrentIndex(1);
     panel.ComboInputChannels()->setCurrentIndex(1);
     panel.SliderVolume1()->setValue(30);
-    EXPECT_EQ(recorder.GetInputDeviceChannelVolume(1, 1), 70);
-    EXPECT_EQ(recorder.GetInputDeviceChannelVolume(1, 0), 100);
-    EXPECT_EQ(recorder.GetInputDeviceChannelDefault(1), 1);
+    EXPECT_EQ(recorder.inputVolume(1, 1), 70);
+    EXPECT_EQ(recorder.inputVolume(1, 0), 100);
+    EXPECT_EQ(recorder.defaultInputChannel(1), 1);
 }
 
 TEST_F(RecordingPanelTest, RecordButtonTogglesBetweenRecordingAndIdle) {
@@ -247,7 +247,7 @@ TEST(RecordingPanelUnbound, ListsAndSliderDoNotTalkToTheRecorder) {
     panel.ComboInputDevices()->setCurrentIndex(1);
     panel.SliderVolume1()->setValue(50);
     EXPECT_EQ(recorder.currentInputDevice(), 0);
-    EXPECT_EQ(recorder.GetInputDeviceChannelVolume(0, 0), 100);
+    EXPECT_EQ(recorder.inputVolume(0, 0), 100);
     EXPECT_EQ(panel.ComboInputChannels()->count(), 1) << "the channel list stays that of the first device";
     // Recording uses the indices as they are selected.
     panel.recordButton()->click();

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QScopeGuard>
 
-#include "app/AboutForm.h"
+#include "app/AboutWindow.h"
 #include "app/FrameRegistry.h"
 #include "app/LessonMenu.h"
-#include "app/MP3OutForm.h"
+#include "app/Mp3ExportWindow.h"
 #include "app/MainWindow.h"
-#include "app/SetupForm.h"
+#include "app/SettingsDialog.h"
 #include "audio/AudioOutput.h"
 #include "audio/SoundPlay.h"
 #include "audio/SoundRecorder.h"
@@ -22,10 +22,10 @@
 #include "frames/common/SharedState.h"
 #include "frames/common/SoundDoneRouter.h"
 #include "frames/game/GameFrames.h"
-#include "frames/texts/FullScreenForm.h"
+#include "frames/texts/FullScreenWindow.h"
 #include "frames/texts/TextFrames.h"
 #include "frames/voice/VoiceFrames.h"
-#include "frames/words/MiniForm.h"
+#include "frames/words/MiniWordWindow.h"
 #include "frames/words/WordFrames.h"
 #include "ui/MessageBoxPrompts.h"
 #include "ui/Skin.h"
@@ -35,7 +35,7 @@ namespace {
 
 // The shared player with its three players, none of which repeats its sound by itself.
 void initialisePlayer(SoundPlay& player) {
-    player.InitDJSystem(SoundPlay::kMaxPlayers);
+    player.openPlayers(SoundPlay::kMaxPlayers);
     player.PlayListSetLoop(SoundPlay::KanaPlayer, false);
     player.PlayListSetLoop(SoundPlay::ClipPlayer, false);
     player.SetSmoothingTimeLength(0, 0, 2000);
@@ -68,7 +68,7 @@ int runProgram(QApplication& app, StartUpOptions options) {
     SoundPlayRecordedOutput recordedOutput(player);
     recorder.setOutput(&recordedOutput);
 
-    AboutForm aboutForm(clock);
+    AboutWindow aboutForm(clock);
     if (aboutForm.exec() != QDialog::Accepted)
         return 0;
 
@@ -85,26 +85,26 @@ int runProgram(QApplication& app, StartUpOptions options) {
         .memory = store.memory(),
         .sound = player,
         .recorder = recorder,
-        .PlaySound = guardedPlaySound(state, [&clips](const QString& code, double tempo, bool mute) {
-            clips.PlaySound(code, tempo, mute);
+        .playSound = guardedPlaySound(state, [&clips](const QString& code, double tempo, bool mute) {
+            clips.playSound(code, tempo, mute);
         })};
     const FrameRegistry frames({wordFrameKinds(), textFrameKinds(), voiceFrameKinds(), gameFrameKinds()});
 
     MainWindow mainWindow(services, frames, catalog);
     prompts.setParent(&mainWindow);
     mainWindow.setCleanUpHooks({[&player](int n) {
-                                    player.StopSound(n);
-                                    player.CloseSound(n);
+                                    player.stopSound(n);
+                                    player.closeSound(n);
                                 },
-                                [&recorder] { recorder.AbandonTake(); }});
-    TFullScreenForm fullScreen(services, mainWindow.PopupMenu_FullScreen());
-    TMiniForm miniForm(services, catalog, &mainWindow);
+                                [&recorder] { recorder.abandonTake(); }});
+    FullScreenWindow fullScreen(services, mainWindow.PopupMenu_FullScreen());
+    MiniWordWindow miniForm(services, catalog, &mainWindow);
     mainWindow.setDialog("MiniForm", [&miniForm] { miniForm.open(); });
     aboutForm.setWorkArea(mainWindow.workArea());
     mainWindow.setAboutBox(&aboutForm);
-    TMP3OutForm mp3OutForm(services, &mainWindow);
+    Mp3ExportWindow mp3OutForm(services, &mainWindow);
     mainWindow.setDialog("MP3OutForm", [&] { mp3OutForm.showOver(mainWindow.workArea()); });
-    TSetupForm setupForm(services, &mainWindow);
+    SettingsDialog setupForm(services, &mainWindow);
     mainWindow.setDialog("SetupForm", [&] { setupForm.showOver(mainWindow.workArea()); });
     mainWindow.show();
     return app.exec();

@@ -26,7 +26,7 @@ void AutoPlaybackCycle::play() {
     hooks_.focus();
     speakTimes_ = services_.app.config.read(keys_.speakTimes);
     // Set before the clip starts: its end event acts only while playback runs.
-    services_.state.AutoPlaying = true;
+    services_.state.autoPlaying = true;
     hooks_.playCurrent();
 }
 
@@ -53,14 +53,14 @@ void AutoPlaybackCycle::stop() {
 
 void AutoPlaybackCycle::end() {
     timer_.stop();
-    if (!services_.state.AutoPlaying)
+    if (!services_.state.autoPlaying)
         return;
-    services_.state.AutoPlaying = false;
+    services_.state.autoPlaying = false;
     controls_.settings->setEnabled(true);
 }
 
 void AutoPlaybackCycle::halt() {
-    services_.state.AutoPlaying = false;
+    services_.state.autoPlaying = false;
     // A step still pending would replay the item over the clip of a quick "继续".
     timer_.stop();
     services_.stopClipPlayer();
@@ -68,7 +68,7 @@ void AutoPlaybackCycle::halt() {
 
 void AutoPlaybackCycle::pauseEnded() {
     timer_.stop();
-    if (!services_.state.AutoPlaying)
+    if (!services_.state.autoPlaying)
         return;
     // A count of 0 or less in the file still means one play, never an endless repeat.
     if (speakTimes_ > 0) {

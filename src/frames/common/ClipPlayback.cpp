@@ -15,9 +15,9 @@ ClipPlayback::ClipPlayback(SoundPlay& player, ProgramFolder folder, ContentStore
     : ClipPlayback(player, std::move(folder),
                    [&store](const QString& code) { return store.clipSound(code); }) {}
 
-void ClipPlayback::PlaySound(const QString& SoundCode, double Tempo, bool Mute) {
-    player_.StopSound(SoundPlay::ClipPlayer);
-    player_.CloseSound(SoundPlay::ClipPlayer);
+void ClipPlayback::playSound(const QString& SoundCode, double Tempo, bool Mute) {
+    player_.stopSound(SoundPlay::ClipPlayer);
+    player_.closeSound(SoundPlay::ClipPlayer);
 
     const std::optional<QByteArray> clip = lookup_(SoundCode);
     loader_.removeFile();
@@ -25,9 +25,9 @@ void ClipPlayback::PlaySound(const QString& SoundCode, double Tempo, bool Mute) 
         return;
     if (!loader_.load(SoundPlay::ClipPlayer, *clip))
         throw Error(QStringLiteral("The clip of %1 is not a sound that can be played").arg(SoundCode));
-    player_.SetPlayerVolume(SoundPlay::ClipPlayer, Mute ? 0 : 100);
-    player_.SetTempoPerc(SoundPlay::ClipPlayer, Tempo);
-    player_.PlaySound(SoundPlay::ClipPlayer);
+    player_.setVolume(SoundPlay::ClipPlayer, Mute ? 0 : 100);
+    player_.setTempoPercent(SoundPlay::ClipPlayer, Tempo);
+    player_.playSound(SoundPlay::ClipPlayer);
 }
 
 }  // namespace yx

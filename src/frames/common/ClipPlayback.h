@@ -1,5 +1,5 @@
 #pragma once
-// The main window's PlaySound(SoundCode, Tempo, Mute): finds a lesson clip by its sound code, writes it to
+// The main window's playSound(SoundCode, Tempo, Mute): finds a lesson clip by its sound code, writes it to
 // "Temp/Sound.mp3" in the program folder and plays it on player 2 (ClipPlayer) of the shared SoundPlay.
 // The call returns as soon as the clip has started; its end comes back only as SoundPlay::soundDone(2).
 //
@@ -36,7 +36,7 @@ public:
 
     // `Tempo`: −50 … 50 percent, passed to the player unchanged. `Mute`: play at volume 0 for the full
     // length instead of 100.
-    void PlaySound(const QString& SoundCode, double Tempo, bool Mute);
+    void playSound(const QString& SoundCode, double Tempo, bool Mute);
 
 private:
     SoundPlay& player_;

@@ -16,10 +16,10 @@ bool EffectSound::play(const QString& fileName) {
     const QString path = folder_.path(fileName);
     if (!QFileInfo(path).isFile())
         return false;
-    player_.StopSound(playerNumber_);
-    if (!player_.LoadSound(playerNumber_, path))
+    player_.stopSound(playerNumber_);
+    if (!player_.loadSound(playerNumber_, path))
         return false;
-    player_.PlaySound(playerNumber_);
+    player_.playSound(playerNumber_);
     return true;
 }
 

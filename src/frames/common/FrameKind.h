@@ -22,7 +22,7 @@ enum class FramePlacement { Fill, Fixed };
 
 // Shared clean-up steps run when a frame of the kind is destroyed, in this order.
 enum CleanUpStep : unsigned {
-    kStopAutoPlay = 1u << 0,      // AutoPlaying := false
+    kStopAutoPlay = 1u << 0,      // autoPlaying := false
     kClosePlayer1 = 1u << 1,      // stop and close player 1 (kana chart)
     kClosePlayer2 = 1u << 2,      // stop and close player 2 (clips)
     kClosePlayer3 = 1u << 3,      // stop and close player 3 (effects)

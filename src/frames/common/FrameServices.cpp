@@ -33,8 +33,8 @@ void FrameServices::focusDisplayOr(QWidget* fallback) const {
 }
 
 void FrameServices::stopClipPlayer() const {
-    sound.StopSound(SoundPlay::ClipPlayer);
-    sound.CloseSound(SoundPlay::ClipPlayer);
+    sound.stopSound(SoundPlay::ClipPlayer);
+    sound.closeSound(SoundPlay::ClipPlayer);
 }
 
 }  // namespace yx

@@ -1,7 +1,7 @@
 #pragma once
 // FrameServices: everything a learning frame is handed when it is made — the application services (clock,
 // configuration file, message boxes, skin, program folder), the shared learning state, the content store
-// with its in-memory database, the shared player and recorder, PlaySound for lesson clips and, once they
+// with its in-memory database, the shared player and recorder, playSound for lesson clips and, once they
 // exist, the full-screen display and the page that hosts it. Owned by start-up; frames keep a reference
 // and never own anything in it.
 //
@@ -26,10 +26,10 @@ class MemoryDatabase;
 class SoundPlay;
 class SoundRecorder;
 
-// PlaySound(SoundCode, Tempo, Mute): plays a lesson clip on player 2 and returns at once.
+// playSound(SoundCode, Tempo, Mute): plays a lesson clip on player 2 and returns at once.
 using PlaySoundFunction = std::function<void(const QString& soundCode, double tempo, bool mute)>;
 
-// The program's PlaySound over `play`: a clip that cannot be played pauses the automatic playback that
+// The program's playSound over `play`: a clip that cannot be played pauses the automatic playback that
 // asked for it (the learner resumes or stops it; nothing waits for an end that never comes), and its error
 // goes to the error box.
 PlaySoundFunction guardedPlaySound(SharedState& state, PlaySoundFunction play);
@@ -41,7 +41,7 @@ struct FrameServices {
     MemoryDatabase& memory;
     SoundPlay& sound;
     SoundRecorder& recorder;
-    PlaySoundFunction PlaySound;
+    PlaySoundFunction playSound;
     // The full-screen display; null until start-up has made it.
     FullScreenDisplay* fullScreen = nullptr;
     // The page the full-screen display shows and steers (the word browse page, the text reading page), or

@@ -1,6 +1,6 @@
 #pragma once
 // The meeting point of the full-screen display and the page that hosts it (the word browse page while
-// LearnState is 1, the text reading page while it is 9). The display implements FullScreenDisplay; the host
+// learnState is 1, the text reading page while it is 9). The display implements FullScreenDisplay; the host
 // implements FullScreenHost, a set of commands and texts: the display never touches the host's widgets.
 
 #include <QString>

@@ -33,26 +33,26 @@ LessonFrame::LessonFrame(FrameServices& services, const QString& componentName, 
 LessonFrame::~LessonFrame() = default;
 
 void LessonFrame::readLessonChoice(const ConfigIni& config) {
-    UnitNameStr = config.read(keys_.unitName);
+    unitName = config.read(keys_.unitName);
     Lesson = config.read(keys_.lesson);
     SelLessonLabel->setText(Lesson);
 }
 
 void LessonFrame::takeLessonChoice(const QString& unit, const QString& lesson, ConfigIni& config) {
-    UnitNameStr = unit;
+    unitName = unit;
     Lesson = lesson;
     SelLessonLabel->setText(Lesson);
-    config.write(keys_.unitName, UnitNameStr);
+    config.write(keys_.unitName, unitName);
     config.write(keys_.lesson, Lesson);
 }
 
-void LessonFrame::FrameCleanUp() {
+void LessonFrame::cleanUp() {
     hint_->timer().stop();
     hint_->close();
 }
 
 void LessonFrame::startHintOnFirstRuns() {
-    if (services_.state.HintShowCount < kHintShowLimit)
+    if (services_.state.hintShowCount < kHintShowLimit)
         hint_->start();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // LearningFrame: a learning frame hosted in the main window's work area. Its objectName is its component
-// name ("WordFrame01", "VoiceFrame2", …). The host calls InitializationFrame once, after placing and showing
-// it, and FrameCleanUp once, just before destroying it.
+// name ("WordFrame01", "VoiceFrame2", …). The host calls setUp once, after placing and showing
+// it, and cleanUp once, just before destroying it.
 //
 // LessonFrame adds what every frame that studies one lesson shares: the unit and lesson it studies, the
 // label that shows the lesson and opens the lesson menu, the frame's section of the configuration file, the
@@ -31,12 +31,12 @@ class LearningFrame : public QFrame {
 public:
     LearningFrame(const QString& componentName, QWidget* parent = nullptr);
 
-    virtual void InitializationFrame() {}
+    virtual void setUp() {}
     // The frame's own part of the clean-up (stopping its timers, closing its working table); the steps that
     // concern shared services (players, recorder, Temp) are the host's.
-    virtual void FrameCleanUp() {}
+    virtual void cleanUp() {}
     // The skin colour has changed: colours the frame keeps of its own (a spectrum, a gradient) follow it.
-    virtual void SkinChanged() {}
+    virtual void skinChanged() {}
 };
 
 class LessonFrame : public LearningFrame {
@@ -48,7 +48,7 @@ public:
                 QWidget* parent = nullptr);
     ~LessonFrame() override;
 
-    QString UnitNameStr;
+    QString unitName;
     QString Lesson;
     QLabel* SelLessonLabel = nullptr;
 
@@ -60,7 +60,7 @@ public:
     // Loads the lesson now chosen (the frame's reload after a choice in the lesson menu).
     virtual void reloadLesson() = 0;
     // Takes the hint balloon down; frames that stop timers of their own extend it.
-    void FrameCleanUp() override;
+    void cleanUp() override;
 
     LessonHint& hint() { return *hint_; }
     // True while the frame sets itself up or loads (init_BZ).
@@ -78,7 +78,7 @@ protected:
     }
     // The flag itself, for the settings controls that stay silent while it is set.
     const bool& loadingFlag() const { return loading_; }
-    // Starts the lesson hint during the program's first starts (HintShowCount below the limit).
+    // Starts the lesson hint during the program's first starts (hintShowCount below the limit).
     void startHintOnFirstRuns();
     // The hint balloon goes when `panel` (the settings bar the label sits in) changes size.
     void closeHintOnResize(QWidget* panel);

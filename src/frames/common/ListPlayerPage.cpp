@@ -197,7 +197,7 @@ void ListPlayerPage::rowChanged() {
     if (*hooks_.loading)
         return;
     showCurrentRow();
-    if (services_.state.AutoPlaying) {
+    if (services_.state.autoPlaying) {
         sBitBtn4->setEnabled(false);
         sBitBtn5->setEnabled(false);
     } else {
@@ -237,7 +237,7 @@ QString ListPlayerPage::fullScreenPosition() const {
 }
 
 bool ListPlayerPage::isAutoPlaying() const {
-    return services_.state.AutoPlaying;
+    return services_.state.autoPlaying;
 }
 
 void ListPlayerPage::playCurrentOnce() {
@@ -246,12 +246,12 @@ void ListPlayerPage::playCurrentOnce() {
 }
 
 void ListPlayerPage::startAutoPlay() {
-    if (!services_.state.AutoPlaying && table_.isActive() && !table_.isEmpty())
+    if (!services_.state.autoPlaying && table_.isActive() && !table_.isEmpty())
         playback_->play();
 }
 
 void ListPlayerPage::stopAutoPlay() {
-    if (services_.state.AutoPlaying)
+    if (services_.state.autoPlaying)
         playback_->stop();
 }
 

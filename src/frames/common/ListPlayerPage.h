@@ -72,7 +72,7 @@ struct ListPlayerHooks {
 };
 
 struct ListPlayerSetup {
-    int learnState;  // the LearnState in which the page's automatic playback runs
+    int learnState;  // the learnState in which the page's automatic playback runs
     PlaybackKeys playbackKeys;
     std::vector<ListColumn> columns;
     ListPlayerHooks hooks;

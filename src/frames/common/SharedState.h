@@ -10,7 +10,7 @@
 
 namespace yx {
 
-// LearnState values.
+// learnState values.
 enum : int {
     kLearnNone = 0,
     kLearnWordBrowse = 1,  // 1–4: the modes of the word frames
@@ -35,9 +35,9 @@ public:
 };
 
 struct SharedState {
-    int LearnState = kLearnNone;
-    bool AutoPlaying = false;
-    qint16 HintShowCount = 0;
+    int learnState = kLearnNone;
+    bool autoPlaying = false;
+    qint16 hintShowCount = 0;
 
     // The window that automatic playback in `learnState` drives right now, or null. A window with automatic
     // playback takes its learn state when it is made (1 the word learning frame, 8 the mini word window,
@@ -49,13 +49,13 @@ struct SharedState {
     void takeReceiver(int learnState, AutoPlayReceiver* receiver) { receivers_[learnState] = receiver; }
     // Another window is about to play on player 2 in a learn state of its own: the window playing
     // automatically in the current learn state pauses, so that no pending step of its playback plays over
-    // the other window. AutoPlaying is clear afterwards.
+    // the other window. autoPlaying is clear afterwards.
     void pauseAutoPlayback() {
-        if (!AutoPlaying)
+        if (!autoPlaying)
             return;
-        if (AutoPlayReceiver* receiver = receiverFor(LearnState))
+        if (AutoPlayReceiver* receiver = receiverFor(learnState))
             receiver->pause();
-        AutoPlaying = false;
+        autoPlaying = false;
     }
     // Gives up `learnState` when `receiver` still holds it.
     void dropReceiver(int learnState, const AutoPlayReceiver* receiver) {

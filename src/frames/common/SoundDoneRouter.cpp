@@ -13,9 +13,9 @@ SoundDoneRouter::SoundDoneRouter(SharedState& state, ConfigIni& config, SoundPla
 }
 
 void SoundDoneRouter::soundDone(int player) {
-    if (player != SoundPlay::ClipPlayer || !state_.AutoPlaying)
+    if (player != SoundPlay::ClipPlayer || !state_.autoPlaying)
         return;
-    const int learnState = state_.LearnState;
+    const int learnState = state_.learnState;
     if (learnState != kLearnWordBrowse && learnState != kLearnMiniWindow && learnState != kLearnTextReading)
         return;
     AutoPlayReceiver* receiver = state_.receiverFor(learnState);

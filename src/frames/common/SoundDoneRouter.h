@@ -1,6 +1,6 @@
 #pragma once
 // SoundDoneRouter: turns the end of a clip on player 2 into the next step of automatic playback. Only while
-// AutoPlaying, and only for LearnState 1 (word learning), 8 (mini word window) and 9 (text reading): the
+// autoPlaying, and only for learnState 1 (word learning), 8 (mini word window) and 9 (text reading): the
 // window's SpeakTimes is counted down and its one-shot pause timer is started with that window's JGTime
 // seconds, read from the configuration file at every event. Ends of players 1 and 3, and every end in any
 // other state, do nothing. It listens to the shared player for as long as it lives.

@@ -22,13 +22,13 @@ void TempClipLoader::removeFile() const {
 bool TempClipLoader::load(int playerNumber, const QByteArray& clip) {
     removeFile();
     if (clip.isEmpty()) {
-        player_.CloseSound(playerNumber);
+        player_.closeSound(playerNumber);
         return false;
     }
     const QString path = filePath();
-    if (writeFile(path, clip) && player_.LoadSound(playerNumber, path))
+    if (writeFile(path, clip) && player_.loadSound(playerNumber, path))
         return true;
-    return player_.LoadSoundFromMemory(playerNumber, clip.constData(), clip.size());
+    return player_.loadSoundFromMemory(playerNumber, clip.constData(), clip.size());
 }
 
 bool TempClipLoader::writeFile(const QString& path, const QByteArray& clip) const {

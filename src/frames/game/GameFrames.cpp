@@ -1,13 +1,13 @@
 #include "frames/game/GameFrames.h"
 
-#include "frames/game/GameFrame1.h"
+#include "frames/game/WordMatchingFrame.h"
 
 namespace yx {
 
 FrameKinds gameFrameKinds() {
     return {
-        {.name = QString::fromUtf8(TGameFrame1::kName),
-         .create = [](FrameServices& services, QWidget* parent) { return new TGameFrame1(services, parent); },
+        {.name = QString::fromUtf8(WordMatchingFrame::kName),
+         .create = [](FrameServices& services, QWidget* parent) { return new WordMatchingFrame(services, parent); },
          .barGroup = 1,
          .placement = FramePlacement::Fill,
          .lessonMenu = true,

@@ -188,8 +188,8 @@ QWidget* DocumentFrame::buildButtonStrip() {
     return strip;
 }
 
-void DocumentFrame::InitializationFrame() {
-    SkinChanged();
+void DocumentFrame::setUp() {
+    skinChanged();
     loadTree();
     if (model_->rowCount() == 0)
         return;
@@ -200,7 +200,7 @@ void DocumentFrame::InitializationFrame() {
         expandContents();
 }
 
-void DocumentFrame::SkinChanged() {
+void DocumentFrame::skinChanged() {
     const QColor border = services_.app.skin.borderColor();
     foldingBar_->setColours(border, border.lighter(135), border.darker(140));
 }
@@ -317,11 +317,11 @@ bool DocumentFrame::eventFilter(QObject* watched, QEvent* event) {
     return LearningFrame::eventFilter(watched, event);
 }
 
-TGrammarFrame::TGrammarFrame(FrameServices& services, QWidget* parent)
+GrammarDocumentFrame::GrammarDocumentFrame(FrameServices& services, QWidget* parent)
     : DocumentFrame(services, QString::fromLatin1(kName), DocumentSet::VeloraCJ, TreeStart::CollapsedToFirst,
                     parent) {}
 
-TVoiceFrame1::TVoiceFrame1(FrameServices& services, QWidget* parent)
+PronunciationDocumentFrame::PronunciationDocumentFrame(FrameServices& services, QWidget* parent)
     : DocumentFrame(services, QString::fromLatin1(kName), DocumentSet::Introduction, TreeStart::Expanded,
                     parent) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 // The document viewers: a contents tree on a folding side panel and a rich-text viewer beside it. The grammar
-// frame TGrammarFrame ("GrammarFrame", the grammar notes) and the pronunciation introduction TVoiceFrame1
+// frame GrammarDocumentFrame ("GrammarFrame", the grammar notes) and the pronunciation introduction PronunciationDocumentFrame
 // ("VoiceFrame1") are the same frame over two document sets; they differ in their tables and in how the tree
 // starts (the grammar notes collapsed with the first entry open one level, the introduction fully expanded).
 //
@@ -37,8 +37,8 @@ public:
                   TreeStart start, QWidget* parent = nullptr);
     ~DocumentFrame() override;
 
-    void InitializationFrame() override;
-    void SkinChanged() override;
+    void setUp() override;
+    void skinChanged() override;
 
     // The tree's entry at `index` is clicked: a document entry opens its document; every entry scrolls the
     // viewer to the top.
@@ -78,19 +78,19 @@ private:
 };
 
 // "GrammarFrame": the grammar notes.
-class TGrammarFrame : public DocumentFrame {
+class GrammarDocumentFrame : public DocumentFrame {
     Q_OBJECT
 public:
     static constexpr const char* kName = "GrammarFrame";
-    explicit TGrammarFrame(FrameServices& services, QWidget* parent = nullptr);
+    explicit GrammarDocumentFrame(FrameServices& services, QWidget* parent = nullptr);
 };
 
 // "VoiceFrame1": the introduction to Japanese sounds.
-class TVoiceFrame1 : public DocumentFrame {
+class PronunciationDocumentFrame : public DocumentFrame {
     Q_OBJECT
 public:
     static constexpr const char* kName = "VoiceFrame1";
-    explicit TVoiceFrame1(FrameServices& services, QWidget* parent = nullptr);
+    explicit PronunciationDocumentFrame(FrameServices& services, QWidget* parent = nullptr);
 };
 
 }  // namespace yx

@@ -12,13 +12,13 @@ KanaDrillPage::KanaDrillPage(const KanaDrillContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {}
 
 bool KanaDrillPage::loadClip(int recNo) {
-    context_.sound.StopSound(SoundPlay::ClipPlayer);
-    context_.sound.CloseSound(SoundPlay::ClipPlayer);
+    context_.sound.stopSound(SoundPlay::ClipPlayer);
+    context_.sound.closeSound(SoundPlay::ClipPlayer);
     return context_.clip.load(SoundPlay::ClipPlayer, context_.set.row(recNo).sound);
 }
 
 void KanaDrillPage::playClip() {
-    context_.sound.PlaySound(SoundPlay::ClipPlayer);
+    context_.sound.playSound(SoundPlay::ClipPlayer);
 }
 
 void KanaDrillPage::beginPass(const std::vector<int>& order, KanaScript script,

@@ -31,12 +31,12 @@ int KanaWaveforms::waveformX(int panelWidth, int peaks) {
 }
 
 void KanaWaveforms::setColours() {
-    sound_.WaveformSetColor(SoundPlay::KanaPlayer, skin_.windowColor());
-    sound_.WaveformSetShadowColor(SoundPlay::KanaPlayer, skin_.shadowColor());
+    sound_.setWaveformColour(SoundPlay::KanaPlayer, skin_.windowColor());
+    sound_.setWaveformShadowColour(SoundPlay::KanaPlayer, skin_.shadowColor());
 }
 
 void KanaWaveforms::analyseModelClip() {
-    sound_.WaveformAnalyse(SoundPlay::KanaPlayer, kModelAnalysis);
+    sound_.analyseWaveform(SoundPlay::KanaPlayer, kModelAnalysis);
     sound_.RequestSoundSilenceDetection(SoundPlay::KanaPlayer, kSilenceThresholdMs, kSilenceThresholdMs);
 }
 
@@ -59,10 +59,10 @@ void KanaWaveforms::RecordingFinalizationDone(int result) {
     if (result != 0)
         return;
     const std::vector<std::int16_t>& pcm = recorder_.recordedPcm();
-    sound_.LoadSoundFromRecordingSession(SoundPlay::KanaPlayer, pcm.data(),
+    sound_.loadTake(SoundPlay::KanaPlayer, pcm.data(),
                                          static_cast<qint64>(pcm.size()) / kRecordChannels, kRecordSampleRate,
                                          kRecordChannels);
-    sound_.WaveformAnalyse(SoundPlay::KanaPlayer, kRecordingAnalysis);
+    sound_.analyseWaveform(SoundPlay::KanaPlayer, kRecordingAnalysis);
     sound_.RequestSoundSilenceDetection(SoundPlay::KanaPlayer, kSilenceThresholdMs, kSilenceThresholdMs);
 }
 
@@ -71,7 +71,7 @@ void KanaWaveforms::WaveAnalysisStop(int player, int totalPeaksDetected, float) 
         return;
     totalWavePeaks_ = totalPeaksDetected;
     const DrawPanel& panel = target(drawModel_);
-    bitmapFull_ = sound_.WaveformRender(SoundPlay::KanaPlayer, panel.width(), panel.height());
+    bitmapFull_ = sound_.renderWaveform(SoundPlay::KanaPlayer, panel.width(), panel.height());
     DrawWaveform(drawModel_);
 }
 

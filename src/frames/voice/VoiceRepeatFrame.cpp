@@ -47,7 +47,7 @@ QToolButton* arrowButton(QWidget* parent, const char* name, Qt::ArrowType arrow,
 
 }  // namespace
 
-TVoiceRepeatFrame::TVoiceRepeatFrame(FrameServices& services, QWidget* parent)
+VoiceRepeatFrame::VoiceRepeatFrame(FrameServices& services, QWidget* parent)
     : LessonFrame(services, QLatin1String(kComponentName), Repeat::kLesson, parent),
       table_(services.memory),
       loadTimer_(services.app.clock, 1) {
@@ -64,15 +64,15 @@ TVoiceRepeatFrame::TVoiceRepeatFrame(FrameServices& services, QWidget* parent)
     connect(&table_, &WorkingTable::afterScroll, this, [this] { rowChanged(); });
     connect(recordingPanel_, &RecordingPanel::recordPressed, this, [this] { comparison_->clearView(); });
     // The take is compared once the recorder has finalised it; abandoned takes bring no report.
-    connect(&services.recorder, &SoundRecorder::OnRecordingFinalizationDone, this, [this](int result) {
+    connect(&services.recorder, &SoundRecorder::takeFinalised, this, [this](int result) {
         if (result == SoundRecorder::kOk && !table_.isEmpty())
             comparison_->compareTake();
     });
 }
 
-TVoiceRepeatFrame::~TVoiceRepeatFrame() = default;
+VoiceRepeatFrame::~VoiceRepeatFrame() = default;
 
-SettingsBar* TVoiceRepeatFrame::buildSettingsBar() {
+SettingsBar* VoiceRepeatFrame::buildSettingsBar() {
     sPanel1 = SettingsBar::framed(services_.app.config, loadingFlag(), kSettingsBarHeight, this);
     closeHintOnResize(sPanel1);
 
@@ -112,7 +112,7 @@ SettingsBar* TVoiceRepeatFrame::buildSettingsBar() {
     return sPanel1;
 }
 
-QWidget* TVoiceRepeatFrame::buildMiddle() {
+QWidget* VoiceRepeatFrame::buildMiddle() {
     auto* middle = new QWidget(this);
     auto* column = new QVBoxLayout(middle);
     column->setContentsMargins(4, 0, 4, 0);
@@ -126,7 +126,7 @@ QWidget* TVoiceRepeatFrame::buildMiddle() {
     return middle;
 }
 
-QWidget* TVoiceRepeatFrame::buildBottomBar() {
+QWidget* VoiceRepeatFrame::buildBottomBar() {
     auto* bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("sPanel2"));
     bar->setFrameShape(QFrame::StyledPanel);
@@ -175,7 +175,7 @@ QWidget* TVoiceRepeatFrame::buildBottomBar() {
     return bar;
 }
 
-void TVoiceRepeatFrame::InitializationFrame() {
+void VoiceRepeatFrame::setUp() {
     {
         const auto guard = settingUp();
         recordingPanel_->InitializationPanel();
@@ -196,32 +196,32 @@ void TVoiceRepeatFrame::InitializationFrame() {
     startHintOnFirstRuns();
 }
 
-void TVoiceRepeatFrame::FrameCleanUp() {
-    LessonFrame::FrameCleanUp();
+void VoiceRepeatFrame::cleanUp() {
+    LessonFrame::cleanUp();
     loadTimer_.stop();
     recordingPanel_->abandonTake();
     table_.close();
 }
 
-void TVoiceRepeatFrame::SkinChanged() {
+void VoiceRepeatFrame::skinChanged() {
     applySpectrumColours();
 }
 
-void TVoiceRepeatFrame::applySpectrumColours() {
+void VoiceRepeatFrame::applySpectrumColours() {
     const Skin& skin = services_.app.skin;
     recordingPanel_->setSpectrumColors(skin.windowColor(), skin.borderColor(), skin.shadowColor());
 }
 
-void TVoiceRepeatFrame::reloadLesson() {
+void VoiceRepeatFrame::reloadLesson() {
     loadTimer_.start();
 }
 
-void TVoiceRepeatFrame::chooseContent(int learnContent) {
+void VoiceRepeatFrame::chooseContent(int learnContent) {
     services_.app.config.write(Repeat::LearnContent, learnContent);
     loadTimer_.start();
 }
 
-void TVoiceRepeatFrame::loadLesson() {
+void VoiceRepeatFrame::loadLesson() {
     loadTimer_.stop();
     // The take of the item shown goes with the list it belongs to.
     recordingPanel_->abandonTake();
@@ -244,7 +244,7 @@ void TVoiceRepeatFrame::loadLesson() {
     playCurrent(false);
 }
 
-void TVoiceRepeatFrame::rowChanged() {
+void VoiceRepeatFrame::rowChanged() {
     display_->clear();
     recordingPanel_->abandonTake();
     comparison_->setItem(QString());
@@ -254,7 +254,7 @@ void TVoiceRepeatFrame::rowChanged() {
     playCurrent(sCheckBox2->isChecked());
 }
 
-void TVoiceRepeatFrame::showCurrentRow() {
+void VoiceRepeatFrame::showCurrentRow() {
     const bool empty = table_.isEmpty();
     sSpeedButton11->setEnabled(!empty);
     if (empty) {
@@ -277,10 +277,10 @@ void TVoiceRepeatFrame::showCurrentRow() {
     updateRowNavigation(table_, sSpeedButton3, sSpeedButton4);
 }
 
-void TVoiceRepeatFrame::playCurrent(bool mute) {
+void VoiceRepeatFrame::playCurrent(bool mute) {
     if (table_.isEmpty())
         return;
-    services_.PlaySound(table_.text(QStringLiteral("SoundCode")), sTrackBar1->value(), mute);
+    services_.playSound(table_.text(QStringLiteral("SoundCode")), sTrackBar1->value(), mute);
 }
 
 }  // namespace yx

@@ -1,5 +1,5 @@
 #pragma once
-// TVoiceRepeatFrame, voice repeat "语音复读" (component name "VoiceRepeatFrame"): speaking practice on the
+// VoiceRepeatFrame, voice repeat "语音复读" (component name "VoiceRepeatFrame"): speaking practice on the
 // words or the text sentences of one lesson. One item at a time is shown (Japanese, romanisation, Chinese)
 // and its model clip played; the learner records himself, hears his take and sees it compared with the
 // model (pitch curves, score, hints), and moves on with previous and next.
@@ -33,7 +33,7 @@ class SettingsBar;
 class TakeComparison;
 struct FrameServices;
 
-class TVoiceRepeatFrame : public LessonFrame {
+class VoiceRepeatFrame : public LessonFrame {
     Q_OBJECT
 public:
     static constexpr const char* kComponentName = "VoiceRepeatFrame";
@@ -42,12 +42,12 @@ public:
     static constexpr int kWords = 0;
     static constexpr int kTexts = 1;
 
-    explicit TVoiceRepeatFrame(FrameServices& services, QWidget* parent = nullptr);
-    ~TVoiceRepeatFrame() override;
+    explicit VoiceRepeatFrame(FrameServices& services, QWidget* parent = nullptr);
+    ~VoiceRepeatFrame() override;
 
-    void InitializationFrame() override;
-    void FrameCleanUp() override;
-    void SkinChanged() override;
+    void setUp() override;
+    void cleanUp() override;
+    void skinChanged() override;
     // The lesson menu's choice: the lesson is loaded anew.
     void reloadLesson() override;
 

@@ -10,7 +10,7 @@ namespace yx {
 
 // What a review page asks of its frame.
 struct ReviewPageHooks {
-    // Plays a word's clip with the frame's reading speed and mute box (PlaySound).
+    // Plays a word's clip with the frame's reading speed and mute box (playSound).
     std::function<void(const QString& soundCode)> play;
     // The lesson under review (Lesson), for the messages at the end of a round.
     std::function<QString()> lesson;

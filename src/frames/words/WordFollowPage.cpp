@@ -75,7 +75,7 @@ WordFollowPage::WordFollowPage(FrameServices& services, WorkingTable& table, Fol
         recordingHere_ = true;
         comparison_->clearView();
     });
-    connect(&services_.recorder, &SoundRecorder::OnRecordingFinalizationDone, this,
+    connect(&services_.recorder, &SoundRecorder::takeFinalised, this,
             [this](int result) { takeFinalised(result); });
 }
 

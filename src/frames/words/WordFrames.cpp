@@ -1,22 +1,22 @@
 #include "frames/words/WordFrames.h"
 
-#include "frames/words/WordFrame01.h"
-#include "frames/words/WordFrame02.h"
+#include "frames/words/WordLearningFrame.h"
+#include "frames/words/WordReviewFrame.h"
 
 namespace yx {
 
 FrameKinds wordFrameKinds() {
     return {
-        {.name = QLatin1String(TWordFrame01::kName),
+        {.name = QLatin1String(WordLearningFrame::kName),
          .create = [](FrameServices& services,
-                      QWidget* parent) { return new TWordFrame01(services, parent); },
+                      QWidget* parent) { return new WordLearningFrame(services, parent); },
          .barGroup = 1,
          .placement = FramePlacement::Fill,
          .lessonMenu = true,
          .cleanUp = kClipFrameCleanUp | kDiscardRecording},
-        {.name = QLatin1String(TWordFrame02::kName),
+        {.name = QLatin1String(WordReviewFrame::kName),
          .create = [](FrameServices& services,
-                      QWidget* parent) { return new TWordFrame02(services, parent); },
+                      QWidget* parent) { return new WordReviewFrame(services, parent); },
          .barGroup = 1,
          .placement = FramePlacement::Fill,
          .lessonMenu = true,

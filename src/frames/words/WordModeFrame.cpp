@@ -49,7 +49,7 @@ int WordModeFrame::shownMode() const {
     return index >= 0 && index < modeBar_->modes() ? index + 1 : -1;
 }
 
-void WordModeFrame::InitializationFrame() {
+void WordModeFrame::setUp() {
     {
         const auto guard = settingUp();
         setUpPages();
@@ -85,7 +85,7 @@ void WordModeFrame::enterStartingMode() {
             break;
         }
         case 2:
-            services_.state.LearnState = 1;
+            services_.state.learnState = 1;
             modeBar_->button(1)->click();
             modeBar_->showAllDone();
             modeBar_->positionLabel()->setText(modeBar_->caption(1));
@@ -101,7 +101,7 @@ void WordModeFrame::enterStartingMode() {
 void WordModeFrame::enterMode(int mode) {
     leaveRound();
     sPageControl1->setCurrentIndex(mode - 1);
-    services_.state.LearnState = mode;
+    services_.state.learnState = mode;
     ConfigIni& config = services_.app.config;
     if (mode == 1)
         config.write(declaration_.progress.unfinishedMode, 1);
@@ -123,11 +123,11 @@ LessonLoad WordModeFrame::loadLesson(LoadOptions options) {
 void WordModeFrame::playClip(const QString& soundCode) {
     if (soundCode.isEmpty())
         return;
-    services_.PlaySound(soundCode, sTrackBar1->value(), sCheckBox2->isChecked());
+    services_.playSound(soundCode, sTrackBar1->value(), sCheckBox2->isChecked());
 }
 
-void WordModeFrame::FrameCleanUp() {
-    LessonFrame::FrameCleanUp();
+void WordModeFrame::cleanUp() {
+    LessonFrame::cleanUp();
     loadTimer_.stop();
     table_.close();
 }

@@ -54,8 +54,8 @@ public:
     ~WordModeFrame() override;
 
     // Starts in the mode the stored progress names.
-    void InitializationFrame() override;
-    void FrameCleanUp() override;
+    void setUp() override;
+    void cleanUp() override;
 
     WorkingTable& ABSQuery_Temp() { return table_; }
     ModeBar& modeBar() { return *modeBar_; }
@@ -85,7 +85,7 @@ protected:
     virtual void readSettings();
     // A mode button was clicked: what the round being left must stop before the page changes.
     virtual void leaveRound() = 0;
-    // The page of `mode` shows and LearnState is `mode`: the settings and page the mode wants.
+    // The page of `mode` shows and learnState is `mode`: the settings and page the mode wants.
     virtual void prepareMode(int mode) = 0;
 
     // Copies the lesson's words into the working table and keeps their count in RecCount. Callers hold the

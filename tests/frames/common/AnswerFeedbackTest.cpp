@@ -127,7 +127,7 @@ TEST_F(AnswerFeedbackTest, ADrillsOwnSwitchServesInsteadOfTheSystemOne) {
     drill.show(false);
     EXPECT_EQ(loadedMs(SoundPlay::EffectPlayer), 450);
     config.write(settings::WSYExercise::PX_SoundPrompt, false);
-    play.CloseSound(SoundPlay::EffectPlayer);
+    play.closeSound(SoundPlay::EffectPlayer);
     drill.playSound(true);
     EXPECT_EQ(loadedMs(SoundPlay::EffectPlayer), 0);
 }

@@ -19,7 +19,7 @@ class EffectSoundFixture : public ::testing::Test {
 protected:
     EffectSoundFixture() : programFolder(folder.path()), play(clock, std::make_unique<SilentOutput>()) {
         QDir(folder.path()).mkpath(QStringLiteral("Temp"));
-        play.InitDJSystem(3);
+        play.openPlayers(3);
     }
 
     // A WAV clip of `ms` milliseconds.

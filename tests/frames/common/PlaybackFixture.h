@@ -23,7 +23,7 @@ public:
         : play(clock, std::make_unique<SilentOutput>()),
           playback(play, ProgramFolder(folder.path()), [this](const QString& code) { return lookup(code); }) {
         QDir(folder.path()).mkpath("Temp");
-        play.InitDJSystem(3);
+        play.openPlayers(3);
         QObject::connect(&play, &SoundPlay::soundDone, [this](int player) {
             ends.push_back({player, clock.elapsedMs()});
         });

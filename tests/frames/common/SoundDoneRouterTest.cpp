@@ -63,8 +63,8 @@ TEST_P(Routes, OnlyPlayerTwoWhileAutoPlayingInStatesOneEightNine) {
     const RouteCase c = GetParam();
     for (int other : {kLearnNone, kLearnWordFollow, kLearnWordSpelling})
         state.takeReceiver(other, &word);  // even a receiver held for another state is left alone
-    state.LearnState = c.learnState;
-    state.AutoPlaying = c.autoPlaying;
+    state.learnState = c.learnState;
+    state.autoPlaying = c.autoPlaying;
     router.soundDone(c.player);
     const int acted = 9 - word.times - mini.times - text.times;
     EXPECT_EQ(acted, c.acts ? 1 : 0);
@@ -83,9 +83,9 @@ TEST_F(SoundDoneRouterTest, EachStateDrivesItsOwnWindowWithItsOwnPause) {
     config.writeInteger("WordCJ", "JGTime", 2);
     config.writeInteger("WordMini", "JGTime", 4);
     config.writeInteger("Text", "JGTime", 6);
-    state.AutoPlaying = true;
+    state.autoPlaying = true;
     for (FakeReceiver* r : {&word, &mini, &text}) {
-        state.LearnState = r == &word ? kLearnWordBrowse : r == &mini ? kLearnMiniWindow : kLearnTextReading;
+        state.learnState = r == &word ? kLearnWordBrowse : r == &mini ? kLearnMiniWindow : kLearnTextReading;
         router.soundDone(2);
         EXPECT_EQ(r->times, 2);
     }
@@ -95,8 +95,8 @@ TEST_F(SoundDoneRouterTest, EachStateDrivesItsOwnWindowWithItsOwnPause) {
 }
 
 TEST_F(SoundDoneRouterTest, PauseIsReadAtEveryEventWithDefaultOneSecond) {
-    state.AutoPlaying = true;
-    state.LearnState = kLearnTextReading;
+    state.autoPlaying = true;
+    state.learnState = kLearnTextReading;
     router.soundDone(2);
     EXPECT_EQ(text.timer.interval(), 1000);
     config.writeInteger("Text", "JGTime", 3);
@@ -110,8 +110,8 @@ TEST_F(SoundDoneRouterTest, PauseIsReadAtEveryEventWithDefaultOneSecond) {
 
 TEST_F(SoundDoneRouterTest, NegativePauseStillStartsTheTimer) {
     config.writeInteger("WordCJ", "JGTime", -5);
-    state.AutoPlaying = true;
-    state.LearnState = kLearnWordBrowse;
+    state.autoPlaying = true;
+    state.learnState = kLearnWordBrowse;
     router.soundDone(2);
     clock.advance(0);
     EXPECT_EQ(word.timerFired, 1);
@@ -121,26 +121,26 @@ TEST_F(SoundDoneRouterTest, NoReceiverDoesNothing) {
     state.dropReceiver(kLearnWordBrowse, &mini);  // only the window that holds the state gives it up
     EXPECT_EQ(state.receiverFor(kLearnWordBrowse), &word);
     state.dropReceiver(kLearnWordBrowse, &word);
-    state.AutoPlaying = true;
-    state.LearnState = kLearnWordBrowse;
+    state.autoPlaying = true;
+    state.learnState = kLearnWordBrowse;
     router.soundDone(2);
     EXPECT_EQ(word.times, 3);
 }
 
 TEST_F(SoundDoneRouterTest, AnotherWindowTakingThePlayerPausesOnlyTheWindowPlayingNow) {
-    state.LearnState = kLearnWordBrowse;
+    state.learnState = kLearnWordBrowse;
     state.pauseAutoPlayback();  // nothing plays: nothing to pause
     EXPECT_EQ(word.pauses, 0);
-    state.AutoPlaying = true;
+    state.autoPlaying = true;
     state.pauseAutoPlayback();
     EXPECT_EQ(word.pauses, 1);
     EXPECT_EQ(mini.pauses + text.pauses, 0);
-    EXPECT_FALSE(state.AutoPlaying);
-    state.LearnState = kLearnWordFollow;  // no window plays automatically in this state
-    state.AutoPlaying = true;
+    EXPECT_FALSE(state.autoPlaying);
+    state.learnState = kLearnWordFollow;  // no window plays automatically in this state
+    state.autoPlaying = true;
     state.pauseAutoPlayback();
     EXPECT_EQ(word.pauses, 1);
-    EXPECT_FALSE(state.AutoPlaying);
+    EXPECT_FALSE(state.autoPlaying);
 }
 
 // The whole cycle: a muted clip in automatic playback; the next step comes after its length plus the pause.
@@ -149,9 +149,9 @@ TEST_F(SoundDoneRouterTest, MutedClipThenPauseDrivesTheNextStep) {
     const qint64 length =
         static_cast<qint64>(std::ceil(decodeMemory(clips["QELTD010101"], "c").durationMs()));
     config.writeInteger("WordCJ", "JGTime", 2);
-    state.AutoPlaying = true;
-    state.LearnState = kLearnWordBrowse;
-    playback.PlaySound("QELTD010101", 0, true);
+    state.autoPlaying = true;
+    state.learnState = kLearnWordBrowse;
+    playback.playSound("QELTD010101", 0, true);
     clock.advance(length + 2000 - 1);
     EXPECT_EQ(word.times, 2);
     EXPECT_EQ(word.timerFired, 0);
@@ -161,24 +161,24 @@ TEST_F(SoundDoneRouterTest, MutedClipThenPauseDrivesTheNextStep) {
 
 TEST_F(SoundDoneRouterTest, StoppingAClipNeverMovesPlaybackOn) {
     clips["QELTD010101"] = mp3Clip(1000);
-    state.AutoPlaying = true;
-    state.LearnState = kLearnWordBrowse;
-    playback.PlaySound("QELTD010101", 0, false);
+    state.autoPlaying = true;
+    state.learnState = kLearnWordBrowse;
+    playback.playSound("QELTD010101", 0, false);
     clock.advance(300);
-    play.StopSound(2);
+    play.stopSound(2);
     clock.advance(5000);
     EXPECT_EQ(word.times, 3);
     EXPECT_EQ(word.timerFired, 0);
 }
 
 TEST_F(SoundDoneRouterTest, KanaAndEffectPlayersNeverReachAutomaticPlayback) {
-    state.AutoPlaying = true;
-    state.LearnState = kLearnWordBrowse;
+    state.autoPlaying = true;
+    state.learnState = kLearnWordBrowse;
     const QByteArray clip = mp3Clip(200);
-    play.LoadSoundFromMemory(1, clip.constData(), clip.size());
-    play.LoadSoundFromMemory(3, clip.constData(), clip.size());
-    play.PlaySound(1);
-    play.PlaySound(3);
+    play.loadSoundFromMemory(1, clip.constData(), clip.size());
+    play.loadSoundFromMemory(3, clip.constData(), clip.size());
+    play.playSound(1);
+    play.playSound(3);
     clock.advance(2000);
     EXPECT_EQ(word.times, 3);
     EXPECT_FALSE(word.timer.isActive());

@@ -84,7 +84,7 @@ TEST_F(TempClipLoaderTest, AnEmptyClipLoadsNothingAndEmptiesThePlayer) {
     EXPECT_FALSE(loader.load(SoundPlay::ClipPlayer, QByteArray()));
     EXPECT_EQ(loadedMs(SoundPlay::ClipPlayer), 0);
     EXPECT_FALSE(QFile::exists(loader.filePath()));  // no clip of the kana before is left behind
-    play.PlaySound(SoundPlay::ClipPlayer);
+    play.playSound(SoundPlay::ClipPlayer);
     EXPECT_FALSE(play.isPlaying(SoundPlay::ClipPlayer));
 }
 

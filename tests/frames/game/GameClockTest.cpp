@@ -2,14 +2,14 @@
 
 #include <QApplication>
 
-#include "GameFrameFixture.h"
+#include "WordMatchingFixture.h"
 
 namespace yx::test {
 namespace {
 
 namespace Game01 = settings::Game01;
 
-using GameClockTest = GameFrameTest;
+using GameClockTest = WordMatchingTest;
 
 TEST_F(GameClockTest, ClockStartsAtTheFirstPick) {
     config.write(Game01::GameTime, 10);
@@ -67,7 +67,7 @@ TEST_F(GameClockTest, DealCompletedWithOneSecondLeftGetsNoTimeUp) {
     for (int n = 2; n <= 7; ++n)
         joinWord(n);
     EXPECT_FALSE(frame->clockTimer().isActive());
-    clock.advance(TGameFrame1::kDealPauseMs + 2);
+    clock.advance(WordMatchingFrame::kDealPauseMs + 2);
     EXPECT_EQ(boxes(), 0);
     // The next deal has the full time, and its clock waits for its own first pick.
     EXPECT_EQ(frame->pairsJoined(), 0);
@@ -89,7 +89,7 @@ TEST_F(GameClockTest, LastDealCompletedWithOneSecondLeftWinsWithoutTimeUp) {
     EXPECT_EQ(frame->secondsLeft(), 0);
     frame->pickCell(meaningCellOf(1));
     joinAll();
-    clock.advance(TGameFrame1::kWinPauseMs + 5000);
+    clock.advance(WordMatchingFrame::kWinPauseMs + 5000);
     ASSERT_EQ(boxes(), 1);
     EXPECT_EQ(prompts.boxes[0].icon, Prompts::Icon::Information);
 }
@@ -127,7 +127,7 @@ TEST_F(GameClockTest, GameTimeBelowOneCountsAsSixty) {
         EXPECT_EQ(frame->gameTime(), 60) << stored;
         EXPECT_EQ(gauge()->maximum(), 60) << stored;
         EXPECT_EQ(frame->secondsLeft(), 60) << stored;
-        frame->FrameCleanUp();
+        frame->cleanUp();
     }
     frame = nullptr;
 }
@@ -211,7 +211,7 @@ TEST_F(GameClockTest, ResizeRedrawsTheLinesWithoutCompletingAgain) {
     frame->setGeometry(0, 0, 900, 700);
     QApplication::sendPostedEvents();
     EXPECT_EQ(playing(SoundPlay::ClipPlayer), QString());
-    clock.advance(TGameFrame1::kDealPauseMs - 1000 + 1);
+    clock.advance(WordMatchingFrame::kDealPauseMs - 1000 + 1);
     EXPECT_EQ(frame->pairsJoined(), 0);
     EXPECT_EQ(cell(1)->text(), sixteenWords()[7].display());
 }

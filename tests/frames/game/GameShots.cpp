@@ -6,12 +6,12 @@
 
 #include "content/ContentStore.h"
 
-#include "GameFrameFixture.h"
+#include "WordMatchingFixture.h"
 
 namespace yx::test {
 namespace {
 
-class GameShotTest : public GameFrameTest {
+class GameShotTest : public WordMatchingTest {
 protected:
     void save(QWidget& w, const char* name) {
         const QString dir = QStringLiteral(YX_SHOTS_DIR);
@@ -49,23 +49,23 @@ TEST_F(GameShotTest, DemoCourseHalfJoined) {
                                .memory = demoStore.memory(),
                                .sound = sound,
                                .recorder = recorder,
-                               .PlaySound = services.PlaySound};
+                               .playSound = services.playSound};
     const QString unit = demoStore.unitTitles().at(0);
     config.write(settings::Game01::kLesson.unitName, unit);
     config.write(settings::Game01::kLesson.lesson, demoStore.lessonNames(unit).at(0));
     host = std::make_unique<QWidget>();
     host->resize(808, 626);
-    frame = new TGameFrame1(demoServices, host.get());
+    frame = new WordMatchingFrame(demoServices, host.get());
     frame->setGeometry(0, 0, 808, 626);
     host->show();
-    frame->InitializationFrame();
+    frame->setUp();
     clock.advance(2);
     for (int n : {2, 5})
         joinWord(n);
     frame->pickCell(meaningCellOf(3));
     clock.advance(7000);
     save(*host, "game-demo-half-joined.png");
-    frame->FrameCleanUp();
+    frame->cleanUp();
     frame = nullptr;
     host.reset();
 }

@@ -74,7 +74,7 @@ protected:
         frame = std::make_unique<Frame>(services);
         frame->resize(808, 626);
         frame->show();
-        frame->InitializationFrame();
+        frame->setUp();
         tree = frame->DocDirectoryTreeView1;
         viewer = frame->DBRichView1;
     }
@@ -107,7 +107,7 @@ protected:
 
 TEST_F(DocumentFrameTest, GrammarTreeStartsCollapsedWithTheFirstEntryOpenOneLevel) {
     fill("VeloraCJ_TV", "VeloraCJ_Data");
-    make<TGrammarFrame>();
+    make<GrammarDocumentFrame>();
     EXPECT_EQ(frame->objectName(), "GrammarFrame");
     EXPECT_TRUE(tree->isExpanded(entry("第一单元")));
     EXPECT_FALSE(tree->isExpanded(entry("第1课")));
@@ -118,7 +118,7 @@ TEST_F(DocumentFrameTest, GrammarTreeStartsCollapsedWithTheFirstEntryOpenOneLeve
 
 TEST_F(DocumentFrameTest, IntroductionStartsFullyExpanded) {
     fill("Introduction_TV", "Introduction_Data");
-    make<TVoiceFrame1>();
+    make<PronunciationDocumentFrame>();
     EXPECT_EQ(frame->objectName(), "VoiceFrame1");
     for (const char* chapter : {"第一单元", "第1课", "第2课", "第二单元", "第3课", "敬语"})
         EXPECT_TRUE(tree->isExpanded(entry(chapter))) << chapter;
@@ -128,7 +128,7 @@ TEST_F(DocumentFrameTest, IntroductionStartsFullyExpanded) {
 
 TEST_F(DocumentFrameTest, ADocumentEntryShowsItsDocumentFromTheTop) {
     fill("VeloraCJ_TV", "VeloraCJ_Data");
-    make<TGrammarFrame>();
+    make<GrammarDocumentFrame>();
     tree->expandAll();
     clickEntry("名词句");
     EXPECT_TRUE(shown().startsWith("RTF one"));
@@ -143,7 +143,7 @@ TEST_F(DocumentFrameTest, ADocumentEntryShowsItsDocumentFromTheTop) {
 
 TEST_F(DocumentFrameTest, ChapterEntriesKeepTheDocumentAndScrollItToTheTop) {
     fill("VeloraCJ_TV", "VeloraCJ_Data");
-    make<TGrammarFrame>();
+    make<GrammarDocumentFrame>();
     tree->expandAll();
     clickEntry("名词句");
     for (const char* chapter : {"第1课", "第一单元"}) {  // "第1课" has a document of its title: not opened
@@ -157,7 +157,7 @@ TEST_F(DocumentFrameTest, ChapterEntriesKeepTheDocumentAndScrollItToTheTop) {
 
 TEST_F(DocumentFrameTest, ATitleWithoutDocumentLeavesTheViewerEmptyWithoutABox) {
     fill("VeloraCJ_TV", "VeloraCJ_Data");
-    make<TGrammarFrame>();
+    make<GrammarDocumentFrame>();
     tree->expandAll();
     clickEntry("名词句");
     clickEntry("无文档的标题");
@@ -167,7 +167,7 @@ TEST_F(DocumentFrameTest, ATitleWithoutDocumentLeavesTheViewerEmptyWithoutABox) 
 
 TEST_F(DocumentFrameTest, EnterOpensTheEntryButArrowKeysOnlyMove) {
     fill("VeloraCJ_TV", "VeloraCJ_Data");
-    make<TGrammarFrame>();
+    make<GrammarDocumentFrame>();
     tree->expandAll();
     tree->setFocus();
     tree->setCurrentIndex(entry("第1课"));
@@ -184,7 +184,7 @@ TEST_F(DocumentFrameTest, EnterOpensTheEntryButArrowKeysOnlyMove) {
 
 TEST_F(DocumentFrameTest, CollapseKeepsADeepSelectionVisible) {
     fill("VeloraCJ_TV", "VeloraCJ_Data");
-    make<TGrammarFrame>();
+    make<GrammarDocumentFrame>();
     tree->expandAll();
     tree->setCurrentIndex(entry("敬语"));  // level 2, with a child
     frame->findChild<QToolButton*>("sSpeedButton1")->click();
@@ -200,7 +200,7 @@ TEST_F(DocumentFrameTest, CollapseKeepsADeepSelectionVisible) {
 
 TEST_F(DocumentFrameTest, HideGivesTheViewerTheWidthAndTheHotSpotBringsTheContentsBack) {
     fill("VeloraCJ_TV", "VeloraCJ_Data");
-    make<TGrammarFrame>();
+    make<GrammarDocumentFrame>();
     const int narrow = viewer->width();
     frame->findChild<QToolButton*>("sSpeedButton2")->click();
     QApplication::processEvents();
@@ -218,7 +218,7 @@ TEST_F(DocumentFrameTest, HideGivesTheViewerTheWidthAndTheHotSpotBringsTheConten
 
 TEST_F(DocumentFrameTest, HtmlLinksDoNotReplaceTheDocumentButAnchorsAreFollowed) {
     fill("VeloraCJ_TV", "VeloraCJ_Data");
-    make<TGrammarFrame>();
+    make<GrammarDocumentFrame>();
     tree->expandAll();
     clickEntry("疑问句");
     const QString html = shown();
@@ -234,7 +234,7 @@ TEST_F(DocumentFrameTest, HtmlLinksDoNotReplaceTheDocumentButAnchorsAreFollowed)
 
 TEST_F(DocumentFrameTest, PicturesAndSkinColours) {
     fill("VeloraCJ_TV", "VeloraCJ_Data");
-    make<TGrammarFrame>();
+    make<GrammarDocumentFrame>();
     const auto picture = [&](const char* text, QIcon::Mode mode) {
         return entry(text).data(Qt::DecorationRole).value<QIcon>().pixmap(16, mode).toImage();
     };
@@ -246,13 +246,13 @@ TEST_F(DocumentFrameTest, PicturesAndSkinColours) {
     EXPECT_NE(picture("第二单元", QIcon::Normal), picture("名词句", QIcon::Normal));
     EXPECT_EQ(frame->foldingBar()->gradientStart(), skin.borderColor());
     skin.apply(2);
-    frame->SkinChanged();
+    frame->skinChanged();
     EXPECT_EQ(frame->foldingBar()->gradientStart(), skin.borderColor());
 }
 
 TEST_F(DocumentFrameTest, AnEmptyTreeStartsWithNothing) {
     content.database("Grammar");
-    make<TGrammarFrame>();
+    make<GrammarDocumentFrame>();
     EXPECT_EQ(tree->model()->rowCount(), 0);
     frame->findChild<QToolButton*>("sSpeedButton1")->click();
     EXPECT_TRUE(shown().isEmpty());

@@ -7,7 +7,7 @@
 
 #include "../words/WordFrameFixture.h"
 #include "frames/texts/FitLineLabel.h"
-#include "frames/texts/FullScreenForm.h"
+#include "frames/texts/FullScreenWindow.h"
 
 namespace yx::test {
 namespace {
@@ -18,7 +18,7 @@ protected:
         menu.addAction(QStringLiteral("自动播放"))->setObjectName(QStringLiteral("FullScreen_Menu_AutoPlay"));
         menu.addAction(QStringLiteral("停止播放"))->setObjectName(QStringLiteral("FullScreen_Menu_Stop"));
         menu.addAction(QStringLiteral("返回(ESC)"))->setObjectName(QStringLiteral("FullScreen_Menu_ESC"));
-        form = std::make_unique<TFullScreenForm>(services, &menu);
+        form = std::make_unique<FullScreenWindow>(services, &menu);
     }
     ~FullScreenWordFrameTest() override { form->hide(); }
 
@@ -26,7 +26,7 @@ protected:
     int row() { return frame->ABSQuery_Temp().recNo(); }
 
     QMenu menu;
-    std::unique_ptr<TFullScreenForm> form;
+    std::unique_ptr<FullScreenWindow> form;
 };
 
 TEST_F(FullScreenWordFrameTest, KeysMoveThePausedFrameToTheNextAndPreviousWord) {
@@ -38,7 +38,7 @@ TEST_F(FullScreenWordFrameTest, KeysMoveThePausedFrameToTheNextAndPreviousWord) 
 
     click("sBitBtn1");  // play …
     click("sBitBtn2");  // … and pause: the page's own previous and next are disabled now
-    ASSERT_FALSE(state.AutoPlaying);
+    ASSERT_FALSE(state.autoPlaying);
     ASSERT_FALSE(button("sBitBtn5")->isEnabled());
     plays.clear();
 
@@ -71,16 +71,16 @@ TEST_F(FullScreenWordFrameTest, RunningPlaybackStopsBeforeTheMoveAndTheMenuStart
     open();
     form->showDisplay();
     menu.findChild<QAction*>(QStringLiteral("FullScreen_Menu_AutoPlay"))->trigger();
-    EXPECT_TRUE(state.AutoPlaying);
+    EXPECT_TRUE(state.autoPlaying);
     EXPECT_FALSE(menu.findChild<QAction*>(QStringLiteral("FullScreen_Menu_AutoPlay"))->isEnabled());
     key(Qt::Key_Right);
-    EXPECT_FALSE(state.AutoPlaying);
+    EXPECT_FALSE(state.autoPlaying);
     EXPECT_EQ(row(), 2);
     key(Qt::Key_Space);  // one play of the current word
     EXPECT_EQ(codesPlayed().back(), QStringLiteral("QELTD010102"));
     menu.findChild<QAction*>(QStringLiteral("FullScreen_Menu_AutoPlay"))->trigger();
     menu.findChild<QAction*>(QStringLiteral("FullScreen_Menu_Stop"))->trigger();
-    EXPECT_FALSE(state.AutoPlaying);
+    EXPECT_FALSE(state.autoPlaying);
     EXPECT_TRUE(menu.findChild<QAction*>(QStringLiteral("FullScreen_Menu_AutoPlay"))->isEnabled());
 }
 
@@ -88,7 +88,7 @@ TEST_F(FullScreenWordFrameTest, OutsideBrowseModeTheKeysLeaveTheFrameAlone) {
     open();
     form->showDisplay();
     click("sSpeedButton2");  // follow-reading: the browse page is not shown
-    clock.advance(TWordFrame01::kLoadDelayMs);
+    clock.advance(WordLearningFrame::kLoadDelayMs);
     plays.clear();
     key(Qt::Key_Right);
     key(Qt::Key_Space);

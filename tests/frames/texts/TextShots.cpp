@@ -4,14 +4,14 @@
 #include <QDir>
 #include <QTest>
 
-#include "TextFrameFixture.h"
+#include "TextReadingFixture.h"
 #include "frames/texts/FitLineLabel.h"
-#include "frames/words/WordFrame01.h"
+#include "frames/words/WordLearningFrame.h"
 
 namespace yx::test {
 namespace {
 
-class TextShotTest : public TextFrameTest {
+class TextShotTest : public TextReadingTest {
 protected:
     QString shots() const {
         const QString dir = QStringLiteral(YX_SHOTS_DIR);
@@ -32,8 +32,8 @@ protected:
 
 TEST_F(TextShotTest, TextFrame) {
     skin.install(uiApplication());
-    TTextFrame01& f = open();
-    f.sComboBox1->setCurrentIndex(TTextFrame01::kAllContent);
+    TextReadingFrame& f = open();
+    f.sComboBox1->setCurrentIndex(TextReadingFrame::kAllContent);
     clock.advance(0);
     click("sBitBtn5");
     save(*host, "text-frame.png");
@@ -64,16 +64,16 @@ TEST_F(TextShotTest, FullScreenOverTheWordFrame) {
     config.write(settings::WordCJ::kLesson.lesson, kLessonA);
     auto window = std::make_unique<QWidget>();
     window->resize(814, 600);
-    auto* word = new TWordFrame01(services, window.get());
+    auto* word = new WordLearningFrame(services, window.get());
     word->setGeometry(0, 0, 814, 600);
     window->show();
-    word->InitializationFrame();
-    clock.advance(TWordFrame01::kLoadDelayMs);
+    word->setUp();
+    clock.advance(WordLearningFrame::kLoadDelayMs);
     openFullScreen();
     showFullScreen();
     EXPECT_EQ(fullScreen->LL_JLabel->text(), QStringLiteral("1/2"));
     save(*fullScreen, "full-screen-word.png");
-    word->FrameCleanUp();
+    word->cleanUp();
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST_F(KanaDictationTest, PeekShowsTheAnswerFor2000MsWithoutCounting) {
     EXPECT_EQ(text("PX_JiaMing_Label"), QStringLiteral("あ"));
     clock.advance(1999);
     EXPECT_EQ(text("PX_JiaMing_Label"), QStringLiteral("あ"));
-    sound.StopSound(SoundPlay::ClipPlayer);
+    sound.stopSound(SoundPlay::ClipPlayer);
     clock.advance(1);
     EXPECT_EQ(text("PX_JiaMing_Label"), QStringLiteral("※"));
     EXPECT_TRUE(sound.isPlaying(SoundPlay::ClipPlayer));

@@ -15,11 +15,11 @@
 #include <memory>
 
 #include "AppEnvironment.h"
-#include "VoiceFrameFixture.h"
+#include "KanaChartFixture.h"
 #include "content/Schema.h"
 #include "frames/voice/KanaChoicePage.h"
 #include "frames/voice/KanaDictationPage.h"
-#include "frames/voice/VoiceFrame3.h"
+#include "frames/voice/KanaDrillFrame.h"
 
 namespace yx::test {
 
@@ -40,7 +40,7 @@ class KanaDrillTest : public ::testing::Test, public AppEnvironment {
 protected:
     ~KanaDrillTest() override {
         if (frame)
-            frame->FrameCleanUp();
+            frame->cleanUp();
     }
 
     void addKana(const KanaRow& kana, const char* type, const QByteArray& sound) {
@@ -62,9 +62,9 @@ protected:
     }
 
     // Makes and sets up the frame, then lets the first pass begin.
-    TVoiceFrame3& open() {
-        frame = std::make_unique<TVoiceFrame3>(services);
-        frame->InitializationFrame();
+    KanaDrillFrame& open() {
+        frame = std::make_unique<KanaDrillFrame>(services);
+        frame->setUp();
         clock.advance(0);
         clock.advance(0);
         return *frame;
@@ -102,7 +102,7 @@ protected:
         QTest::keyClick(answerField(), Qt::Key_Return);
     }
 
-    std::unique_ptr<TVoiceFrame3> frame;
+    std::unique_ptr<KanaDrillFrame> frame;
 
 private:
     int codes_ = 0;

@@ -110,12 +110,12 @@ TEST_F(RepeatShots, DemoLessonWithItsOwnClipSpoken) {
                                .memory = demoStore.memory(),
                                .sound = sound,
                                .recorder = recorder,
-                               .PlaySound = [this](const QString& code, double tempo, bool mute) {
+                               .playSound = [this](const QString& code, double tempo, bool mute) {
                                    plays.push_back({code, tempo, mute, clock.elapsedMs()});
                                }};
-    TVoiceRepeatFrame demoFrame(demoServices);
+    VoiceRepeatFrame demoFrame(demoServices);
     demoFrame.resize(1000, 640);
-    demoFrame.InitializationFrame();
+    demoFrame.setUp();
     clock.advance(0);
     ASSERT_FALSE(plays.empty());
     const QByteArray model = *demoStore.clipSound(plays.front().code);
@@ -142,7 +142,7 @@ TEST_F(RepeatShots, DemoLessonWithItsOwnClipSpoken) {
                 qPrintable(plays.front().code), voice.durationMs(), voice.sampleRate, voice.channels,
                 demoFrame.comparisonView().comparison().score, static_cast<long long>(compareMs));
     EXPECT_TRUE(demoFrame.grab().save(shot("voice-repeat-demo.png")));
-    demoFrame.FrameCleanUp();
+    demoFrame.cleanUp();
 }
 
 }  // namespace

@@ -31,11 +31,11 @@ TEST(WaveformX, CentresByPeakCountWithHalvesToEven) {
 class KanaWaveformsTest : public ::testing::Test {
 protected:
     KanaWaveformsTest() {
-        sound.InitDJSystem(3);
+        sound.openPlayers(3);
         QObject::connect(&sound, &SoundPlay::waveAnalysisStopped, [this](int player, int peaks, float ms) {
             waves.WaveAnalysisStop(player, peaks, ms);
         });
-        QObject::connect(&recorder, &SoundRecorder::OnRecordingFinalizationDone,
+        QObject::connect(&recorder, &SoundRecorder::takeFinalised,
                          [this](int result) { waves.RecordingFinalizationDone(result); });
         input.setPattern({9000, 9000, -9000, -9000});
         model.resize(270, 67);
@@ -45,9 +45,9 @@ protected:
     }
 
     void playModel(int ms) {
-        sound.LoadSoundFromMemory(SoundPlay::KanaPlayer, clip(ms).constData(), clip(ms).size());
+        sound.loadSoundFromMemory(SoundPlay::KanaPlayer, clip(ms).constData(), clip(ms).size());
         waves.aimAtModel();
-        sound.PlaySound(SoundPlay::KanaPlayer);
+        sound.playSound(SoundPlay::KanaPlayer);
         waves.analyseModelClip();
         clock.advance(0);
     }
@@ -55,9 +55,9 @@ protected:
 
     void record(int ms) {
         waves.recordPressed();
-        recorder.StartFromDirectSoundDevice(0, 0, QString());
+        recorder.startRecording(0, 0, QString());
         clock.advance(ms);
-        recorder.RecorderStop();
+        recorder.stopRecording();
         clock.advance(0);  // finalisation, then the analysis of the take
         clock.advance(0);
     }

@@ -40,10 +40,10 @@ TEST(VoiceFrameKindsTest, DeclareEachFrameWithItsBarPlacementMenuAndCleanUp) {
         std::unique_ptr<LearningFrame> frame(kind.create(env.services, nullptr));
         EXPECT_EQ(frame->objectName(), kind.name);
         EXPECT_EQ(dynamic_cast<LessonFrame*>(frame.get()) != nullptr, kind.lessonMenu) << expected[i].name;
-        frame->InitializationFrame();
+        frame->setUp();
         env.clock.advance(0);
         env.clock.advance(0);
-        frame->FrameCleanUp();
+        frame->cleanUp();
         EXPECT_TRUE(env.prompts.boxes.empty()) << expected[i].name;
     }
 }

@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "VoiceFrameFixture.h"
+#include "KanaChartFixture.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {

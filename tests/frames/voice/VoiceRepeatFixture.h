@@ -14,7 +14,7 @@
 #include <cmath>
 
 #include "../common/LessonFrameFixture.h"
-#include "VoiceFrameFixture.h"
+#include "KanaChartFixture.h"
 #include "audio/AudioFile.h"
 #include "content/Schema.h"
 #include "core/Settings.h"
@@ -26,7 +26,7 @@ inline const QString kRepeatLesson = QStringLiteral("测试第1课");
 inline const QString kOneWordLesson = QStringLiteral("测试第2课");
 inline const QString kRepeatUnit = QStringLiteral("第 1 单元  测试");
 
-class VoiceRepeatTest : public LessonFrameTest<TVoiceRepeatFrame> {
+class VoiceRepeatTest : public LessonFrameTest<VoiceRepeatFrame> {
 protected:
     VoiceRepeatTest() {
         content.unit(kRepeatUnit);
@@ -50,7 +50,7 @@ protected:
     }
     ~VoiceRepeatTest() override {
         if (frame) {
-            frame->FrameCleanUp();
+            frame->cleanUp();
             delete frame;
         }
     }
@@ -85,10 +85,10 @@ protected:
     }
 
     // Makes and sets up the frame; the lesson is loaded and its first item played.
-    TVoiceRepeatFrame& open() {
-        frame = new TVoiceRepeatFrame(services);
+    VoiceRepeatFrame& open() {
+        frame = new VoiceRepeatFrame(services);
         frame->resize(900, 640);
-        frame->InitializationFrame();
+        frame->setUp();
         clock.advance(0);
         return *frame;
     }

@@ -151,7 +151,7 @@ TEST_F(VoiceRepeatTest, AnEmptyLessonPlaysNothingAndDisablesTheButtons) {
         click("sSpeedButton11");
         EXPECT_TRUE(plays.empty());
         EXPECT_TRUE(prompts.boxes.empty());
-        frame->FrameCleanUp();
+        frame->cleanUp();
         delete frame;
         frame = nullptr;
     }
@@ -208,7 +208,7 @@ TEST_F(VoiceRepeatTest, TheLessonMenuChoiceLoadsThatLesson) {
 }
 
 TEST_F(VoiceRepeatTest, TheLessonHintPointsAtTheLabelInTheFirstStartsAndTheLabelAsksForTheMenu) {
-    state.HintShowCount = 1;
+    state.hintShowCount = 1;
     open();
     frame->show();
     BalloonHint& balloon = frame->hint().balloon();
@@ -246,7 +246,7 @@ TEST_P(RecordingLeftTest, StopsAndDropsTheTake) {
             clock.advance(0);
             break;
         case LeaveBy::CleanUp:
-            frame->FrameCleanUp();
+            frame->cleanUp();
             break;
     }
     EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
@@ -301,7 +301,7 @@ TEST_F(VoiceRepeatTest, TheRecordingPanelFollowsDeviceChannelAndVolume) {
     open();
     auto* slider = find<QSlider>("SliderVolume1");
     slider->setValue(30);
-    EXPECT_EQ(recorder.GetInputDeviceChannelVolume(0, 0), 70);
+    EXPECT_EQ(recorder.inputVolume(0, 0), 70);
     EXPECT_EQ(find<QComboBox>("ComboInputChannels")->count(), 1);
     EXPECT_NE(frame->findChild<QWidget*>(QStringLiteral("sPanel_SpectrumDisp")), nullptr);
 }

@@ -21,7 +21,7 @@
 #include "frames/common/AnswerEdit.h"
 #include "frames/common/FrameServices.h"
 #include "frames/words/WordByWordPage.h"
-#include "frames/words/WordFrame01.h"
+#include "frames/words/WordLearningFrame.h"
 #include "frames/words/WordSpellingPage.h"
 
 namespace yx::test {
@@ -60,10 +60,10 @@ TEST(DemoLessonShots, FollowReadingWordByWordAndSpelling) {
     skin.install(uiApplication());
     AppContext app{ProgramFolder(program), clock, config, prompts, skin};
     SharedState state;
-    state.HintShowCount = 3;
+    state.hintShowCount = 3;
     ContentStore store{ProgramFolder(program)};
     SoundPlay sound{clock, std::make_unique<SilentOutput>()};
-    sound.InitDJSystem(SoundPlay::kMaxPlayers);
+    sound.openPlayers(SoundPlay::kMaxPlayers);
     FakeAudioInput input{clock, {{QStringLiteral("Built-in Microphone"), {QStringLiteral("默认")}}}};
     input.setPattern(voicePattern());
     SoundRecorder recorder{clock, input};
@@ -73,18 +73,18 @@ TEST(DemoLessonShots, FollowReadingWordByWordAndSpelling) {
                            .memory = store.memory(),
                            .sound = sound,
                            .recorder = recorder,
-                           .PlaySound = [](const QString&, double, bool) {}};
+                           .playSound = [](const QString&, double, bool) {}};
     config.write(keys::FinishProgress, 1);
     config.write(keys::UnfinishedWZ, 2);
     config.write(keys::Learn_1, 1);
 
     QWidget host;
     host.resize(814, 600);
-    auto* frame = new TWordFrame01(services, &host);
+    auto* frame = new WordLearningFrame(services, &host);
     frame->setGeometry(0, 0, 814, 600);
     host.show();
-    frame->InitializationFrame();
-    clock.advance(TWordFrame01::kLoadDelayMs);
+    frame->setUp();
+    clock.advance(WordLearningFrame::kLoadDelayMs);
     const auto click = [frame](const char* name) {
         frame->findChild<QAbstractButton*>(QLatin1String(name))->click();
     };
@@ -99,14 +99,14 @@ TEST(DemoLessonShots, FollowReadingWordByWordAndSpelling) {
 
     // Word-by-word: six seconds into the countdown, then "记 得".
     frame->modeBar().button(3)->click();
-    clock.advance(TWordFrame01::kLoadDelayMs + 6000);
+    clock.advance(WordLearningFrame::kLoadDelayMs + 6000);
     save(*frame, "word-by-word-countdown");
     click("sSpeedButton6");
     save(*frame, "word-by-word-confirm");
 
     // Spelling: a wrong answer marked, then the listening view on the next word.
     frame->modeBar().button(4)->click();
-    clock.advance(TWordFrame01::kLoadDelayMs);
+    clock.advance(WordLearningFrame::kLoadDelayMs);
     AnswerEdit* edit = frame->spellingPage().sEdit1;
     edit->setText(QStringLiteral("わたくし"));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -117,7 +117,7 @@ TEST(DemoLessonShots, FollowReadingWordByWordAndSpelling) {
     edit->setText(QStringLiteral("あな"));
     save(*frame, "word-spelling-listening");
 
-    frame->FrameCleanUp();
+    frame->cleanUp();
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
     ReviewChoicePage& page() { return frame->choicePage(); }
     // Opens listen-and-choose on `lesson` and lets the first question be built.
     void openChoice(const QString& lesson = kReview5) {
-        openIn(TWordFrame02::kListenChoose, lesson);
+        openIn(WordReviewFrame::kListenChoose, lesson);
         clock.advance(1);
     }
     std::vector<std::optional<AnswerMark>> marks() {
@@ -79,7 +79,7 @@ TEST_F(ChoiceTest, EveryQuestionOffersFourDistinctWordsWithTheRightOneAtTheDrawn
             choose(page().ZQRec);
             clock.advance(question < 4 ? Page::kRightPauseMs + 1 : 0);
         }
-        clock.advance(Page::kRoundEndMs + TWordFrame02::kLoadDelayMs + 1);
+        clock.advance(Page::kRoundEndMs + WordReviewFrame::kLoadDelayMs + 1);
         clock.advance(37);  // another time, other draws
     }
     EXPECT_EQ(asked.size(), 5u);
@@ -154,7 +154,7 @@ TEST_F(ChoiceTest, TheRoundEndsWithAMessageByChoiceKindAndANewRound) {
         openChoice(kReview4);
         if (wordKind) {
             page().sRadioButton2->click();
-            clock.advance(TWordFrame02::kLoadDelayMs + 1);
+            clock.advance(WordReviewFrame::kLoadDelayMs + 1);
             EXPECT_EQ(text("sPanel_DispTS"), QStringLiteral("词意:"));
             EXPECT_EQ(text("sLabel_TS"), QString::fromUtf8(word(page().WZ).choiceMeaning));
             EXPECT_EQ(page().sLabel_TS->font().family(), Skin::chineseFont(24).family());
@@ -178,14 +178,14 @@ TEST_F(ChoiceTest, TheRoundEndsWithAMessageByChoiceKindAndANewRound) {
                   QStringLiteral("「") + kReview4 + QStringLiteral("」") +
                       QString::fromUtf8(wordKind ? Page::kWordRoundEnd : Page::kMeaningRoundEnd));
         EXPECT_EQ(prompts.boxes[0].buttons, Prompts::Buttons::Ok);
-        clock.advance(TWordFrame02::kLoadDelayMs + 1);
+        clock.advance(WordReviewFrame::kLoadDelayMs + 1);
         EXPECT_TRUE(page().JS_kz);
         EXPECT_EQ(page().queue().left(), 4);
         EXPECT_EQ(text("sLabel_JS_ZQ"), QStringLiteral("0"));
         EXPECT_EQ(text("sLabel_JS_CW"), QStringLiteral("0"));
         EXPECT_EQ(text("TXuan_JSLabel"), QStringLiteral("完成:0"));
         EXPECT_EQ(page().choiceKind(), wordKind ? Page::ChoiceKind::Word : Page::ChoiceKind::Meaning);
-        frame->FrameCleanUp();
+        frame->cleanUp();
         delete frame;
         frame = nullptr;
     }
@@ -242,7 +242,7 @@ TEST_F(ChoiceTest, ChangingTheChoiceKindDuringAPauseStartsAFreshRound) {
     EXPECT_FALSE(page().timers().anyActive());
     EXPECT_EQ(text("sLabel_JS_CW"), QStringLiteral("0"));
     EXPECT_EQ(text("TXuan_JSLabel"), QStringLiteral("完成:"));
-    clock.advance(TWordFrame02::kLoadDelayMs + 1);
+    clock.advance(WordReviewFrame::kLoadDelayMs + 1);
     EXPECT_TRUE(page().JS_kz);
     EXPECT_EQ(page().queue().left(), 5);
     EXPECT_EQ(page().WZ, 1);
@@ -251,7 +251,7 @@ TEST_F(ChoiceTest, ChangingTheChoiceKindDuringAPauseStartsAFreshRound) {
     EXPECT_TRUE(page().JS_kz);  // no stray pause of the old round moves on
     EXPECT_EQ(page().WZ, 1);
     // Every mode entry asks for meanings again.
-    enterMode(TWordFrame02::kListenChoose);
+    enterMode(WordReviewFrame::kListenChoose);
     EXPECT_TRUE(page().sRadioButton1->isChecked());
     EXPECT_EQ(text("sPanel_DispTS"), QStringLiteral("单词:"));
 }

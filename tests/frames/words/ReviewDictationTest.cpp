@@ -30,8 +30,8 @@ protected:
 };
 
 TEST_F(DictationTest, TheFirstWordPlaysAndTheBoxTakesTheFocus) {
-    TWordFrame02& f = openIn(TWordFrame02::kDictation);
-    EXPECT_EQ(state.LearnState, TWordFrame02::kDictation);
+    WordReviewFrame& f = openIn(WordReviewFrame::kDictation);
+    EXPECT_EQ(state.learnState, WordReviewFrame::kDictation);
     EXPECT_EQ(f.sPageControl1->currentIndex(), 2);
     EXPECT_EQ(lastPlayed(), QStringLiteral("QELTD010101"));
     EXPECT_EQ(text("TXie_JSLabel"), QStringLiteral("完成:0"));
@@ -55,7 +55,7 @@ class DictationViewTest : public DictationTest, public ::testing::WithParamInter
 TEST_P(DictationViewTest, TheStoredViewIsTickedAndTheJapaneseLineIsAlwaysCovered) {
     const ViewCase& c = GetParam();
     config.write(settings::WordFX::TXie_Learn_Mode, c.stored);
-    openIn(TWordFrame02::kDictation);
+    openIn(WordReviewFrame::kDictation);
     for (int view = 1; view <= Page::kViews; ++view)
         EXPECT_EQ(page().viewButtons[static_cast<size_t>(view - 1)]->isChecked(), view == c.ticked) << view;
     EXPECT_EQ(linesShown(), c.shown);
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Views, DictationViewTest,
                                            ViewCase{7, 0, {false, true, true}}));
 
 TEST_F(DictationTest, AViewButtonIsStoredAndAppliesAtOnce) {
-    openIn(TWordFrame02::kDictation);
+    openIn(WordReviewFrame::kDictation);
     page().viewButtons[2]->click();
     EXPECT_EQ(config.read(settings::WordFX::TXie_Learn_Mode), 3);
     EXPECT_EQ(linesShown(), (std::vector<bool>{false, false, false}));
@@ -90,7 +90,7 @@ struct AnswerCase {
 class DictationAnswerTest : public DictationTest, public ::testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(DictationAnswerTest, TheAnswerIsJudgedAtOnceAndTheWordStaysForItsPause) {
-    openIn(TWordFrame02::kDictation);
+    openIn(WordReviewFrame::kDictation);
     const AnswerCase& c = GetParam();
     answer(QString::fromUtf8(c.typed));
     EXPECT_EQ(mark(), c.right ? AnswerMark::Right : AnswerMark::Wrong);
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, DictationAnswerTest,
                                            AnswerCase{"gakkou", false}));
 
 TEST_F(DictationTest, AFurtherAnswerDuringThePauseIsNotJudged) {
-    openIn(TWordFrame02::kDictation);
+    openIn(WordReviewFrame::kDictation);
     answer(QStringLiteral("がっこう"));
     clock.advance(1000);
     answer(QStringLiteral("wrong"));
@@ -129,7 +129,7 @@ TEST_F(DictationTest, AFurtherAnswerDuringThePauseIsNotJudged) {
 }
 
 TEST_F(DictationTest, TheLastWordEndsTheRoundWhateverTheAnswerAndOkPointsAtTheLessonLabel) {
-    openIn(TWordFrame02::kDictation, kReview2);
+    openIn(WordReviewFrame::kDictation, kReview2);
     answer(QStringLiteral("学校"));
     clock.advance(Page::kRightPauseMs);
     EXPECT_TRUE(prompts.boxes.empty());
@@ -143,7 +143,7 @@ TEST_F(DictationTest, TheLastWordEndsTheRoundWhateverTheAnswerAndOkPointsAtTheLe
     EXPECT_EQ(prompts.boxes[0].buttons, Prompts::Buttons::OkCancel);
     EXPECT_EQ(text("TXie_JSLabel"), QStringLiteral("完成:2"));
     EXPECT_TRUE(frame->hint().timer().isActive());
-    EXPECT_EQ(frame->hint().timer().interval(), TWordFrame02::kHintAfterRoundMs);
+    EXPECT_EQ(frame->hint().timer().interval(), WordReviewFrame::kHintAfterRoundMs);
     EXPECT_FALSE(page().timers().anyActive());
     // A further answer books nothing.
     answer(QStringLiteral("学校"));
@@ -151,14 +151,14 @@ TEST_F(DictationTest, TheLastWordEndsTheRoundWhateverTheAnswerAndOkPointsAtTheLe
 }
 
 TEST_F(DictationTest, CancelAtTheEndStartsTheDictationAgain) {
-    openIn(TWordFrame02::kDictation, kReview1);
+    openIn(WordReviewFrame::kDictation, kReview1);
     prompts.queueAnswer(Prompts::Answer::Cancel);
     answer(QStringLiteral("がっこう"));
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_FALSE(frame->hint().timer().isActive());
     const size_t playedBefore = plays.size();
-    clock.advance(TWordFrame02::kLoadDelayMs);
-    EXPECT_EQ(state.LearnState, TWordFrame02::kDictation);
+    clock.advance(WordReviewFrame::kLoadDelayMs);
+    EXPECT_EQ(state.learnState, WordReviewFrame::kDictation);
     EXPECT_EQ(plays.size(), playedBefore + 1);
     EXPECT_EQ(mark(), std::nullopt);
     EXPECT_EQ(text("TXie_JSLabel"), QStringLiteral("完成:0"));
@@ -168,7 +168,7 @@ TEST_F(DictationTest, CancelAtTheEndStartsTheDictationAgain) {
 TEST_F(DictationTest, TheAnswerSoundFollowsTheSwitch) {
     folder.write(QStringLiteral("ok.wav"), encodeWav(makeTone(660, 200, 22050, 1)));
     folder.write(QStringLiteral("no.wav"), encodeWav(makeTone(440, 450, 22050, 1)));
-    openIn(TWordFrame02::kDictation);
+    openIn(WordReviewFrame::kDictation);
     answer(QStringLiteral("学校"));
     EXPECT_NEAR(sound.soundLengthMs(SoundPlay::EffectPlayer), 200, 1);
     clock.advance(Page::kRightPauseMs);
@@ -176,14 +176,14 @@ TEST_F(DictationTest, TheAnswerSoundFollowsTheSwitch) {
     EXPECT_NEAR(sound.soundLengthMs(SoundPlay::EffectPlayer), 450, 1);
     clock.advance(Page::kWrongPauseMs);
     config.write(settings::System::Sound_TS, false);
-    sound.CloseSound(SoundPlay::EffectPlayer);
+    sound.closeSound(SoundPlay::EffectPlayer);
     answer(QStringLiteral("食べる"));
     EXPECT_EQ(mark(), AnswerMark::Right);
     EXPECT_EQ(sound.soundLengthMs(SoundPlay::EffectPlayer), 0);
 }
 
 TEST_F(DictationTest, SwitchingModeDuringThePauseLeavesTheNextModeWhole) {
-    openIn(TWordFrame02::kDictation);
+    openIn(WordReviewFrame::kDictation);
     answer(QStringLiteral("学校"));
     const size_t before = plays.size();
     click("sSpeedButton1");
@@ -198,7 +198,7 @@ TEST_F(DictationTest, SwitchingModeDuringThePauseLeavesTheNextModeWhole) {
 }
 
 TEST_F(DictationTest, AnEmptyLessonTakesNoAnswer) {
-    openIn(TWordFrame02::kDictation, kEmptyLesson);
+    openIn(WordReviewFrame::kDictation, kEmptyLesson);
     answer(QStringLiteral("がっこう"));
     click("sSpeedButton12");
     EXPECT_TRUE(plays.empty());

@@ -18,7 +18,7 @@
 #include "frames/words/ReviewChoicePage.h"
 #include "frames/words/ReviewDictationPage.h"
 #include "frames/words/ReviewRecallPage.h"
-#include "frames/words/WordFrame02.h"
+#include "frames/words/WordReviewFrame.h"
 
 namespace yx::test {
 
@@ -53,7 +53,7 @@ inline const std::vector<ReviewWord> kWords = {
     {"", "はい", "hai", "感", "", "QELTD010105", "はい", "无", "[感] "},
 };
 
-class ReviewFrameTest : public LessonFrameTest<TWordFrame02> {
+class ReviewFrameTest : public LessonFrameTest<WordReviewFrame> {
 protected:
     ReviewFrameTest() {
         makeCourse();
@@ -62,7 +62,7 @@ protected:
 
     ~ReviewFrameTest() override {
         if (frame)
-            frame->FrameCleanUp();
+            frame->cleanUp();
     }
 
     void makeCourse() {
@@ -95,23 +95,23 @@ protected:
     }
 
     // Makes the frame, sets it up and lets the lesson load.
-    TWordFrame02& open() {
+    WordReviewFrame& open() {
         host = std::make_unique<QWidget>();
         host->setWindowTitle(QStringLiteral("悦学—晨风教程「初级」v2.0"));
         host->resize(814, 600);
-        frame = new TWordFrame02(services, host.get());
+        frame = new WordReviewFrame(services, host.get());
         frame->setGeometry(0, 0, 814, 600);
         host->show();
-        frame->InitializationFrame();
-        clock.advance(TWordFrame02::kLoadDelayMs);
+        frame->setUp();
+        clock.advance(WordReviewFrame::kLoadDelayMs);
         return *frame;
     }
 
     // Opens the frame on `lesson` in `mode` (1 recall, 2 listen-and-choose, 3 dictation).
-    TWordFrame02& openIn(int mode, const QString& lesson = kReview5) {
+    WordReviewFrame& openIn(int mode, const QString& lesson = kReview5) {
         config.write(settings::WordFX::kLesson.lesson, lesson);
-        TWordFrame02& f = open();
-        if (mode != TWordFrame02::kRecall)
+        WordReviewFrame& f = open();
+        if (mode != WordReviewFrame::kRecall)
             enterMode(mode);
         return f;
     }
@@ -119,7 +119,7 @@ protected:
     // Clicks the mode button and lets the lesson load.
     void enterMode(int mode) {
         click(QStringLiteral("sSpeedButton%1").arg(mode).toLatin1().constData());
-        clock.advance(TWordFrame02::kLoadDelayMs);
+        clock.advance(WordReviewFrame::kLoadDelayMs);
     }
 
     // The word of kWords whose clip is `code`.

@@ -28,17 +28,17 @@ TEST_F(ReviewShotTest, Pages) {
     QTest::mouseClick(frame->recallPage().HX_ChineseLabel, Qt::LeftButton);
     save("review-recall.png");
 
-    enterMode(TWordFrame02::kListenChoose);
+    enterMode(WordReviewFrame::kListenChoose);
     clock.advance(1);
     ReviewChoicePage& choice = frame->choicePage();
     choice.answer((choice.ZQRec + 1) % ReviewChoicePage::kChoices);
     clock.advance(ReviewChoicePage::kRevealMs);
     save("review-choice.png");
     choice.sRadioButton2->click();
-    clock.advance(TWordFrame02::kLoadDelayMs + 1);
+    clock.advance(WordReviewFrame::kLoadDelayMs + 1);
     save("review-choice-word.png");
 
-    enterMode(TWordFrame02::kDictation);
+    enterMode(WordReviewFrame::kDictation);
     frame->dictationPage().sEdit1->setText(QStringLiteral("がっこ"));
     QTest::keyClick(frame->dictationPage().sEdit1, Qt::Key_Return);
     save("review-dictation.png");

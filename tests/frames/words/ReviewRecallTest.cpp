@@ -31,8 +31,8 @@ protected:
 };
 
 TEST_F(RecallTest, TheFirstWordPlaysWithItsLinesCoveredAndTheCountersSet) {
-    TWordFrame02& f = open();
-    EXPECT_EQ(state.LearnState, TWordFrame02::kRecall);
+    WordReviewFrame& f = open();
+    EXPECT_EQ(state.learnState, WordReviewFrame::kRecall);
     EXPECT_EQ(f.sPageControl1->currentIndex(), 0);
     EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("回想记忆"));
     EXPECT_EQ(codesPlayed(), std::vector<QString>{QStringLiteral("QELTD010101")});
@@ -144,9 +144,9 @@ TEST_F(RecallTest, OkAtTheEndOfTheRoundEntersListenAndChoose) {
     EXPECT_EQ(box.title, QStringLiteral("提示"));
     EXPECT_EQ(box.icon, Prompts::Icon::Information);
     EXPECT_EQ(box.buttons, Prompts::Buttons::OkCancel);
-    EXPECT_EQ(state.LearnState, TWordFrame02::kListenChoose);
+    EXPECT_EQ(state.learnState, WordReviewFrame::kListenChoose);
     EXPECT_EQ(frame->sPageControl1->currentIndex(), 1);
-    clock.advance(TWordFrame02::kLoadDelayMs + 1);
+    clock.advance(WordReviewFrame::kLoadDelayMs + 1);
     EXPECT_TRUE(frame->choicePage().JS_kz);
     EXPECT_EQ(prompts.boxes.size(), 1u);
 }
@@ -163,8 +163,8 @@ TEST_F(RecallTest, CancelAtTheEndRestartsTheRecallOnPageZeroWithEmptyLines) {
     click("sSpeedButton8");
     EXPECT_EQ(prompts.boxes.size(), 1u);
     const size_t playedBefore = plays.size();
-    clock.advance(TWordFrame02::kLoadDelayMs);
-    EXPECT_EQ(state.LearnState, TWordFrame02::kRecall);
+    clock.advance(WordReviewFrame::kLoadDelayMs);
+    EXPECT_EQ(state.learnState, WordReviewFrame::kRecall);
     EXPECT_EQ(frame->sPageControl1->currentIndex(), 0);
     EXPECT_EQ(judgingPage(), Page::kListening);
     for (const char* line : {"HX_DispLabel", "HX_RomanLabel", "HX_ChineseLabel"})
@@ -176,19 +176,19 @@ TEST_F(RecallTest, CancelAtTheEndRestartsTheRecallOnPageZeroWithEmptyLines) {
 }
 
 TEST_F(RecallTest, AOneWordLessonEndsWithItsOnlyJudgement) {
-    openIn(TWordFrame02::kRecall, kReview1);
+    openIn(WordReviewFrame::kRecall, kReview1);
     EXPECT_EQ(text("HX_RecCount_Label"), QStringLiteral("总共:1"));
     prompts.queueAnswer(Prompts::Answer::Cancel);
     judgeRight();
     EXPECT_EQ(prompts.boxes.size(), 1u);
-    clock.advance(TWordFrame02::kLoadDelayMs);
+    clock.advance(WordReviewFrame::kLoadDelayMs);
     EXPECT_EQ(codesPlayed(),
               (std::vector<QString>{QStringLiteral("QELTD110101"), QStringLiteral("QELTD110101")}));
     EXPECT_EQ(page().queue().left(), 1);
 }
 
 TEST_F(RecallTest, AnEmptyLineCountsOnceToo) {
-    openIn(TWordFrame02::kRecall, kBlankWord);
+    openIn(WordReviewFrame::kRecall, kBlankWord);
     clickLine(page().HX_DispLabel);
     clickLine(page().HX_DispLabel);
     EXPECT_TRUE(text("HX_DispLabel").isEmpty());
@@ -200,7 +200,7 @@ TEST_F(RecallTest, AnEmptyLineCountsOnceToo) {
 }
 
 TEST_F(RecallTest, AnEmptyLessonPlaysNothingAndCannotBeJudged) {
-    openIn(TWordFrame02::kRecall, kEmptyLesson);
+    openIn(WordReviewFrame::kRecall, kEmptyLesson);
     EXPECT_TRUE(plays.empty());
     EXPECT_EQ(text("HX_JSLabel"), QStringLiteral("完成:0"));
     EXPECT_EQ(text("HX_RecCount_Label"), QStringLiteral("总共:0"));

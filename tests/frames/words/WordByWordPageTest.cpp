@@ -22,7 +22,7 @@ const QString kConfirm = QString::fromUtf8(WordByWordPage::kConfirmPrompt);
 class WordByWordTest : public WordFrameTest {
 protected:
     explicit WordByWordTest(std::uint32_t startTick = 0) : WordFrameTest(startTick) {}
-    TWordFrame01& openWordByWord() { return openInMode(kLearnWordByWord); }
+    WordLearningFrame& openWordByWord() { return openInMode(kLearnWordByWord); }
     WordByWordPage& page() { return frame->wordByWordPage(); }
     int judgingPage() { return page().sPageControl2->currentIndex(); }
     QString shown() { return text("ZC_DispLabel"); }
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(WordByWordTest, TheFirstDisplayShowsTheFirstWordInItsViewStartsTheCountdownAndPlaysIt) {
-    TWordFrame01& f = openWordByWord();
+    WordLearningFrame& f = openWordByWord();
     EXPECT_EQ(f.sPageControl1->currentIndex(), 2);
     EXPECT_EQ(shown(), QStringLiteral("学校 (がっこう)"));
     EXPECT_EQ(text("ZC_RomanLabel"), QStringLiteral("gakkou"));
@@ -102,7 +102,7 @@ TEST_F(WordByWordTest, ALateTickStillTimesOut) {
 // The tick counter wraps to 0 two seconds into the countdown.
 class WordByWordAcrossTheTickWrap : public WordByWordTest {
 protected:
-    WordByWordAcrossTheTickWrap() : WordByWordTest(0xFFFFFFFFu - 2 * TWordFrame01::kLoadDelayMs - 2000u) {}
+    WordByWordAcrossTheTickWrap() : WordByWordTest(0xFFFFFFFFu - 2 * WordLearningFrame::kLoadDelayMs - 2000u) {}
 };
 
 TEST_F(WordByWordAcrossTheTickWrap, TheCountdownGoesOnAndTimesOut) {
@@ -169,7 +169,7 @@ TEST_F(WordByWordTest, RememberedButWrongAlsoSendsTheWordBack) {
 }
 
 TEST_F(WordByWordTest, TheLastWordConfirmedEndsTheRoundAndOkGoesOnToSpelling) {
-    TWordFrame01& f = openWordByWord();
+    WordLearningFrame& f = openWordByWord();
     for (int i = 0; i < 5; ++i)
         learnHead();
     ASSERT_EQ(prompts.boxes.size(), 1u);
@@ -179,15 +179,15 @@ TEST_F(WordByWordTest, TheLastWordConfirmedEndsTheRoundAndOkGoesOnToSpelling) {
     EXPECT_EQ(prompts.boxes[0].text,
               kLesson5 + QStringLiteral("\n在逐词记忆中已经学习完，点击“确定”进入拼写记忆功能学习，"
                                         "点击“取消”则重新开始逐词记忆学习。"));
-    EXPECT_EQ(state.LearnState, kLearnWordSpelling);
+    EXPECT_EQ(state.learnState, kLearnWordSpelling);
     EXPECT_EQ(f.sPageControl1->currentIndex(), 3);
     EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("拼写记忆"));
-    clock.advance(TWordFrame01::kLoadDelayMs);
+    clock.advance(WordLearningFrame::kLoadDelayMs);
     EXPECT_EQ(text("PX_DispLabel"), QStringLiteral("学校 (がっこう)"));
 }
 
 TEST_F(WordByWordTest, CancelRestartsTheRoundAtItsFirstJudgingPageAndNothingJudgesTwice) {
-    TWordFrame01& f = openWordByWord();
+    WordLearningFrame& f = openWordByWord();
     for (int i = 0; i < 4; ++i)
         learnHead();
     prompts.queueAnswer(Prompts::Answer::Cancel);
@@ -197,8 +197,8 @@ TEST_F(WordByWordTest, CancelRestartsTheRoundAtItsFirstJudgingPageAndNothingJudg
     click("sSpeedButton8");  // a second click before the reload: no second box
     EXPECT_EQ(prompts.boxes.size(), 1u);
 
-    clock.advance(TWordFrame01::kLoadDelayMs);
-    EXPECT_EQ(state.LearnState, kLearnWordByWord);
+    clock.advance(WordLearningFrame::kLoadDelayMs);
+    EXPECT_EQ(state.learnState, kLearnWordByWord);
     EXPECT_EQ(f.sPageControl1->currentIndex(), 2);
     EXPECT_EQ(judgingPage(), WordByWordPage::kRemember);
     EXPECT_EQ(text("sLabel7"), judgePrompt(15));
@@ -208,11 +208,11 @@ TEST_F(WordByWordTest, CancelRestartsTheRoundAtItsFirstJudgingPageAndNothingJudg
 }
 
 TEST_F(WordByWordTest, AReloadWhileConfirmingStartsAtTheFirstJudgingPage) {
-    TWordFrame01& f = openWordByWord();
+    WordLearningFrame& f = openWordByWord();
     click("sSpeedButton6");
     ASSERT_EQ(judgingPage(), WordByWordPage::kConfirm);
     f.sCheckBox1->click();  // random order: the lesson reloads
-    clock.advance(TWordFrame01::kLoadDelayMs);
+    clock.advance(WordLearningFrame::kLoadDelayMs);
     EXPECT_EQ(judgingPage(), WordByWordPage::kRemember);
     EXPECT_EQ(text("sLabel7"), judgePrompt(15));
     EXPECT_EQ(page().queue().left(), 5);
@@ -220,7 +220,7 @@ TEST_F(WordByWordTest, AReloadWhileConfirmingStartsAtTheFirstJudgingPage) {
 }
 
 TEST_F(WordByWordTest, LeavingTheModeStopsTheCountdown) {
-    TWordFrame01& f = openWordByWord();
+    WordLearningFrame& f = openWordByWord();
     clock.advance(4000);
     click("sSpeedButton1");
     EXPECT_FALSE(page().ZC_JSTimer().isActive());

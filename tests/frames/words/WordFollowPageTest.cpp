@@ -20,7 +20,7 @@ namespace keys = settings::WordCJ;
 
 class FollowPageTest : public WordFrameTest {
 protected:
-    TWordFrame01& openFollow() { return openInMode(kLearnWordFollow); }
+    WordLearningFrame& openFollow() { return openInMode(kLearnWordFollow); }
     bool marked() const { return !frame->followPage().Image1->isHidden(); }
     void next(int times = 1) {
         for (int i = 0; i < times; ++i)
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(FollowPageTest, TheFirstDisplayShowsTheFirstWordWithItsNeighbourAndPlaysIt) {
-    TWordFrame01& f = openFollow();
+    WordLearningFrame& f = openFollow();
     EXPECT_EQ(f.sPageControl1->currentIndex(), 1);
     EXPECT_EQ(text("GD_DispLabel"), QStringLiteral("学校 (がっこう)"));
     EXPECT_EQ(text("GD_RomanLabel"), QStringLiteral("gakkou"));
@@ -100,7 +100,7 @@ TEST_F(FollowPageTest, WithTheNeighboursSwitchedOffTheStripsStayEmpty) {
 }
 
 TEST_F(FollowPageTest, AMarkShowsAtOnceSurvivesNavigationAndGoesWithAReload) {
-    TWordFrame01& f = openFollow();
+    WordLearningFrame& f = openFollow();
     next();
     const size_t playsBefore = plays.size();
     click("sSpeedButton17");
@@ -114,7 +114,7 @@ TEST_F(FollowPageTest, AMarkShowsAtOnceSurvivesNavigationAndGoesWithAReload) {
     EXPECT_EQ(f.ABSQuery_Temp().recordCount(), 5);
 
     click("sSpeedButton2");  // entering the mode again reloads the lesson
-    clock.advance(TWordFrame01::kLoadDelayMs);
+    clock.advance(WordLearningFrame::kLoadDelayMs);
     EXPECT_EQ(tableColumn("GD_Flag"), std::vector<QString>(5, "0"));
     next();
     EXPECT_FALSE(marked());
@@ -122,7 +122,7 @@ TEST_F(FollowPageTest, AMarkShowsAtOnceSurvivesNavigationAndGoesWithAReload) {
 
 TEST_F(FollowPageTest, AnEmptyLessonPlaysNothingAndMarkingAddsNoRow) {
     config.write(keys::kLesson.lesson, kEmptyLesson);
-    TWordFrame01& f = openFollow();
+    WordLearningFrame& f = openFollow();
     click("sSpeedButton17");
     click("sBitBtn7");
     click("sSpeedButton16");
@@ -143,7 +143,7 @@ class TakeOfOneWord : public FollowPageTest, public ::testing::WithParamInterfac
 
 TEST_P(TakeOfOneWord, ARecordingRunningWhenTheWordIsLeftEndsAndIsDropped) {
     const LeaveCase& c = GetParam();
-    TWordFrame01& f = openFollow();
+    WordLearningFrame& f = openFollow();
     RecordingPanel& panel = *f.followPage().recordingPanel;
     click("sSpeedButton13");
     ASSERT_EQ(recorder.Status(), RecorderStatus::Recording);
@@ -156,7 +156,7 @@ TEST_P(TakeOfOneWord, ARecordingRunningWhenTheWordIsLeftEndsAndIsDropped) {
     EXPECT_TRUE(recorder.recordedPcm().empty());
     EXPECT_FALSE(panel.isRecording());
     EXPECT_EQ(button("sSpeedButton13")->text(), RecordingPanel::recordCaption());
-    EXPECT_EQ(state.LearnState, c.learnStateAfter);
+    EXPECT_EQ(state.learnState, c.learnStateAfter);
     clock.advance(2000);  // no late report brings the take back
     EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
     EXPECT_TRUE(recorder.recordedPcm().empty());
@@ -183,7 +183,7 @@ TEST_F(FollowPageTest, ATakeIsKeptForItsWordAndPlaysBack) {
 TEST_F(FollowPageTest, ATakeIsComparedWithItsWordsClipUntilTheRowChanges) {
     const PcmBuffer model = syllable(900);
     content.clip(schema::kJapaneseWordSound01, "Word01", QStringLiteral("QELTD010101"), encodeWav(model));
-    TWordFrame01& f = openFollow();
+    WordLearningFrame& f = openFollow();
     const PitchComparisonView& view = *f.followPage().comparisonView;
     EXPECT_FALSE(view.hasComparison());
     input.setPattern(toInt16(model.samples));
@@ -219,7 +219,7 @@ TEST_F(FollowPageTest, ATakeIsComparedWithItsWordsClipUntilTheRowChanges) {
 }
 
 TEST_F(FollowPageTest, SetUpListsTheDevicesAndColoursTheSpectrumAsTheSkinAlsoAfterAChange) {
-    TWordFrame01& f = openFollow();
+    WordLearningFrame& f = openFollow();
     RecordingPanel& panel = *f.followPage().recordingPanel;
     ASSERT_EQ(panel.ComboInputDevices()->count(), 1);
     EXPECT_EQ(panel.ComboInputDevices()->itemText(0), QStringLiteral("Mic"));
@@ -232,7 +232,7 @@ TEST_F(FollowPageTest, SetUpListsTheDevicesAndColoursTheSpectrumAsTheSkinAlsoAft
     const QColor before = skin.windowColor();
     ASSERT_TRUE(skin.apply(2));
     ASSERT_NE(skin.windowColor(), before);
-    f.SkinChanged();
+    f.skinChanged();
     EXPECT_EQ(spectrum->mainColor(), skin.windowColor());
     EXPECT_EQ(spectrum->borderColor(), skin.borderColor());
     EXPECT_EQ(spectrum->shadowColor(), skin.shadowColor());

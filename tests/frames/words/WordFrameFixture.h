@@ -1,6 +1,6 @@
 #pragma once
 // A word learning frame on a manual clock in a temporary program folder: a small course of our own, the
-// configuration file, recorded message boxes, a PlaySound that records its calls, the end-of-clip handler
+// configuration file, recorded message boxes, a playSound that records its calls, the end-of-clip handler
 // to deliver clip ends, and a full-screen display double. The frame sits in a host window titled like the
 // main window.
 
@@ -18,7 +18,7 @@
 #include "audio/SoundRecorder.h"
 #include "frames/common/FullScreenDisplay.h"
 #include "frames/words/WordBrowsePage.h"
-#include "frames/words/WordFrame01.h"
+#include "frames/words/WordLearningFrame.h"
 
 namespace yx::test {
 
@@ -79,7 +79,7 @@ inline PcmBuffer syllable(int ms) {
     return pcm;
 }
 
-class WordFrameTest : public LessonFrameTest<TWordFrame01> {
+class WordFrameTest : public LessonFrameTest<WordLearningFrame> {
 protected:
     explicit WordFrameTest(std::uint32_t startTick = 0) : LessonFrameTest(startTick) {
         makeCourse();
@@ -88,7 +88,7 @@ protected:
 
     ~WordFrameTest() override {
         if (frame)
-            frame->FrameCleanUp();
+            frame->cleanUp();
     }
 
     void makeCourse() {
@@ -103,23 +103,23 @@ protected:
     }
 
     // Makes the frame, sets it up and lets the lesson load.
-    TWordFrame01& open() {
+    WordLearningFrame& open() {
         host = std::make_unique<QWidget>();
         host->setWindowTitle(QStringLiteral("悦学—晨风教程「初级」v2.0"));
         host->resize(814, 600);
-        frame = new TWordFrame01(services, host.get());
+        frame = new WordLearningFrame(services, host.get());
         frame->setGeometry(0, 0, 814, 600);
         host->show();
-        frame->InitializationFrame();
-        clock.advance(TWordFrame01::kLoadDelayMs);
+        frame->setUp();
+        clock.advance(WordLearningFrame::kLoadDelayMs);
         return *frame;
     }
 
     // Makes the frame as open() does, enters `mode` with its button and lets the lesson load.
-    TWordFrame01& openInMode(int mode) {
+    WordLearningFrame& openInMode(int mode) {
         open();
         frame->modeBar().button(mode)->click();
-        clock.advance(TWordFrame01::kLoadDelayMs);
+        clock.advance(WordLearningFrame::kLoadDelayMs);
         return *frame;
     }
 

@@ -29,7 +29,7 @@ TEST_F(AutoPlayTest, EachWordPlaysSpeakTimesWithThePauseAfterEveryPlayAndTheLess
     config.write(keys::kPlayback.jgTime, 2);
     open();
     click("sBitBtn1");
-    EXPECT_TRUE(state.AutoPlaying);
+    EXPECT_TRUE(state.autoPlaying);
     for (int clip = 1; clip <= 16; ++clip) {
         endClip();
         const size_t before = plays.size();
@@ -72,7 +72,7 @@ TEST_F(AutoPlayTest, AOneWordLessonRepeatsItsWord) {
 }
 
 TEST_F(AutoPlayTest, PlayingDisablesTheSettingsBarAndNavigation) {
-    TWordFrame01& f = open();
+    WordLearningFrame& f = open();
     click("sBitBtn1");
     EXPECT_FALSE(button("sBitBtn1")->isVisible());
     EXPECT_TRUE(button("sBitBtn2")->isVisible());
@@ -89,9 +89,9 @@ TEST_F(AutoPlayTest, PlayingDisablesTheSettingsBarAndNavigation) {
     click("sBitBtn1");
     EXPECT_FALSE(f.sPanel1->isEnabled());
     click("sSpeedButton3");  // a mode change ends playback
-    EXPECT_FALSE(state.AutoPlaying);
+    EXPECT_FALSE(state.autoPlaying);
     EXPECT_TRUE(f.sPanel1->isEnabled());
-    clock.advance(TWordFrame01::kLoadDelayMs);  // the word-by-word round plays its first word
+    clock.advance(WordLearningFrame::kLoadDelayMs);  // the word-by-word round plays its first word
     const size_t before = plays.size();
     endClipAndPause(10000);  // well inside the judging time, which replays nothing
     EXPECT_EQ(plays.size(), before);
@@ -110,7 +110,7 @@ TEST_F(AutoPlayTest, PauseThenContinueRestartsTheCurrentWordWithAFreshCount) {
     EXPECT_TRUE(button("sBitBtn3")->isEnabled());
     EXPECT_FALSE(button("sBitBtn4")->isEnabled());
     EXPECT_FALSE(button("sBitBtn5")->isEnabled());
-    EXPECT_FALSE(state.AutoPlaying);
+    EXPECT_FALSE(state.autoPlaying);
     clock.advance(5000);
     EXPECT_EQ(plays.size(), 2u);
 
@@ -146,7 +146,7 @@ TEST_F(AutoPlayTest, StopEndsPlaybackAndSetsTheButtonsByTheRow) {
     EXPECT_FALSE(button("sBitBtn3")->isEnabled());
     EXPECT_TRUE(button("sBitBtn4")->isEnabled());
     EXPECT_TRUE(button("sBitBtn5")->isEnabled());
-    EXPECT_FALSE(state.AutoPlaying);
+    EXPECT_FALSE(state.autoPlaying);
     endClipAndPause(5000);
     EXPECT_EQ(plays.size(), 2u);
 
@@ -157,7 +157,7 @@ TEST_F(AutoPlayTest, StopEndsPlaybackAndSetsTheButtonsByTheRow) {
 }
 
 TEST_F(AutoPlayTest, StopOnTheFirstAndLastRows) {
-    TWordFrame01& f = open();
+    WordLearningFrame& f = open();
     click("sBitBtn1");
     click("sBitBtn3");
     EXPECT_FALSE(button("sBitBtn4")->isEnabled());
@@ -170,7 +170,7 @@ TEST_F(AutoPlayTest, StopOnTheFirstAndLastRows) {
 }
 
 TEST_F(AutoPlayTest, PlaysFollowTheMuteBoxAndTheSpeedBar) {
-    TWordFrame01& f = open();
+    WordLearningFrame& f = open();
     f.sCheckBox2->setChecked(true);
     f.sTrackBar1->setValue(25);
     click("sBitBtn1");
@@ -186,9 +186,9 @@ TEST_F(AutoPlayTest, MutedClipsKeepThePace) {
         content.clip("JapaneseWordSound01", "Word01", QString::fromUtf8(w.soundCode), clip);
     ClipPlayback playback(sound, ProgramFolder(folder.path()), store);
     std::vector<qint64> starts;
-    services.PlaySound = [&](const QString& code, double tempo, bool mute) {
+    services.playSound = [&](const QString& code, double tempo, bool mute) {
         starts.push_back(clock.elapsedMs());
-        playback.PlaySound(code, tempo, mute);
+        playback.playSound(code, tempo, mute);
     };
     config.write(keys::kPlayback.mute, true);
     config.write(keys::kPlayback.jgTime, 2);
@@ -213,8 +213,8 @@ TEST_F(AutoPlayTest, AClipThatCannotBePlayedPausesThePlaybackWithItsErrorBox) {
                      code == QStringLiteral("QELTD010102") ? QByteArray("GIF89a, a picture") : clip);
     }
     ClipPlayback playback(sound, ProgramFolder(folder.path()), store);
-    services.PlaySound = guardedPlaySound(
-        state, [&](const QString& code, double tempo, bool mute) { playback.PlaySound(code, tempo, mute); });
+    services.playSound = guardedPlaySound(
+        state, [&](const QString& code, double tempo, bool mute) { playback.playSound(code, tempo, mute); });
     QStringList shown;
     const ErrorHandler previous = setErrorHandler([&shown](const QString& m) { shown << m; });
     config.write(keys::kPlayback.jgTime, 1);
@@ -223,7 +223,7 @@ TEST_F(AutoPlayTest, AClipThatCannotBePlayedPausesThePlaybackWithItsErrorBox) {
     clock.advance(static_cast<qint64>(sound.soundLengthMs(SoundPlay::ClipPlayer)) + 1000);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains(QStringLiteral("QELTD010102")));
-    EXPECT_FALSE(state.AutoPlaying);
+    EXPECT_FALSE(state.autoPlaying);
     EXPECT_TRUE(button("sBitBtn1")->isVisible());
     EXPECT_EQ(button("sBitBtn1")->text(), QString::fromUtf8(AutoPlaybackCycle::kResumeCaption));
     EXPECT_TRUE(frame->sPanel1->isEnabled());
@@ -235,14 +235,14 @@ TEST_F(AutoPlayTest, AClipThatCannotBePlayedPausesThePlaybackWithItsErrorBox) {
 
 TEST_F(AutoPlayTest, ChoosingALessonStopsTheFullScreenPlaybackAndReloadsInBrowseMode) {
     services.fullScreen = &fullScreen;
-    TWordFrame01& f = open();
+    WordLearningFrame& f = open();
     click("sSpeedButton2");
     fullScreen.showing = true;
     f.takeLessonChoice(QStringLiteral("第 1 单元  测试"), kLesson1, config);
     f.reloadLesson();
     EXPECT_EQ(fullScreen.stops, 1);
-    EXPECT_EQ(state.LearnState, kLearnWordBrowse);
-    clock.advance(TWordFrame01::kLoadDelayMs);
+    EXPECT_EQ(state.learnState, kLearnWordBrowse);
+    clock.advance(WordLearningFrame::kLoadDelayMs);
     EXPECT_EQ(f.RecCount, 1);
     EXPECT_EQ(config.read(keys::kLesson.lesson), kLesson1);
     EXPECT_EQ(fullScreen.lesson, kLesson1);
@@ -254,7 +254,7 @@ TEST_F(AutoPlayTest, ChoosingALessonStopsTheFullScreenPlaybackAndReloadsInBrowse
 
 TEST_F(AutoPlayTest, TheFullScreenDisplayIsShownAndFollowsEachRow) {
     services.fullScreen = &fullScreen;
-    TWordFrame01& f = open();
+    WordLearningFrame& f = open();
     click("sSpeedButton5");
     EXPECT_EQ(fullScreen.shows, 1);
     fullScreen.showing = true;
@@ -268,10 +268,10 @@ TEST_F(AutoPlayTest, TheFullScreenDisplayIsShownAndFollowsEachRow) {
 }
 
 TEST_F(AutoPlayTest, TheLessonHintShowsTwoSecondsAfterSetUpInTheFirstStarts) {
-    state.HintShowCount = 2;
-    TWordFrame01& f = open();
+    state.hintShowCount = 2;
+    WordLearningFrame& f = open();
     BalloonHint& balloon = f.hint().balloon();
-    clock.advance(LessonHint::kDelayMs - TWordFrame01::kLoadDelayMs - 1);
+    clock.advance(LessonHint::kDelayMs - WordLearningFrame::kLoadDelayMs - 1);
     EXPECT_FALSE(balloon.isVisible());
     clock.advance(1);
     EXPECT_TRUE(balloon.isVisible());
@@ -285,7 +285,7 @@ TEST_F(AutoPlayTest, TheLessonHintShowsTwoSecondsAfterSetUpInTheFirstStarts) {
 }
 
 TEST_F(AutoPlayTest, NoLessonHintAfterThreeStartsOrOverTheFullScreenDisplay) {
-    TWordFrame01& f = open();  // HintShowCount 3
+    WordLearningFrame& f = open();  // hintShowCount 3
     clock.advance(LessonHint::kDelayMs);
     EXPECT_FALSE(f.hint().timer().isActive());
     EXPECT_FALSE(f.hint().balloon().isVisible());

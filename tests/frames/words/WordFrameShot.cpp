@@ -13,7 +13,7 @@ namespace {
 
 TEST_F(WordFrameTest, Screenshot) {
     skin.install(uiApplication());
-    TWordFrame01& f = open();
+    WordLearningFrame& f = open();
     click("sBitBtn5");
     const QString shots = QStringLiteral(YX_SHOTS_DIR);
     ASSERT_TRUE(QDir().mkpath(shots));
@@ -33,7 +33,7 @@ TEST_F(WordFrameTest, FollowPageComparisonScreenshot) {
     for (float& sample : take.samples)
         sample *= 0.6f;
     input.setPattern(toInt16(take.samples));
-    TWordFrame01& f = openInMode(kLearnWordFollow);
+    WordLearningFrame& f = openInMode(kLearnWordFollow);
     f.show();
     click("sSpeedButton13");
     clock.advance(1300);

@@ -37,7 +37,7 @@ protected:
         file.write(encodeWav(makeTone(660, ms, 22050, 1)));
     }
 
-    TWordFrame01& openSpelling() { return openInMode(kLearnWordSpelling); }
+    WordLearningFrame& openSpelling() { return openInMode(kLearnWordSpelling); }
     WordSpellingPage& page() { return frame->spellingPage(); }
     QString shown() { return text("PX_DispLabel"); }
     std::optional<AnswerMark> mark() { return answerMarkOf(*page().Image2); }
@@ -144,7 +144,7 @@ TEST_F(SpellingTest, WithAnswerSoundsOffTheMarkAndThePauseStillFollow) {
 
 TEST_F(SpellingTest, TheLastWordEndsTheRoundEvenWhenWrongAndOkPointsAtTheLessonLabel) {
     config.write(keys::kLesson.lesson, kLesson1);
-    TWordFrame01& f = openSpelling();
+    WordLearningFrame& f = openSpelling();
     answer(QStringLiteral("みずみず"));
     EXPECT_EQ(mark(), AnswerMark::Wrong);
     ASSERT_EQ(prompts.boxes.size(), 1u);
@@ -161,11 +161,11 @@ TEST_F(SpellingTest, TheLastWordEndsTheRoundEvenWhenWrongAndOkPointsAtTheLessonL
     answer(QStringLiteral("水"));  // the round is over: no second box
     EXPECT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(mark(), AnswerMark::Wrong);
-    EXPECT_EQ(state.LearnState, kLearnWordSpelling);
+    EXPECT_EQ(state.learnState, kLearnWordSpelling);
 }
 
 TEST_F(SpellingTest, CancelRestartsTheSpellingRoundWithAnEmptyBoxAndNoMark) {
-    TWordFrame01& f = openSpelling();
+    WordLearningFrame& f = openSpelling();
     const auto kana = [&f] { return f.ABSQuery_Temp().text(QStringLiteral("JiaMing")); };
     answer(QStringLiteral("x"));
     clock.advance(WordSpellingPage::kWrongPauseMs);
@@ -180,8 +180,8 @@ TEST_F(SpellingTest, CancelRestartsTheSpellingRoundWithAnEmptyBoxAndNoMark) {
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_FALSE(f.hint().timer().isActive());
 
-    clock.advance(TWordFrame01::kLoadDelayMs);
-    EXPECT_EQ(state.LearnState, kLearnWordSpelling);
+    clock.advance(WordLearningFrame::kLoadDelayMs);
+    EXPECT_EQ(state.learnState, kLearnWordSpelling);
     EXPECT_EQ(f.sPageControl1->currentIndex(), 3);
     EXPECT_EQ(shown(), QStringLiteral("学校 (がっこう)"));
     EXPECT_EQ(page().sEdit1->text(), QString());
@@ -193,15 +193,15 @@ TEST_F(SpellingTest, CancelRestartsTheSpellingRoundWithAnEmptyBoxAndNoMark) {
 }
 
 TEST_F(SpellingTest, LeavingDuringAPauseLeavesTheBrowseListWhole) {
-    TWordFrame01& f = openSpelling();
+    WordLearningFrame& f = openSpelling();
     answer(QStringLiteral("学校"));
     clock.advance(500);
     click("sSpeedButton1");
     EXPECT_FALSE(page().PX_Timer().isActive());
     EXPECT_EQ(page().sEdit1->text(), QString());
     EXPECT_FALSE(mark().has_value());
-    clock.advance(WordSpellingPage::kWrongPauseMs + TWordFrame01::kLoadDelayMs);
-    EXPECT_EQ(state.LearnState, kLearnWordBrowse);
+    clock.advance(WordSpellingPage::kWrongPauseMs + WordLearningFrame::kLoadDelayMs);
+    EXPECT_EQ(state.learnState, kLearnWordBrowse);
     EXPECT_EQ(f.ABSQuery_Temp().recordCount(), 5);
     std::vector<QString> list;
     for (const CourseWord& w : kWords5)
@@ -213,10 +213,10 @@ TEST_F(SpellingTest, LeavingDuringAPauseLeavesTheBrowseListWhole) {
 }
 
 TEST_F(SpellingTest, ARandomOrderReloadDuringAPauseMovesNoWordOfTheNewRound) {
-    TWordFrame01& f = openSpelling();
+    WordLearningFrame& f = openSpelling();
     answer(QStringLiteral("x"));
     f.sCheckBox1->click();
-    clock.advance(TWordFrame01::kLoadDelayMs);
+    clock.advance(WordLearningFrame::kLoadDelayMs);
     EXPECT_EQ(page().queue().left(), 5);
     EXPECT_FALSE(page().PX_Timer().isActive());
     clock.advance(WordSpellingPage::kWrongPauseMs);

@@ -1,0 +1,49 @@
+#pragma once
+// AboutWindow: the start form. Shown modally as the splash for 4 s at start-up and later as the "关于" box;
+// it always stays exactly 4000 ms (its Timer1 on the program clock) and nothing closes it earlier. Its last
+// line tells where the settings and the scratch files are kept.
+
+#include <QDialog>
+#include <QPointer>
+
+#include "core/Clock.h"
+#include "core/ProgramFolder.h"
+
+class QLabel;
+
+namespace yx {
+
+class AboutWindow : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kShowMs = 4000;
+
+    // The files of the running program (ProgramFolder::ofExecutable()).
+    explicit AboutWindow(Clock& clock, QWidget* parent = nullptr);
+    AboutWindow(Clock& clock, const ProgramFolder& folder, QWidget* parent = nullptr);
+
+    // "设置：<Config.ini>" and "临时文件：<Temp>" on two lines, the home folder written "~".
+    static QString filesText(const ProgramFolder& folder);
+
+    // When set, each show centres the form over this widget (the main window's work area).
+    void setWorkArea(QWidget* workArea) { workArea_ = workArea; }
+    const Timer& timer1() const { return timer1_; }
+
+public slots:
+    void reject() override {}  // Esc and the like never close the form
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Timer1Timer();
+    void sWebLabel2Click();
+
+    Timer timer1_;
+    bool closing_ = false;
+    QPointer<QWidget> workArea_;
+    QLabel* sLabel6_ = nullptr;
+};
+
+}  // namespace yx

@@ -1,0 +1,144 @@
+#pragma once
+// WordMatchingFrame ("GameFrame1", "单词连线"): the word matching game over the words of one lesson. The lesson's
+// words (those with a meaning and something to show) are loaded in random or stored order into WordTemp,
+// with SoundTemp beside it for speaking them, and dealt out at most seven at a time: the words top-down in
+// the left column, their meanings in shuffled order in the right one, and when "图标提示" is ticked the same
+// small picture beside a word and its meaning. The learner picks a word and then its meaning, or the other
+// way about; a right pair is joined by a line, a wrong one is undone. A clock of GameTime seconds starts at
+// the deal's first pick and stops when the deal is complete; when it runs out the lesson starts again in a
+// new order. The last deal completed wins the lesson.
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "content/WorkingTable.h"
+#include "core/Clock.h"
+#include "frames/common/EffectSound.h"
+#include "frames/common/LearningFrame.h"
+#include "frames/common/PageTimers.h"
+
+class QCheckBox;
+class QPixmap;
+class QProgressBar;
+class QSlider;
+
+namespace yx {
+
+class GameBoard;
+class SettingsBar;
+struct FrameServices;
+
+class WordMatchingFrame : public LessonFrame {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "GameFrame1";
+    static constexpr int kMaxPairs = 7;
+    static constexpr int kDealPauseMs = 1500;
+    static constexpr int kWinPauseMs = 1500;
+    static constexpr int kClockTickMs = 1000;
+    // Seconds per deal when the stored GameTime is below 1.
+    static constexpr int kDefaultGameTime = 60;
+
+    // Effect sounds of the program folder.
+    static constexpr const char* kHitSound = "OK.wav";
+    static constexpr const char* kMissSound = "Fail.wav";
+    static constexpr const char* kPassSound = "pass.wav";
+    static constexpr const char* kTimeUpSound = "WRONG.wav";
+    static constexpr const char* kWinSound = "Win.wav";
+
+    explicit WordMatchingFrame(FrameServices& services, QWidget* parent = nullptr);
+    ~WordMatchingFrame() override;
+
+    void setUp() override;
+    void cleanUp() override;
+    // Stops the deal under way (its pauses and its clock) and loads the lesson now chosen.
+    void reloadLesson() override;
+
+    // A pick of cell `number` (1 … 14), as a click on it.
+    void pickCell(int number);
+
+    GameBoard& board() const { return *board_; }
+    WorkingTable& ABSQuery_Temp() { return wordTemp_; }
+    WorkingTable& ABSQuery_Sound() { return soundTemp_; }
+    // Timer1 (load), Timer2 (deal), Timer3 (pause before the next deal), Timer4 (the clock), Timer5 (pause
+    // before the win).
+    Timer& loadTimer() { return loadTimer_; }
+    Timer& dealTimer() { return dealTimer_; }
+    Timer& nextDealTimer() { return nextDealTimer_; }
+    Timer& clockTimer() { return clockTimer_; }
+    Timer& winTimer() { return winTimer_; }
+
+    // Seconds allowed per deal, seconds left in this one, pairs dealt and pairs joined.
+    int gameTime() const { return gameTime_; }
+    int secondsLeft() const { return secondsLeft_; }
+    int pairsDealt() const { return pairsDealt_; }
+    int pairsJoined() const { return static_cast<int>(joins_.size()); }
+    // The joined pairs of the deal: word cell and meaning cell.
+    const std::vector<std::pair<int, int>>& joins() const { return joins_; }
+    // The cell picked first and waiting for its partner.
+    std::optional<int> waitingPick() const { return firstPick_; }
+
+    // Settings bar sPanel1.
+    SettingsBar* sPanel1 = nullptr;
+    QCheckBox* sCheckBox1 = nullptr;  // "朗读发音"
+    QCheckBox* sCheckBox2 = nullptr;  // "声音提示"
+    QCheckBox* sCheckBox3 = nullptr;  // "图标提示"
+    QCheckBox* sCheckBox4 = nullptr;  // "不限时间"
+    QSlider* sTrackBar1 = nullptr;    // "朗读速度"
+    QProgressBar* sGauge1 = nullptr;  // "计    时:"
+
+private:
+    SettingsBar* buildSettingsBar();
+
+    // [Game01] GameTime, or 60 when it is below 1.
+    int storedGameTime() const;
+    void loadLesson();
+    void deal();
+    void putMeaning(int slot, const QString& meaning, const QPixmap& picture, int pair);
+    // The picture of row `row` of the picture table, or none when there is no such row.
+    QPixmap pictureOf(int row, int pictureCount) const;
+    int pictureCount() const;
+
+    // A second pick that makes a pair of `first` and `second` (cells of both columns).
+    bool isRightPair(int first, int second) const;
+    void join(int wordCell, int meaningCell);
+    void missed();
+    void dealCompleted();
+    void nextDeal();
+    void tick();
+    void timeUp();
+    void win();
+    void untimedToggled(bool untimed);
+
+    void speakWord(const QString& displayForm);
+    void showSeconds(int seconds);
+    void stopDeal();
+
+    WorkingTable wordTemp_;
+    WorkingTable soundTemp_;
+    GameBoard* board_ = nullptr;
+    EffectSound effects_;
+    EffectSound clipEffects_;
+
+    Timer loadTimer_;
+    Timer dealTimer_;
+    Timer nextDealTimer_;
+    Timer clockTimer_;
+    Timer winTimer_;
+    PageTimers timers_;
+
+    bool randomOrder_ = true;
+    int gameTime_ = kDefaultGameTime;
+    int secondsLeft_ = kDefaultGameTime;
+    int pairsDealt_ = 0;
+    bool clockStarted_ = false;
+    std::optional<int> firstPick_;
+    std::vector<std::pair<int, int>> joins_;
+    // The word and the meaning of each pair of the deal, by pair number − 1.
+    std::vector<std::pair<QString, QString>> pairs_;
+};
+
+}  // namespace yx

@@ -1,0 +1,200 @@
+#include "frames/words/WordLearningFrame.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+#include "frames/common/FrameServices.h"
+#include "frames/common/LessonHint.h"
+#include "frames/words/WordBrowsePage.h"
+#include "frames/words/WordByWordPage.h"
+#include "frames/words/WordFollowPage.h"
+#include "frames/words/WordSpellingPage.h"
+
+namespace yx {
+namespace {
+
+namespace keys = settings::WordCJ;
+
+// After a finished spelling round, the lesson hint points at the lesson label this soon.
+constexpr int kNewLessonHintMs = 500;
+
+WordModeFrame::Declaration declaration() {
+    return {.name = WordLearningFrame::kName,
+            .lesson = keys::kLesson,
+            .settings = {keys::kPlayback, keys::RandomOrder},
+            .progress = {.finishProgress = keys::FinishProgress,
+                         .unfinishedMode = keys::UnfinishedWZ,
+                         .modeDone = {keys::Learn_1, keys::Learn_2, keys::Learn_3, keys::Learn_4}},
+            .modeCaptions = {WordLearningFrame::kModeCaptions.begin(), WordLearningFrame::kModeCaptions.end()},
+            .finishedText = WordLearningFrame::kFinishedText};
+}
+
+}  // namespace
+
+WordLearningFrame::WordLearningFrame(FrameServices& services, QWidget* parent)
+    : WordModeFrame(services, declaration(), parent) {
+    buildSettingsBar({.randomOrderChanged =
+                          [this](bool checked) {
+                              RandomOrder = checked;
+                              scheduleLoad();  // reload in the new order
+                          },
+                      .muteChanged = [this](bool checked) { Mute = checked; }});
+    buildPages();
+    layOutFrame();
+    loadTimer_.setCallback([this] { loadWords(); });
+    connect(&table_, &WorkingTable::afterScroll, this, [this] { rowChanged(); });
+}
+
+WordLearningFrame::~WordLearningFrame() {
+    // The grid's model reads the table, which goes before the child widgets.
+    browse_->setGridSource(false);
+}
+
+void WordLearningFrame::buildPages() {
+    browse_ = new WordBrowsePage(services_, table_,
+                                 BrowsePageHooks{.playCurrent = [this] { playCurrent(); },
+                                                 .lessonCaption = [this] { return SelLessonLabel->text(); },
+                                                 .settingsPanel = sPanel1,
+                                                 .loading = &loadingFlag()},
+                                 sPageControl1);
+    sPageControl1->addWidget(browse_);
+    follow_ = new WordFollowPage(
+        services_, table_,
+        FollowPageHooks{.playCurrent = [this] { playCurrent(); }, .loading = &loadingFlag()}, sPageControl1);
+    sPageControl1->addWidget(follow_);
+    const auto drillHooks = [this](std::function<void()> roundAccepted) {
+        return DrillPageHooks{.playCurrent = [this] { playCurrent(); },
+                              .lesson = [this] { return Lesson; },
+                              .roundAccepted = std::move(roundAccepted),
+                              .restartRound = [this] { scheduleLoad(); }};
+    };
+    byWord_ = new WordByWordPage(services_, table_, drillHooks([this] { wordByWordDone(); }), sPageControl1);
+    sPageControl1->addWidget(byWord_);
+    spelling_ =
+        new WordSpellingPage(services_, table_, drillHooks([this] { spellingDone(); }), sPageControl1);
+    sPageControl1->addWidget(spelling_);
+    pageTimers_.add(byWord_->ZC_JSTimer());
+    pageTimers_.add(spelling_->PX_Timer());
+    pageSteps_ = {PageSteps{[this] { browse_->firstDisplay(); }, [this] { browse_->rowChanged(); }},
+                  PageSteps{[this] { follow_->firstDisplay(); }, [this] { follow_->rowChanged(); }},
+                  PageSteps{[this] { byWord_->firstDisplay(); }, [this] { byWord_->rowChanged(); }},
+                  PageSteps{[this] { spelling_->firstDisplay(); }, [this] { spelling_->rowChanged(); }}};
+}
+
+void WordLearningFrame::setUpPages() {
+    follow_->setUpRecording();
+}
+
+void WordLearningFrame::readSettings() {
+    WordModeFrame::readSettings();
+    Mute = sCheckBox2->isChecked();
+}
+
+void WordLearningFrame::leaveRound() {
+    SharedState& state = services_.state;
+    if (state.learnState == kLearnWordBrowse && state.autoPlaying)
+        browse_->playback().end();
+    services_.stopClipPlayer();
+    pageTimers_.stopAll();
+    follow_->abandonTake();
+    browse_->clearDisplay();
+    follow_->clearDisplay();
+    byWord_->clearForModeEntry();
+    spelling_->clearForModeEntry();
+}
+
+void WordLearningFrame::prepareMode(int mode) {
+    const bool browse = mode == kLearnWordBrowse;
+    const bool drill = mode == kLearnWordFollow || mode == kLearnWordByWord;
+    if (browse) {
+        sSpinEdit1->setEnabled(true);
+        sSpinEdit2->setEnabled(true);
+        sCheckBox2->setChecked(Mute);
+        sCheckBox2->setEnabled(true);
+    } else if (drill) {
+        sSpinEdit1->setValue(1);
+        sSpinEdit1->setEnabled(false);
+        sSpinEdit2->setValue(1);
+        sSpinEdit2->setEnabled(false);
+        sCheckBox2->setChecked(false);
+        sCheckBox2->setEnabled(false);
+    }
+    browse_->setGridSource(browse);
+    switch (mode) {
+        case kLearnWordFollow:
+            follow_->sBitBtn7->setFocus();
+            break;
+        case kLearnWordByWord:
+            byWord_->showStartingPrompt();
+            byWord_->checkStoredView();
+            break;
+        case kLearnWordSpelling:
+            spelling_->checkStoredView();
+            break;
+        default:
+            break;
+    }
+}
+
+void WordLearningFrame::scheduleLoad() {
+    pageTimers_.stopAll();
+    loadTimer_.start();
+}
+
+void WordLearningFrame::loadWords() {
+    loadTimer_.stop();
+    pageTimers_.stopAll();
+    follow_->abandonTake();
+    const auto guard = settingUp();
+    loadLesson(LoadOptions{RandomOrder});
+    browse_->LL_JSPanel->setText(QStringLiteral("1/%1").arg(RecCount));
+    if (const PageSteps* page = activePage())
+        page->firstDisplay();
+}
+
+void WordLearningFrame::rowChanged() {
+    if (const PageSteps* page = activePage())
+        page->rowChanged();
+}
+
+const WordLearningFrame::PageSteps* WordLearningFrame::activePage() const {
+    const int mode = shownMode();
+    return mode > 0 ? &pageSteps_[static_cast<size_t>(mode - 1)] : nullptr;
+}
+
+void WordLearningFrame::wordByWordDone() {
+    modeBar_->button(kLearnWordSpelling)->click();
+}
+
+void WordLearningFrame::spellingDone() {
+    hint().start(kNewLessonHintMs);
+}
+
+void WordLearningFrame::playCurrent() {
+    if (!table_.isActive() || table_.isEmpty())
+        return;
+    playClip(table_.text(QStringLiteral("SoundCode")));
+}
+
+void WordLearningFrame::cleanUp() {
+    pageTimers_.stopAll();
+    follow_->abandonTake();
+    browse_->playback().end();
+    browse_->setGridSource(false);
+    WordModeFrame::cleanUp();
+}
+
+void WordLearningFrame::skinChanged() {
+    follow_->applySkinColours();
+}
+
+void WordLearningFrame::reloadLesson() {
+    if (services_.fullScreenShowing())
+        services_.fullScreen->stopPlayback();
+    modeBar_->button(1)->click();
+}
+
+}  // namespace yx

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+
+#include "UiTestApp.h"
+#include "app/AboutWindow.h"
+
+namespace yx {
+namespace {
+
+class AboutWindowTest : public ::testing::Test {
+protected:
+    QApplication& app = test::uiApplication();
+    ManualClock clock;
+    AboutWindow form{clock};
+};
+
+TEST_F(AboutWindowTest, ClosesAfter4000MsAndNotBefore) {
+    form.show();
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("sLabel6"))->text(),
+              QStringLiteral("2.0 Build 2014.09.22"));
+    clock.advance(3999);
+    EXPECT_TRUE(form.isVisible());
+    clock.advance(1);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+TEST_F(AboutWindowTest, NeitherEscNorCloseEndsItEarly) {
+    form.show();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
+    form.close();
+    EXPECT_TRUE(form.isVisible());
+    clock.advance(4000);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(AboutWindowTest, ShownAgainItStaysItsFullTimeAgain) {
+    form.show();
+    clock.advance(4000);
+    form.show();
+    clock.advance(3999);
+    EXPECT_TRUE(form.isVisible());
+    clock.advance(1);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(AboutWindowTest, EachShowCentresItOverTheWorkAreaWithHalvesToEven) {
+    struct Case {
+        QRect area;     // the work area on the screen
+        QPoint corner;  // where the 389 × 240 box goes
+    };
+    const Case cases[] = {
+        {{100, 50, 814, 636}, {312, 248}},  // 425 / 2 = 212.5 → 212
+        {{100, 50, 816, 637}, {314, 248}},  // 427 / 2 = 213.5 → 214, 397 / 2 = 198.5 → 198
+        {{0, 0, 389, 240}, {0, 0}},
+    };
+    QWidget workArea;
+    form.setWorkArea(&workArea);
+    for (const Case& c : cases) {
+        workArea.setGeometry(c.area);
+        workArea.show();
+        form.show();
+        EXPECT_EQ(form.pos(), c.corner) << c.area.width() << " x " << c.area.height();
+        clock.advance(AboutWindow::kShowMs);
+    }
+}
+
+TEST(AboutFormFiles, TellsWhereTheSettingsAndTheScratchFilesAreKept) {
+    QApplication& app = test::uiApplication();
+    (void)app;
+    ManualClock clock;
+    const QString home = QDir::homePath();
+    const ProgramFolder installed(QStringLiteral("/usr/lib/yuexue"), home + QStringLiteral("/.config/yuexue"),
+                                  home + QStringLiteral("/.cache/yuexue/Temp"));
+    const QString expected =
+        QStringLiteral("设置：~/.config/yuexue/Config.ini\n临时文件：~/.cache/yuexue/Temp");
+    EXPECT_EQ(AboutWindow::filesText(installed), expected);
+    AboutWindow form(clock, installed);
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("FilesLabel"))->text(), expected);
+
+    const ProgramFolder beside(QStringLiteral("/opt/yuexue"));
+    EXPECT_EQ(AboutWindow::filesText(beside),
+              QStringLiteral("设置：/opt/yuexue/Config.ini\n临时文件：/opt/yuexue/Temp"));
+}
+
+}  // namespace
+}  // namespace yx

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "AppEnvironment.h"
+#include "app/Mp3ExportWindow.h"
+#include "audio/AudioFile.h"
+#include "content/Schema.h"
+#include "core/Settings.h"
+#include "export/ExportFile.h"
+#include "ui/FolderTree.h"
+
+namespace yx::test {
+namespace {
+
+QString lessonName(int number) {
+    return QStringLiteral("晨风教程初级第%1课").arg(number);
+}
+
+QString wordCode(int lesson, int i) {
+    return QStringLiteral("QELTD%1%2").arg(lesson, 2, 10, QLatin1Char('0')).arg(i, 2, 10, QLatin1Char('0'));
+}
+
+// A course of three lessons: lesson 1 has no words, lesson 2 two short ones, lesson 3 forty.
+class Mp3ExportWindowTest : public ::testing::Test, public AppEnvironment {
+protected:
+    Mp3ExportWindowTest() : out(folder.file(QStringLiteral("out"))) {
+        content.unit(QStringLiteral("第一单元"));
+        for (int lesson = 1; lesson <= 3; ++lesson)
+            content.lesson(lessonName(lesson), QStringLiteral("第一单元"));
+        words(2, 2);
+        words(3, 40);
+        writeWavFile(folder.file(QStringLiteral("ok.wav")), makeTone(880, 200));
+        config.write(settings::MP3Out::OutPath, out);
+    }
+
+    void words(int lesson, int count) {
+        static const QByteArray clip = encodeMp3(makeTone(440, 300));
+        for (int i = 1; i <= count; ++i) {
+            content.word(lessonName(lesson), QString(), QStringLiteral("あ"), QStringLiteral("a"),
+                         QStringLiteral("名"), QStringLiteral("一"), wordCode(lesson, i));
+            content.clip(schema::kJapaneseWordSound01, "Word01", wordCode(lesson, i), clip);
+        }
+    }
+
+    template <typename T>
+    T* control(const char* name) {
+        T* w = form.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QPushButton* startButton() { return control<QPushButton>("sBitBtn1"); }
+    QComboBox* lessons() { return control<QComboBox>("sComboBox1"); }
+    QSpinBox* plays() { return control<QSpinBox>("sDecimalSpinEdit1"); }
+    QSpinBox* pause() { return control<QSpinBox>("sDecimalSpinEdit2"); }
+    QProgressBar* gauge() { return control<QProgressBar>("ProgressConvert"); }
+    bool panelsEnabled() {
+        return control<QWidget>("sPanel3")->isEnabled() && control<QWidget>("sPanel5")->isEnabled();
+    }
+    QStringList outFiles() const { return QDir(out).entryList(QDir::Files); }
+    bool okSounded() const { return sound.isPlaying(SoundPlay::EffectPlayer); }
+
+    // Runs the clock and the event loop until the export is at rest.
+    void runToRest() {
+        for (int i = 0; i < 30000 && form.job().isBusy(); ++i) {
+            clock.advance(1);
+            QTest::qWait(1);
+        }
+        ASSERT_FALSE(form.job().isBusy()) << "the export did not end";
+    }
+
+    QString out;
+    Mp3ExportWindow form{services};
+};
+
+TEST_F(Mp3ExportWindowTest, ShowListsEveryLessonAndPointsAtTheOutputFolder) {
+    form.showOver(nullptr);
+    ASSERT_EQ(lessons()->count(), 3);
+    EXPECT_EQ(lessons()->itemText(2), lessonName(3));
+    EXPECT_EQ(lessons()->currentIndex(), 0);
+    EXPECT_TRUE(QFileInfo(out).isDir());  // its last level is made
+    EXPECT_EQ(form.sShellTreeView1()->selectedPath(), out);
+    EXPECT_EQ(startButton()->text(), QStringLiteral("开 始"));
+    EXPECT_TRUE(panelsEnabled());
+}
+
+TEST_F(Mp3ExportWindowTest, StartWritesTheFileNamedByListPositionAndSoundsOk) {
+    form.showOver(nullptr);
+    lessons()->setCurrentIndex(1);
+    plays()->setValue(2);
+    startButton()->click();
+    EXPECT_EQ(startButton()->text(), QStringLiteral("停 止"));
+    EXPECT_FALSE(panelsEnabled());
+    runToRest();
+    EXPECT_EQ(outFiles(), QStringList{QStringLiteral("第02课_单词.mp3")});
+    EXPECT_EQ(gauge()->value(), gauge()->maximum());
+    EXPECT_EQ(gauge()->text(), QStringLiteral("100%"));
+    EXPECT_TRUE(okSounded());
+    EXPECT_EQ(startButton()->text(), QStringLiteral("开 始"));
+    EXPECT_TRUE(startButton()->isEnabled());
+    EXPECT_TRUE(panelsEnabled());
+    EXPECT_TRUE(prompts.boxes.empty());
+    // A second export in the same showing writes its own file.
+    lessons()->setCurrentIndex(2);
+    plays()->setValue(1);
+    startButton()->click();
+    runToRest();
+    EXPECT_EQ(outFiles(),
+              (QStringList{QStringLiteral("第02课_单词.mp3"), QStringLiteral("第03课_单词.mp3")}));
+}
+
+TEST_F(Mp3ExportWindowTest, LessonWithoutClipsMakesNoFileAndSaysSo) {
+    form.showOver(nullptr);
+    startButton()->click();
+    runToRest();
+    EXPECT_TRUE(outFiles().isEmpty());
+    EXPECT_FALSE(okSounded());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_TRUE(prompts.boxes[0].text.contains(lessonName(1)));
+}
+
+TEST_F(Mp3ExportWindowTest, AFileThatCannotBeMadeIsReportedWithoutOk) {
+    form.showOver(nullptr);
+    lessons()->setCurrentIndex(1);
+    // A folder where the export's working file would go.
+    ASSERT_TRUE(QDir(out).mkdir(QStringLiteral("第02课_单词.mp3.part")));
+    startButton()->click();
+    runToRest();
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, QString::fromUtf8(exportText::kCannotCreate));
+    EXPECT_FALSE(okSounded());
+    EXPECT_FALSE(QFileInfo::exists(out + QStringLiteral("/第02课_单词.mp3")));
+    EXPECT_EQ(startButton()->text(), QStringLiteral("开 始"));
+    EXPECT_TRUE(panelsEnabled());
+}
+
+TEST_F(Mp3ExportWindowTest, StopActsAtOnceAndNoExportStartsWhileStopping) {
+    form.showOver(nullptr);
+    lessons()->setCurrentIndex(2);
+    plays()->setValue(3);
+    startButton()->click();
+    ASSERT_TRUE(form.job().isBusy());
+    startButton()->click();  // stop
+    EXPECT_EQ(form.job().state(), ExportJob::State::Stopping);
+    EXPECT_EQ(startButton()->text(), QStringLiteral("开 始"));
+    EXPECT_FALSE(startButton()->isEnabled());
+    EXPECT_TRUE(panelsEnabled());
+    // A press that reaches the button anyway starts nothing.
+    QMetaObject::invokeMethod(startButton(), "clicked", Q_ARG(bool, false));
+    EXPECT_EQ(form.job().state(), ExportJob::State::Stopping);
+    runToRest();
+    EXPECT_TRUE(startButton()->isEnabled());
+    // Stopped before a play was written: no file, no ".part", no sound.
+    EXPECT_TRUE(outFiles().isEmpty()) << outFiles().join(u',').toStdString();
+    EXPECT_FALSE(okSounded());
+}
+
+TEST_F(Mp3ExportWindowTest, StopMidwayKeepsAShorterFileAndSoundsOk) {
+    form.showOver(nullptr);
+    lessons()->setCurrentIndex(2);
+    startButton()->click();
+    bool stopped = false;
+    QObject::connect(&form.job(), &ExportJob::progress, &form, [&](int done, int) {
+        if (done >= 5 && !stopped) {
+            stopped = true;
+            startButton()->click();
+        }
+    });
+    runToRest();
+    ASSERT_TRUE(stopped);
+    EXPECT_LT(gauge()->value(), 40);
+    EXPECT_EQ(outFiles(), QStringList{QStringLiteral("第03课_单词.mp3")});
+    EXPECT_TRUE(okSounded());
+}
+
+TEST_F(Mp3ExportWindowTest, CloseStopsTheExportSilently) {
+    form.showOver(nullptr);
+    lessons()->setCurrentIndex(2);
+    startButton()->click();
+    form.sShellTreeView1()->setFocus();
+    control<QPushButton>("sBitBtn2")->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.job().state(), ExportJob::State::Stopping);
+    runToRest();
+    EXPECT_FALSE(okSounded());
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+// The root folder and an empty selection are refused with the folder message; nothing starts.
+TEST_F(Mp3ExportWindowTest, RootFolderAndEmptySelectionAreRefused) {
+    for (const bool root : {true, false}) {
+        SCOPED_TRACE(root ? "root" : "no selection");
+        prompts.boxes.clear();
+        form.showOver(nullptr);
+        lessons()->setCurrentIndex(1);
+        FolderTree* tree = form.sShellTreeView1();
+        if (root)
+            ASSERT_TRUE(tree->setCurrentPath(QStringLiteral("/")));
+        else
+            tree->setCurrentIndex(QModelIndex());
+        startButton()->click();
+        EXPECT_FALSE(form.job().isBusy());
+        EXPECT_EQ(startButton()->text(), QStringLiteral("开 始"));
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_EQ(prompts.boxes[0].text, QString::fromUtf8(exportText::kChooseFolder));
+        EXPECT_TRUE(outFiles().isEmpty());
+    }
+}
+
+TEST_F(Mp3ExportWindowTest, PlaysAndPauseAreStoredAndReadClamped) {
+    form.showOver(nullptr);
+    plays()->setValue(7);
+    pause()->setValue(4);
+    EXPECT_EQ(config.read(settings::MP3Out::SpeakTimes), 7);
+    EXPECT_EQ(config.read(settings::MP3Out::JGTime), 4);
+    form.hide();
+    form.showOver(nullptr);
+    EXPECT_EQ(plays()->value(), 7);
+    EXPECT_EQ(pause()->value(), 4);
+
+    struct Case {
+        int storedPlays, storedPause, plays, pause;
+    };
+    for (const Case c : {Case{99, 0, 10, 1}, Case{0, 9, 1, 5}, Case{-3, -3, 1, 1}}) {
+        config.write(settings::MP3Out::SpeakTimes, c.storedPlays);
+        config.write(settings::MP3Out::JGTime, c.storedPause);
+        form.hide();
+        form.showOver(nullptr);
+        EXPECT_EQ(plays()->value(), c.plays);
+        EXPECT_EQ(pause()->value(), c.pause);
+        // Showing reads; only the learner's change writes.
+        EXPECT_EQ(config.read(settings::MP3Out::SpeakTimes), c.storedPlays);
+    }
+}
+
+}  // namespace
+}  // namespace yx::test

@@ -1,0 +1,308 @@
+// Set-up, mode entry, the lesson load and the browse page's display and manual navigation.
+
+#include "WordFrameFixture.h"
+
+#include "frames/common/ModeButton.h"
+#include "frames/common/RecordGrid.h"
+
+namespace yx::test {
+namespace {
+
+namespace keys = settings::WordCJ;
+
+std::vector<QString> listOrder(const char* CourseWord::*field) {
+    std::vector<QString> values;
+    for (const CourseWord& w : kWords5)
+        values.push_back(QString::fromUtf8(w.*field));
+    return values;
+}
+
+std::vector<ModeImage> images(const WordLearningFrame& frame) {
+    std::vector<ModeImage> result;
+    for (int mode = 1; mode <= WordLearningFrame::kModes; ++mode)
+        result.push_back(const_cast<WordLearningFrame&>(frame).modeBar().button(mode)->image());
+    return result;
+}
+
+TEST_F(WordFrameTest, InOrderTheRowsFollowTheWordListAndTheFirstWordIsShownWithoutPlaying) {
+    WordLearningFrame& f = open();
+    EXPECT_EQ(tableColumn("JapaneseFull"), listOrder(&CourseWord::japaneseFull));
+    EXPECT_EQ(tableColumn("SoundCode"), listOrder(&CourseWord::soundCode));
+    EXPECT_EQ(f.RecCount, 5);
+    EXPECT_EQ(state.learnState, kLearnWordBrowse);
+    EXPECT_EQ(f.sPageControl1->currentIndex(), 0);
+    EXPECT_EQ(text("LL_DispLabel"), QStringLiteral("学校 (がっこう)"));
+    EXPECT_EQ(text("LL_ChineseLabel"), QStringLiteral("[名] 学校"));
+    EXPECT_EQ(text("LL_JSPanel"), QStringLiteral("1/5"));
+    EXPECT_TRUE(button("sBitBtn1")->isVisible());
+    EXPECT_FALSE(button("sBitBtn2")->isVisible());
+    EXPECT_FALSE(button("sBitBtn3")->isEnabled());
+    EXPECT_FALSE(button("sBitBtn4")->isEnabled());
+    EXPECT_TRUE(button("sBitBtn5")->isEnabled());
+    EXPECT_TRUE(plays.empty());
+    EXPECT_FALSE(f.loading());
+}
+
+TEST_F(WordFrameTest, NothingIsLoadedBeforeTheDelayAfterSetUp) {
+    host = std::make_unique<QWidget>();
+    frame = new WordLearningFrame(services, host.get());
+    frame->setUp();
+    clock.advance(WordLearningFrame::kLoadDelayMs - 1);
+    EXPECT_FALSE(frame->ABSQuery_Temp().isActive());
+    clock.advance(1);
+    EXPECT_EQ(frame->ABSQuery_Temp().recordCount(), 5);
+}
+
+TEST_F(WordFrameTest, RandomOrderYieldsEveryWordExactlyOnceAndReallyShuffles) {
+    config.write(keys::RandomOrder, true);
+    WordLearningFrame& f = open();
+    EXPECT_TRUE(f.sCheckBox1->isChecked());
+    std::vector<QString> sorted = listOrder(&CourseWord::soundCode);
+    std::sort(sorted.begin(), sorted.end());
+    bool someOtherOrder = false;
+    for (int load = 0; load < 8; ++load) {
+        clock.advance(37);  // a new seed for each load
+        click("sSpeedButton1");
+        clock.advance(WordLearningFrame::kLoadDelayMs);
+        std::vector<QString> codes = tableColumn("SoundCode");
+        someOtherOrder |= codes != listOrder(&CourseWord::soundCode);
+        std::sort(codes.begin(), codes.end());
+        EXPECT_EQ(codes, sorted) << "load " << load;
+    }
+    EXPECT_TRUE(someOtherOrder);
+}
+
+TEST_F(WordFrameTest, TheRandomOrderBoxIsStoredAndReloadsTheLessonInTheNewOrder) {
+    WordLearningFrame& f = open();
+    f.sCheckBox1->click();
+    EXPECT_TRUE(config.read(keys::RandomOrder));
+    bool shuffled = false;
+    for (int i = 0; i < 6 && !shuffled; ++i) {
+        clock.advance(WordLearningFrame::kLoadDelayMs);
+        shuffled = tableColumn("SoundCode") != listOrder(&CourseWord::soundCode);
+        if (!shuffled) {
+            f.sCheckBox1->click();  // off and on again: another shuffle
+            f.sCheckBox1->click();
+        }
+    }
+    EXPECT_TRUE(shuffled);
+    EXPECT_EQ(f.ABSQuery_Temp().recNo(), 1);
+}
+
+TEST_F(WordFrameTest, AOneWordLessonHasPreviousDisabledAndNextEnabled) {
+    config.write(keys::kLesson.lesson, kLesson1);
+    open();
+    EXPECT_EQ(text("LL_DispLabel"), QStringLiteral("水 (みず)"));
+    EXPECT_EQ(text("LL_JSPanel"), QStringLiteral("1/1"));
+    EXPECT_FALSE(button("sBitBtn4")->isEnabled());
+    EXPECT_TRUE(button("sBitBtn5")->isEnabled());
+}
+
+TEST_F(WordFrameTest, ALessonWithoutWordsShowsNoMeaningAndPlaysNothing) {
+    config.write(keys::kLesson.lesson, kEmptyLesson);
+    WordLearningFrame& f = open();
+    EXPECT_EQ(f.RecCount, 0);
+    EXPECT_EQ(text("LL_DispLabel"), QString());
+    EXPECT_EQ(text("LL_ChineseLabel"), QStringLiteral("无"));
+    click("sBitBtn1");
+    click("sBitBtn5");
+    emit find<RecordGrid>("DBGridEh1")->cellClicked();
+    clock.advance(10000);
+    EXPECT_TRUE(plays.empty());
+}
+
+TEST_F(WordFrameTest, NextAndPreviousMoveThroughTheListAndPlayEachWord) {
+    WordLearningFrame& f = open();
+    f.sTrackBar1->setValue(-20);
+    click("sBitBtn5");
+    EXPECT_EQ(text("LL_DispLabel"), QStringLiteral("りんご"));
+    EXPECT_EQ(text("LL_ChineseLabel"), QStringLiteral("[名] 苹果"));
+    EXPECT_EQ(text("LL_JSPanel"), QStringLiteral("2/5"));
+    EXPECT_TRUE(button("sBitBtn4")->isEnabled());
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].code, QStringLiteral("QELTD010102"));
+    EXPECT_EQ(plays[0].tempo, -20);
+    EXPECT_FALSE(plays[0].mute);
+
+    for (int i = 0; i < 3; ++i)
+        click("sBitBtn5");
+    EXPECT_EQ(text("LL_ChineseLabel"), QStringLiteral("无"));  // はい has no meaning
+    EXPECT_FALSE(button("sBitBtn5")->isEnabled());
+    EXPECT_TRUE(button("sBitBtn4")->isEnabled());
+
+    click("sBitBtn4");
+    EXPECT_EQ(text("LL_ChineseLabel"), QStringLiteral("谢谢"));  // no part of speech
+    EXPECT_TRUE(button("sBitBtn5")->isEnabled());
+    for (int i = 0; i < 3; ++i)
+        click("sBitBtn4");
+    EXPECT_FALSE(button("sBitBtn4")->isEnabled());
+    EXPECT_EQ(plays.back().code, QStringLiteral("QELTD010101"));
+    EXPECT_EQ(plays.size(), 8u);
+}
+
+TEST_F(WordFrameTest, AGridClickOnAnotherRowMovesThereAndPlaysIt) {
+    WordLearningFrame& f = open();
+    auto* grid = find<RecordGrid>("DBGridEh1");
+    ASSERT_EQ(grid->model()->rowCount(), 5);
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("单词"));
+    EXPECT_EQ(grid->model()->headerData(2, Qt::Vertical).toString(), QStringLiteral("3"));
+    grid->setCurrentIndex(grid->model()->index(2, 1));
+    emit grid->cellClicked();
+    EXPECT_EQ(f.ABSQuery_Temp().recNo(), 3);
+    EXPECT_EQ(text("LL_DispLabel"), QStringLiteral("食べる (たべる)"));
+    EXPECT_EQ(codesPlayed(), (std::vector<QString>{"QELTD010103", "QELTD010103"}));
+    emit grid->cellClicked();  // the same row again: the word plays once more
+    EXPECT_EQ(plays.size(), 3u);
+    click("sBitBtn5");  // the grid follows the table
+    EXPECT_EQ(grid->currentIndex().row(), 3);
+}
+
+TEST_F(WordFrameTest, TheGridColumnsShareItsWidthInProportion) {
+    open();
+    auto* grid = find<RecordGrid>("DBGridEh1");
+    grid->resize(657, 300);
+    EXPECT_EQ(grid->columnWidth(0), 210);
+    EXPECT_EQ(grid->columnWidth(1), 90);
+    EXPECT_EQ(grid->columnWidth(2), 300);
+    grid->resize(700, 300);  // (700 − 57) × 0.35 = 225.05, × 0.15 = 96.45, × 0.5 = 321.5
+    EXPECT_EQ(grid->columnWidth(0), 225);
+    EXPECT_EQ(grid->columnWidth(1), 96);
+    EXPECT_EQ(grid->columnWidth(2), 322);
+}
+
+TEST_F(WordFrameTest, SetUpShowsTheStoredSettingsWithoutWritingThem) {
+    config.write(keys::kPlayback.speakTimes, 4);
+    config.write(keys::kPlayback.jgTime, 3);
+    config.write(keys::kPlayback.mute, true);
+    config.write(settings::System::Tempo, 15);
+    config.write(keys::kLesson.unitName, QStringLiteral("第 1 单元  测试"));
+    WordLearningFrame& f = open();
+    EXPECT_EQ(f.sSpinEdit1->value(), 4);
+    EXPECT_EQ(f.sSpinEdit2->value(), 3);
+    EXPECT_TRUE(f.sCheckBox2->isChecked());
+    EXPECT_EQ(f.sTrackBar1->value(), 15);
+    EXPECT_EQ(f.SelLessonLabel->text(), kLesson5);
+    EXPECT_EQ(f.unitName, QStringLiteral("第 1 单元  测试"));
+    EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("浏览记忆"));
+    EXPECT_EQ(config.read(keys::UnfinishedWZ), 1);
+}
+
+TEST_F(WordFrameTest, ALearnersChangeOfASettingIsStoredAtOnce) {
+    WordLearningFrame& f = open();
+    f.sSpinEdit1->setValue(7);
+    f.sSpinEdit2->setValue(5);
+    f.sCheckBox2->click();
+    f.sTrackBar1->setValue(-35);
+    EXPECT_EQ(config.read(keys::kPlayback.speakTimes), 7);
+    EXPECT_EQ(config.read(keys::kPlayback.jgTime), 5);
+    EXPECT_TRUE(config.read(keys::kPlayback.mute));
+    EXPECT_EQ(config.read(settings::System::Tempo), -35);
+    click("sBitBtn5");
+    EXPECT_TRUE(plays.back().mute);
+    EXPECT_EQ(plays.back().tempo, -35);
+}
+
+class DrillModeEntry : public WordFrameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DrillModeEntry, StoresOneForBothSpinEditsAndUnchecksMuteWhichBrowseKeeps) {
+    config.write(keys::kPlayback.speakTimes, 4);
+    config.write(keys::kPlayback.jgTime, 3);
+    config.write(keys::kPlayback.mute, true);
+    WordLearningFrame& f = open();
+    const int mode = GetParam();
+    f.modeBar().button(mode)->click();
+    EXPECT_EQ(state.learnState, mode);
+    EXPECT_EQ(f.sPageControl1->currentIndex(), mode - 1);
+    EXPECT_EQ(f.sSpinEdit1->value(), 1);
+    EXPECT_EQ(f.sSpinEdit2->value(), 1);
+    EXPECT_FALSE(f.sSpinEdit1->isEnabled());
+    EXPECT_FALSE(f.sSpinEdit2->isEnabled());
+    EXPECT_FALSE(f.sCheckBox2->isChecked());
+    EXPECT_FALSE(f.sCheckBox2->isEnabled());
+    EXPECT_EQ(config.read(keys::kPlayback.speakTimes), 1);
+    EXPECT_EQ(config.read(keys::kPlayback.jgTime), 1);
+    EXPECT_FALSE(config.read(keys::kPlayback.mute));
+    EXPECT_EQ(find<RecordGrid>("DBGridEh1")->model(), nullptr);
+    EXPECT_TRUE(text("LL_DispLabel").isEmpty());
+
+    click("sSpeedButton1");
+    EXPECT_EQ(f.sSpinEdit1->value(), 1);
+    EXPECT_EQ(f.sSpinEdit2->value(), 1);
+    EXPECT_TRUE(f.sSpinEdit1->isEnabled());
+    EXPECT_FALSE(f.sCheckBox2->isChecked());
+    EXPECT_TRUE(f.sCheckBox2->isEnabled());
+    clock.advance(WordLearningFrame::kLoadDelayMs);
+    EXPECT_EQ(find<RecordGrid>("DBGridEh1")->model()->rowCount(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(FollowReadingAndWordByWord, DrillModeEntry, ::testing::Values(2, 3));
+
+TEST_F(WordFrameTest, SpellingModeLeavesTheSettingsAsTheyAre) {
+    config.write(keys::kPlayback.speakTimes, 4);
+    config.write(keys::kPlayback.mute, true);
+    WordLearningFrame& f = open();
+    click("sSpeedButton4");
+    EXPECT_EQ(state.learnState, kLearnWordSpelling);
+    EXPECT_EQ(f.sSpinEdit1->value(), 4);
+    EXPECT_TRUE(f.sCheckBox2->isChecked());
+    EXPECT_EQ(config.read(keys::kPlayback.speakTimes), 4);
+}
+
+TEST_F(WordFrameTest, ModeButtonsShowTheCurrentModeAndTheProgressKeys) {
+    config.write(keys::Learn_1, 1);
+    config.write(keys::Learn_4, 1);
+    WordLearningFrame& f = open();
+    EXPECT_EQ(images(f), (std::vector<ModeImage>{ModeImage::Current, ModeImage::NotDone, ModeImage::NotDone,
+                                                 ModeImage::Done}));
+    click("sSpeedButton2");
+    EXPECT_EQ(images(f), (std::vector<ModeImage>{ModeImage::Done, ModeImage::Current, ModeImage::NotDone,
+                                                 ModeImage::Done}));
+    EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("跟读记忆"));
+}
+
+TEST_F(WordFrameTest, UnfinishedProgressOpensTheStoredModeWithoutStoringItsSettings) {
+    config.write(keys::FinishProgress, 1);
+    config.write(keys::UnfinishedWZ, 3);
+    config.write(keys::kPlayback.speakTimes, 4);
+    WordLearningFrame& f = open();
+    EXPECT_EQ(state.learnState, kLearnWordByWord);
+    EXPECT_EQ(f.sPageControl1->currentIndex(), 2);
+    EXPECT_EQ(f.modeBar().button(3)->image(), ModeImage::Current);
+    EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("逐词记忆"));
+    EXPECT_EQ(f.sSpinEdit1->value(), 1);
+    EXPECT_EQ(config.read(keys::kPlayback.speakTimes), 4);  // set during set-up: not stored
+    EXPECT_EQ(config.read(keys::UnfinishedWZ), 3);
+    EXPECT_EQ(f.ABSQuery_Temp().recordCount(), 5);
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(WordFrameTest, AnUnknownUnfinishedModeEntersNoMode) {
+    config.write(keys::FinishProgress, 1);
+    config.write(keys::UnfinishedWZ, 7);
+    WordLearningFrame& f = open();
+    EXPECT_EQ(state.learnState, kLearnNone);
+    EXPECT_EQ(f.sPageControl1->currentIndex(), WordLearningFrame::kModes);
+    EXPECT_FALSE(f.ABSQuery_Temp().isActive());
+    click("sSpeedButton1");
+    clock.advance(WordLearningFrame::kLoadDelayMs);
+    EXPECT_EQ(f.ABSQuery_Temp().recordCount(), 5);
+}
+
+TEST_F(WordFrameTest, AFinishedLessonOpensInBrowseModeAllDoneWithOneMessage) {
+    config.write(keys::FinishProgress, 2);
+    WordLearningFrame& f = open();
+    EXPECT_EQ(state.learnState, kLearnWordBrowse);
+    EXPECT_EQ(f.sPageControl1->currentIndex(), 0);
+    EXPECT_EQ(images(f), std::vector<ModeImage>(4, ModeImage::Done));
+    EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("浏览记忆"));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].icon, Prompts::Icon::Warning);
+    EXPECT_EQ(prompts.boxes[0].buttons, Prompts::Buttons::Ok);
+    EXPECT_EQ(prompts.boxes[0].text,
+              kLesson5 + QStringLiteral(" 在智能记忆中已学习完！可选择新内容进行学习。"));
+    EXPECT_EQ(prompts.boxes[0].title, QStringLiteral("悦学—晨风教程「初级」v2.0提示"));
+    EXPECT_EQ(text("LL_DispLabel"), QStringLiteral("学校 (がっこう)"));
+}
+
+}  // namespace
+}  // namespace yx::test
