@@ -25,6 +25,8 @@ const QColor kDisabledText(140, 150, 158);
 
 const char* kChineseFamily = "Noto Sans CJK SC";
 const char* kJapaneseFamily = "Noto Sans CJK JP";
+// Latin text (digits, romanisation, counters) in the layouts' "Arial", which install() maps to DejaVu Sans.
+const char* kLatinFamily = "Arial";
 
 }  // namespace
 
@@ -110,18 +112,23 @@ void Skin::applyPalette() {
     app_->setPalette(p);
 }
 
-QFont Skin::chineseFont(int pixelSize, bool bold) {
-    QFont f(QString::fromLatin1(kChineseFamily));
+QFont Skin::familyFont(const char* family, int pixelSize, bool bold) {
+    QFont f(QString::fromUtf8(family));
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     return f;
 }
 
+QFont Skin::chineseFont(int pixelSize, bool bold) {
+    return familyFont(kChineseFamily, pixelSize, bold);
+}
+
 QFont Skin::japaneseFont(int pixelSize, bool bold) {
-    QFont f(QString::fromLatin1(kJapaneseFamily));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
+    return familyFont(kJapaneseFamily, pixelSize, bold);
+}
+
+QFont Skin::latinFont(int pixelSize, bool bold) {
+    return familyFont(kLatinFamily, pixelSize, bold);
 }
 
 void Skin::fadeIn(QWidget* widget, int ms) {

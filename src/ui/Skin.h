@@ -40,6 +40,10 @@ public:
     // Fonts of the windows, by the names the layouts use.
     static QFont chineseFont(int pixelSize, bool bold = false);   // "宋体"
     static QFont japaneseFont(int pixelSize, bool bold = false);  // "MS Gothic"
+    static QFont latinFont(int pixelSize, bool bold = false);     // "Arial": digits, romanisation, counters
+    // A font of the family named in UTF-8 ("宋体", "MS Gothic", "Arial" …), so that the substitutions that
+    // install() sets up apply to it.
+    static QFont familyFont(const char* family, int pixelSize, bool bold = false);
 
     // Fades `widget` in over `ms` milliseconds.
     static void fadeIn(QWidget* widget, int ms);
