@@ -13,7 +13,7 @@
 #include "ui/FolderTree.h"
 #include "ui/Placement.h"
 #include "ui/Skin.h"
-#include "ui_MP3OutForm.h"
+#include "ui_Mp3ExportWindow.h"
 
 namespace yx {
 

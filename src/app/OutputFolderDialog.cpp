@@ -7,7 +7,7 @@
 #include "ui/FolderTree.h"
 #include "ui/Placement.h"
 #include "ui/Skin.h"
-#include "ui_OutDirForm.h"
+#include "ui_OutputFolderDialog.h"
 
 namespace yx {
 

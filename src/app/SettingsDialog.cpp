@@ -13,7 +13,7 @@
 #include "frames/common/SettingControls.h"
 #include "ui/Placement.h"
 #include "ui/Skin.h"
-#include "ui_SetupForm.h"
+#include "ui_SettingsDialog.h"
 
 namespace yx {
 
