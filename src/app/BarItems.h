@@ -1,8 +1,10 @@
 #pragma once
-// The five items of the navigation bar and the buttons of their bar frames, top to bottom, with what each
-// button does.
+// The five items of the navigation bar, and the buttons of their bars that open no frame (dialogs, help, the
+// about box, links). Frame buttons come from the frames' own declarations (FrameKind); the shell merges the
+// two by their place in the bar.
 
-#include <QString>
+#include <QPoint>
+#include <optional>
 #include <vector>
 
 #include "ui/Pictures.h"
@@ -10,27 +12,33 @@
 namespace yx {
 
 enum class BarAction {
-    OpenFrame,  // the frame switch to the frame named by `target`
-    Dialog,     // shows the dialog named by `target`
-    Help,       // the help pages
-    About,      // the about box
-    HomePage,   // the product web page
-    Feedback,   // the feedback mail
-    None,       // no action
+    Dialog,    // shows the dialog `dialog`
+    Help,      // the help pages
+    About,     // the about box
+    HomePage,  // the product web page
+    Feedback,  // the feedback mail
+    None,      // no action
 };
 
+// The windows that navigation buttons show, which start-up hands to the main window.
+enum class BarDialog { None, MiniWordWindow, Mp3Export, Settings };
+
 struct BarButtonSpec {
-    const char* name;  // BarButton1 …
+    int position;      // place in the bar, 0 at the top
+    const char* name;  // object name: BarButton1 …
     const char* caption;
     Picture picture;
     BarAction action;
-    const char* target;  // frame or dialog name
+    BarDialog dialog = BarDialog::None;
     bool hidden = false;
+    // The home-page button that clicks this one: its object name and place on the 806 × 628 home page.
+    const char* homeButtonName = nullptr;
+    QPoint homeTopLeft;
 };
 
 struct BarItemSpec {
     const char* caption;
-    const char* frameName;  // BarFrame1 …
+    const char* frameName;  // object name of the item's bar: BarFrame1 …
     Picture picture;
     bool grouped;
     int buttonHeight;
@@ -38,9 +46,5 @@ struct BarItemSpec {
 };
 
 const std::vector<BarItemSpec>& barItems();
-
-// The bar items that home buttons open.
-inline constexpr int kWordsItem = 1;  // "单词课文", BarFrame2
-inline constexpr int kVoiceItem = 2;  // "语音语法", BarFrame3
 
 }  // namespace yx

@@ -34,35 +34,53 @@ FrameHost::FrameHost(QWidget* workArea, const FrameRegistry& registry, FrameServ
                      QObject* parent)
     : QObject(parent), workArea_(workArea), registry_(registry), services_(services) {}
 
-const FrameKind* FrameHost::currentKind() const {
-    return CurrentFrame ? registry_.find(CurrentFrame->objectName()) : nullptr;
+FrameHost::~FrameHost() {
+    dropReceiver();
+}
+
+void FrameHost::dropReceiver() {
+    if (receiver_ && kind_)
+        services_.state.dropReceiver(int(kind_->playback), receiver_);
+    receiver_ = nullptr;
 }
 
 bool FrameHost::openFrame(const QString& name) {
     const FrameKind* kind = registry_.find(name);
     if (!kind || !kind->create)
         return false;
-    if (CurrentFrame) {
-        OldFrame = CurrentFrame;
-        destroyFrame(OldFrame);
-    }
-    CurrentFrame = kind->create(services_, workArea_);
-    CurrentFrame->setObjectName(name);
-    showCurrentFrame();
+    openFrame(*kind);
     return true;
 }
 
-void FrameHost::destroyFrame(LearningFrame*& frame) {
+void FrameHost::openFrame(const FrameKind& kind) {
+    closeCurrentFrame();
+    frame_ = kind.create(services_, workArea_);
+    kind_ = &kind;
+    frame_->setObjectName(kind.name);
+    if (kind.playback != LearnState::None) {
+        receiver_ = frame_->playbackReceiver();
+        if (receiver_)
+            services_.state.takeReceiver(int(kind.playback), receiver_);
+    }
+    showCurrentFrame();
+}
+
+void FrameHost::closeCurrentFrame() {
     services_.state.learnState = kLearnNone;
-    if (!frame)
+    if (!frame_)
         return;
-    LearningFrame* doomed = frame;
-    frame->cleanUp();
-    const FrameKind* kind = registry_.find(frame->objectName());
+    dropReceiver();
+    LearningFrame* doomed = frame_;
+    const FrameKind* kind = kind_;
+    frame_ = nullptr;
+    kind_ = nullptr;
+
+    doomed->cleanUp();
     const unsigned steps = kind ? kind->cleanUp : 0;
     if (steps & kStopAutoPlay)
         services_.state.autoPlaying = false;
-    for (const auto& [step, player] : {std::pair{kClosePlayer1, 1}, {kClosePlayer2, 2}, {kClosePlayer3, 3}}) {
+    for (const auto& [step, player] :
+         {std::pair{kCloseKanaPlayer, 1}, {kCloseClipPlayer, 2}, {kCloseEffectPlayer, 3}}) {
         if ((steps & step) && hooks_.stopAndClosePlayer)
             hooks_.stopAndClosePlayer(player);
     }
@@ -70,41 +88,31 @@ void FrameHost::destroyFrame(LearningFrame*& frame) {
         hooks_.discardRecording();
     if (steps & kEmptyTemp)
         Deltree(services_.app.folder.path(QStringLiteral("Temp")));
-
-    frame = nullptr;
-    if (CurrentFrame == doomed)
-        CurrentFrame = nullptr;
-    if (OldFrame == doomed)
-        OldFrame = nullptr;
     delete doomed;
 }
 
 void FrameHost::showCurrentFrame() {
-    if (!CurrentFrame)
-        return;
     emit frameShowing();
-    CurrentFrame->hide();
+    frame_->hide();
     placeCurrentFrame();
-    Skin::fadeIn(CurrentFrame, kFadeInMs);
-    CurrentFrame->update();
+    Skin::fadeIn(frame_, kFadeInMs);
+    frame_->update();
 
-    // Set-up only for a frame of the bar that opened it.
-    const FrameKind* kind = currentKind();
-    if (!kind || kind->barGroup != BarGroup)
+    // Set-up only for a frame of the item whose bar opened it.
+    if (kind_->bar.item != activeItem_)
         return;
-    LearningFrame* frame = CurrentFrame;
+    LearningFrame* frame = frame_;
     frame->setUp();
-    if (kind->lessonMenu && CurrentFrame == frame)
-        emit lessonFrameSetUp(frame);
+    if (frame_ == frame)  // the set-up may have gone home
+        emit frameSetUp(frame);
 }
 
 void FrameHost::placeCurrentFrame() {
-    if (!CurrentFrame)
+    if (!frame_)
         return;
-    const FrameKind* kind = currentKind();
-    if (CurrentFrame->parentWidget() != workArea_)
-        CurrentFrame->setParent(workArea_);
-    CurrentFrame->setGeometry(frameBounds(kind ? kind->placement : FramePlacement::Fill, workArea_->size()));
+    if (frame_->parentWidget() != workArea_)
+        frame_->setParent(workArea_);
+    frame_->setGeometry(frameBounds(kind_ ? kind_->placement : FramePlacement::Fill, workArea_->size()));
 }
 
 }  // namespace yx

@@ -1,7 +1,8 @@
 #pragma once
-// FrameHost: hosts one learning frame at a time in the main window's work area. It makes frames by their
-// component name, destroys the old one with the clean-up its kind needs (destroyFrame), places, shows and
-// sets up the new one (showCurrentFrame), and places it again when the work area changes size.
+// FrameHost: hosts one learning frame at a time in the main window's work area. It makes a frame from its
+// declaration, destroys the old one with the clean-up its kind declares, places, shows and sets up the new
+// one, hands its playback receiver to the end-of-clip routing while it lives, and places it again when the
+// work area changes size. It keeps the declaration of the frame it made.
 //
 // The players and the recorder are reached through hooks, so the host works without the audio engine.
 
@@ -32,36 +33,47 @@ public:
     // Frames are made with `services`.
     FrameHost(QWidget* workArea, const FrameRegistry& registry, FrameServices& services,
               QObject* parent = nullptr);
+    ~FrameHost() override;
 
     void setCleanUpHooks(FrameCleanUpHooks hooks) { hooks_ = std::move(hooks); }
 
-    LearningFrame* CurrentFrame = nullptr;
-    LearningFrame* OldFrame = nullptr;
-    int BarGroup = 0;  // the bar that created the latest bar frame
+    // The navigation item whose bar was opened last: only frames of that item are set up when they open.
+    NavigationItem activeItem() const { return activeItem_; }
+    void setActiveItem(NavigationItem item) { activeItem_ = item; }
 
-    // The frame switch: the current frame (if any) goes through destroyFrame, a new frame named `name`
-    // becomes CurrentFrame and showCurrentFrame runs. False when the kind cannot be made.
+    // The frame switch: the current frame (if any) is cleaned up and destroyed, a new frame of `kind` is
+    // made, placed, shown and (when its item is the active one) set up.
+    void openFrame(const FrameKind& kind);
+    // The same for the kind declared as `name`; false when no such kind can be made.
     bool openFrame(const QString& name);
-    // Cleans up and destroys `frame`, then sets it (and CurrentFrame, when it is the same frame) to null.
-    void destroyFrame(LearningFrame*& frame);
-    // Places, shows and sets up CurrentFrame.
-    void showCurrentFrame();
-    // Applies the placement rule to CurrentFrame (on resize of the work area).
+    // Cleans up and destroys the current frame, if any.
+    void closeCurrentFrame();
+    // Applies the placement rule to the current frame (on resize of the work area).
     void placeCurrentFrame();
-    // The kind of the hosted frame, or null.
-    const FrameKind* currentKind() const;
+
+    LearningFrame* currentFrame() const { return frame_; }
+    // The declaration of the hosted frame, or null.
+    const FrameKind* currentKind() const { return kind_; }
 
 signals:
-    // showCurrentFrame is about to show a frame (the home page goes away).
+    // A frame is about to show (the home page goes away).
     void frameShowing();
-    // A lesson frame of the current bar group has been set up: the lesson menu is wanted.
-    void lessonFrameSetUp(LearningFrame* frame);
+    // The hosted frame has been set up (its kind is currentKind()).
+    void frameSetUp(LearningFrame* frame);
 
 private:
+    void showCurrentFrame();
+    // Gives up the learn state of the hosted frame's playback.
+    void dropReceiver();
+
     QWidget* workArea_;
     const FrameRegistry& registry_;
     FrameServices& services_;
     FrameCleanUpHooks hooks_;
+    LearningFrame* frame_ = nullptr;
+    const FrameKind* kind_ = nullptr;
+    AutoPlayReceiver* receiver_ = nullptr;  // the frame's playback, while the router holds it
+    NavigationItem activeItem_ = NavigationItem::Pronunciation;
 };
 
 }  // namespace yx

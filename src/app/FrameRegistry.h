@@ -13,12 +13,14 @@ public:
     FrameRegistry() = default;
     explicit FrameRegistry(const std::vector<FrameKinds>& declarations);
 
-    // Adds a kind; a kind of the same name is replaced.
+    // Adds a kind; a kind of the same name is replaced. Kinds handed out before stay valid only until then.
     void add(FrameKind kind);
     // The kind named `name`, or null.
     const FrameKind* find(const QString& name) const;
     // True when frames of the kind can be made.
     bool canCreate(const QString& name) const;
+    // Every kind, in the order they were declared.
+    const std::vector<FrameKind>& kinds() const { return kinds_; }
 
 private:
     std::vector<FrameKind> kinds_;

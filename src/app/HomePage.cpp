@@ -38,36 +38,31 @@ HomePage::HomePage(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("MainPan"));
     setFixedSize(kWidth, kHeight);
 
-    titleLab_ = new QLabel(QStringLiteral("晨风教程「初级」"), this);
-    titleLab_->setObjectName(QStringLiteral("TitleLab"));
-    titleLab_->setFont(Skin::chineseFont(53, true));
-    titleLab_->setAlignment(Qt::AlignCenter);
-    titleLab_->setGeometry(0, 14, kWidth, 94);
-    QPalette pal = titleLab_->palette();
+    title_ = new QLabel(QStringLiteral("晨风教程「初级」"), this);
+    title_->setObjectName(QStringLiteral("TitleLab"));
+    title_->setFont(Skin::chineseFont(53, true));
+    title_->setAlignment(Qt::AlignCenter);
+    title_->setGeometry(0, 14, kWidth, 94);
+    QPalette pal = title_->palette();
     pal.setColor(QPalette::WindowText, QColor(36, 44, 53));
-    titleLab_->setPalette(pal);
-    auto* shadow = new QGraphicsDropShadowEffect(titleLab_);
+    title_->setPalette(pal);
+    auto* shadow = new QGraphicsDropShadowEffect(title_);
     shadow->setOffset(2, 2);
     shadow->setBlurRadius(6);
-    titleLab_->setGraphicsEffect(shadow);
+    title_->setGraphicsEffect(shadow);
     setTitleShadowColour(QColor(54, 133, 252));
 
-    addHomeButton("Main_SpeedButton_02", {130, 133}, QStringLiteral("单词初记"), 1, Picture::WordLearn);
-    addHomeButton("Main_SpeedButton_03", {513, 133}, QStringLiteral("迷你单词"), 2, Picture::MiniWord);
-    addHomeButton("Main_SpeedButton_01", {321, 247}, QStringLiteral("单词复习"), 3, Picture::WordReview);
-    addHomeButton("Main_SpeedButton_04", {130, 357}, QStringLiteral("阅读课文"), 4, Picture::TextRead);
-    addHomeButton("Main_SpeedButton_05", {513, 357}, QStringLiteral("语音复读"), 5, Picture::VoiceRepeat);
     addContactLines();
 }
 
 void HomePage::setTitleShadowColour(const QColor& colour) {
-    static_cast<QGraphicsDropShadowEffect*>(titleLab_->graphicsEffect())->setColor(colour);
+    static_cast<QGraphicsDropShadowEffect*>(title_->graphicsEffect())->setColor(colour);
 }
 
-void HomePage::addHomeButton(const char* name, QPoint pos, const QString& caption, int buttonClickFrame,
-                             Picture picture) {
+QToolButton* HomePage::addHomeButton(const QString& name, QPoint topLeft, const QString& caption,
+                                     Picture picture) {
     auto* b = new QToolButton(this);
-    b->setObjectName(QLatin1String(name));
+    b->setObjectName(name);
     b->setText(caption);
     b->setIcon(pictureIcon(picture));
     b->setIconSize(QSize(96, 96));
@@ -75,10 +70,9 @@ void HomePage::addHomeButton(const char* name, QPoint pos, const QString& captio
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
     b->setFont(Skin::chineseFont(18, true));
-    b->setGeometry(QRect(pos, QSize(150, 132)));
-    homeButtons_.at(buttonClickFrame - 1) = b;
-    connect(b, &QToolButton::clicked, this,
-            [this, buttonClickFrame] { emit homeButtonClicked(buttonClickFrame); });
+    b->setGeometry(QRect(topLeft, QSize(150, 132)));
+    b->show();
+    return b;
 }
 
 void HomePage::addContactLines() {

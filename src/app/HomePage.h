@@ -1,10 +1,9 @@
 #pragma once
-// HomePage: MainPan, the home page of the work area — the title, five large buttons that start the most used
-// frames through the navigation bar, and the contact lines of the publisher.
+// HomePage: the home page of the work area — the title, the large buttons that start the most used frames
+// through the navigation bar (the main window adds them from the declarations), and the contact lines of the
+// publisher.
 
 #include <QFrame>
-
-#include <array>
 
 class QLabel;
 class QToolButton;
@@ -18,26 +17,17 @@ class HomePage : public QFrame {
 public:
     static constexpr int kWidth = 806;
     static constexpr int kHeight = 628;
-    static constexpr int kHomeButtons = 5;
-
     explicit HomePage(QWidget* parent = nullptr);
 
-    QLabel* TitleLab() const { return titleLab_; }
+    QLabel* title() const { return title_; }
     void setTitleShadowColour(const QColor& colour);
-    // The home button whose ButtonClickFrame_BZ is `buttonClickFrame` (1–5).
-    QToolButton* homeButton(int buttonClickFrame) const { return homeButtons_.at(buttonClickFrame - 1); }
-
-signals:
-    // A home button was clicked; `buttonClickFrame` is its ButtonClickFrame_BZ (1–5).
-    void homeButtonClicked(int buttonClickFrame);
+    // Adds a large button with `caption` and `picture` at `topLeft`, found by its object name `name`.
+    QToolButton* addHomeButton(const QString& name, QPoint topLeft, const QString& caption, Picture picture);
 
 private:
-    void addHomeButton(const char* name, QPoint pos, const QString& caption, int buttonClickFrame,
-                       Picture picture);
     void addContactLines();
 
-    QLabel* titleLab_ = nullptr;
-    std::array<QToolButton*, kHomeButtons> homeButtons_{};
+    QLabel* title_ = nullptr;
 };
 
 }  // namespace yx

@@ -34,7 +34,7 @@ const QString kHintTitle = QStringLiteral("提示：");
 // The outer size below which the window may not be made.
 constexpr QSize kMinimumFrameSize(1010, 700);
 
-// Shadow colour of TitleLab for skin colours 0 … 4.
+// Shadow colour of the home page title for skin colours 0 … 4.
 const QColor kTitleShadow[] = {QColor(54, 133, 252), QColor(255, 0, 255), QColor(0, 128, 0),
                                QColor(128, 0, 255), QColor(128, 128, 0)};
 
@@ -48,7 +48,7 @@ MainWindow::MainWindow(FrameServices& services, const FrameRegistry& frames, Les
       frames_(frames),
       elapsedTimer_(services.app.clock, 100, false),
       homeHintTimer_(services.app.clock, 1000),
-      buttonClickTimer_(services.app.clock, 100),
+      barButtonClickTimer_(services.app.clock, 100),
       homeKeyTimer_(services.app.clock, 200) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(kCaption);
@@ -56,23 +56,25 @@ MainWindow::MainWindow(FrameServices& services, const FrameRegistry& frames, Les
     buildWindow();
     updateHomeButtons();
 
-    host_ = new FrameHost(workAreaPan_, frames_, services, this);
+    host_ = new FrameHost(workArea_, frames_, services, this);
     connect(host_, &FrameHost::frameShowing, this, [this] {
-        mainPan_->hide();
+        homePage_->hide();
         homeHintTimer_.start();
     });
-    connect(host_, &FrameHost::lessonFrameSetUp, this, [this] { InitLesson_Menu(); });
+    connect(host_, &FrameHost::frameSetUp, this, [this] {
+        if (host_->currentKind()->lessonMenu)
+            buildLessonMenu();
+    });
     lessonMenu_ = new LessonMenu(
         catalog, context_.config, context_.skin, [this] { return currentLessonFrame(); }, this);
 
     elapsedTimer_.setCallback([this] { updateElapsedTime(); });
     homeHintTimer_.setCallback([this] { showHomeHint(); });
-    buttonClickTimer_.setCallback([this] { clickPendingBarButton(); });
+    barButtonClickTimer_.setCallback([this] { clickPendingBarButton(); });
     homeKeyTimer_.setCallback([this] { clickHomeButton(); });
     qApp->installEventFilter(this);  // key preview: F12 wherever the focus is
 
-    // FormCreate.
-    Old_Time = context_.clock.tickCount();
+    startTick_ = context_.clock.tickCount();
     state_.hintShowCount = static_cast<qint16>(context_.config.read(settings::System::Hint_TS));
     if (state_.hintShowCount < 3)
         guarded([this] { context_.config.write(settings::System::Hint_TS, state_.hintShowCount + 1); });
@@ -106,11 +108,10 @@ void MainWindow::buildWindow() {
     workArea->setObjectName(QStringLiteral("WorkAreaPan"));
     workArea->setFrameShape(QFrame::StyledPanel);
     workArea->setFrameShadow(QFrame::Sunken);
-    workAreaPan_ = workArea;
-    workAreaPan_->installEventFilter(this);
-    mainPan_ = new HomePage(workAreaPan_);
-    connect(mainPan_, &HomePage::homeButtonClicked, this, [this](int bz) { homeButtonClicked(bz); });
-    row->addWidget(workAreaPan_, 1);
+    workArea_ = workArea;
+    workArea_->installEventFilter(this);
+    homePage_ = new HomePage(workArea_);
+    row->addWidget(workArea_, 1);
 
     navigationBar_ = new NavigationBar(central);
     navigationBar_->setFixedWidth(kNavigationWidth);
@@ -118,15 +119,16 @@ void MainWindow::buildWindow() {
     column->addLayout(row, 1);
 
     statusBar_ = new StatusBar(central);
-    connect(statusBar_, &StatusBar::skinColourClicked, this, [this](int i) { colourButtonClick(i); });
+    connect(statusBar_, &StatusBar::skinColourClicked, this, [this](int i) { colourButtonClicked(i); });
     connect(statusBar_->FirstPage_SpeedButton(), &QToolButton::clicked, this, [this] { showHomePage(); });
     column->addWidget(statusBar_);
     setCentralWidget(central);
 
     hint_ = new BalloonHint(context_.clock, this);
     hint_->setObjectName(QStringLiteral("CnHintWindow1"));
-    popupMenuFullScreen_ = buildFullScreenMenu();
+    fullScreenMenu_ = buildFullScreenMenu();
     buildNavigation();
+    buildHomeButtons();
 
     setMinimumSize(kClientWidth, kClientHeight);
     resize(kClientWidth, kClientHeight);
@@ -146,37 +148,37 @@ QMenu* MainWindow::buildFullScreenMenu() {
 
 LessonFrame* MainWindow::currentLessonFrame() const {
     const FrameKind* kind = host_->currentKind();
-    return kind && kind->lessonMenu ? qobject_cast<LessonFrame*>(host_->CurrentFrame) : nullptr;
+    return kind && kind->lessonMenu ? qobject_cast<LessonFrame*>(host_->currentFrame()) : nullptr;
 }
 
-void MainWindow::InitLesson_Menu() {
-    lessonMenu_->InitLesson_Menu(popupMenuFullScreen_);
+void MainWindow::buildLessonMenu() {
+    lessonMenu_->InitLesson_Menu(fullScreenMenu_);
     if (LessonFrame* frame = currentLessonFrame()) {
         connect(frame, &LessonFrame::lessonMenuRequested, lessonMenu_, &LessonMenu::popUp,
                 Qt::UniqueConnection);
     }
 }
 
-void MainWindow::ChangeSkinColor(int skinColor) {
-    if (!context_.skin.apply(skinColor))
+void MainWindow::changeSkinColour(int index) {
+    if (!context_.skin.apply(index))
         return;
-    mainPan_->setTitleShadowColour(kTitleShadow[skinColor]);
-    if (host_->CurrentFrame)
-        host_->CurrentFrame->skinChanged();
+    homePage_->setTitleShadowColour(kTitleShadow[index]);
+    if (LearningFrame* frame = host_->currentFrame())
+        frame->skinChanged();
 }
 
-void MainWindow::colourButtonClick(int index) {
-    ChangeSkinColor(index);
+void MainWindow::colourButtonClicked(int index) {
+    changeSkinColour(index);
     guarded([this, index] { context_.config.write(settings::System::SkinColor, index); });
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        windowShown();
 }
 
-void MainWindow::FormShow() {
+void MainWindow::windowShown() {
     // The minimum of 1010 × 700 is of the outer window; the client never has to grow beyond its designed
     // 1002 × 666 for it (a thin window frame would otherwise make it).
     const QSize frameExtra = frameGeometry().size() - geometry().size();
@@ -184,15 +186,15 @@ void MainWindow::FormShow() {
     if (windowState() == Qt::WindowNoState)
         centreOnScreen();
 
-    mainPan_->TitleLab()->setText(QStringLiteral("晨风教程「初级」"));
+    homePage_->title()->setText(QStringLiteral("晨风教程「初级」"));
     updateElapsedTime();
     elapsedTimer_.start();
     const int shown = context_.config.read(settings::System::FirstPageTS);
-    FirstPageOnlyOne = true;
-    FirstPage_BZ = shown <= 2;
-    if (FirstPage_BZ)
+    homeHintShown_ = false;
+    homeHintWanted_ = shown <= 2;
+    if (homeHintWanted_)
         guarded([this, shown] { context_.config.write(settings::System::FirstPageTS, shown + 1); });
-    ChangeSkinColor(context_.config.read(settings::System::SkinColor));
+    changeSkinColour(context_.config.read(settings::System::SkinColor));
 }
 
 void MainWindow::hideEvent(QHideEvent* event) {
@@ -201,24 +203,24 @@ void MainWindow::hideEvent(QHideEvent* event) {
 }
 
 void MainWindow::updateElapsedTime() {
-    statusBar_->setClockText(elapsedTimeText(Old_Time, context_.clock.tickCount()));
+    statusBar_->setClockText(elapsedTimeText(startTick_, context_.clock.tickCount()));
 }
 
 void MainWindow::showHomeHint() {
     homeHintTimer_.stop();
-    if (!(FirstPageOnlyOne && FirstPage_BZ))
+    if (homeHintShown_ || !homeHintWanted_)
         return;
     const QToolButton* home = statusBar_->FirstPage_SpeedButton();
     const QPoint point = home->mapToGlobal(QPoint(home->width() / 2, home->height()));
     hint_->showHint(point, kHomeHintText, kHintTitle, kHintShowMs, BalloonHint::Position::UpRight);
-    FirstPageOnlyOne = false;
+    homeHintShown_ = true;
 }
 
 void MainWindow::showHomePage() {
     hint_->hideHint();
-    if (host_->CurrentFrame) {
-        host_->destroyFrame(host_->CurrentFrame);
-        mainPan_->show();
+    if (host_->currentFrame()) {
+        host_->closeCurrentFrame();
+        homePage_->show();
     }
     if (currentBarFrame_)
         currentBarFrame_->releaseButtons();
@@ -230,7 +232,7 @@ void MainWindow::clickHomeButton() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == workAreaPan_ && event->type() == QEvent::Resize) {
+    if (watched == workArea_ && event->type() == QEvent::Resize) {
         placeWorkArea();
     } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F12) {
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -245,9 +247,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::placeWorkArea() {
     if (host_)
         host_->placeCurrentFrame();
-    const QSize area = workAreaPan_->size();
-    mainPan_->move(halfRoundedToEven(area.width() - mainPan_->width()),
-                   halfRoundedToEven(area.height() - mainPan_->height()));
+    const QSize area = workArea_->size();
+    homePage_->move(halfRoundedToEven(area.width() - homePage_->width()),
+                   halfRoundedToEven(area.height() - homePage_->height()));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -272,11 +274,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         guarded([this] { context_.config.write(settings::System::MyFormState, isMaximized() ? 1 : 0); });
     if (!context_.prompts.question(kExitQuestion))
         return;
-    LessonMenu::removeFromFullScreenMenu(popupMenuFullScreen_);
-    if (host_->OldFrame)
-        host_->destroyFrame(host_->OldFrame);
-    host_->destroyFrame(host_->CurrentFrame);
-    for (Timer* t : {&elapsedTimer_, &homeHintTimer_, &buttonClickTimer_, &homeKeyTimer_})
+    LessonMenu::removeFromFullScreenMenu(fullScreenMenu_);
+    host_->closeCurrentFrame();
+    for (Timer* t : {&elapsedTimer_, &homeHintTimer_, &barButtonClickTimer_, &homeKeyTimer_})
         t->stop();
     hint_->hideHint();
     event->accept();

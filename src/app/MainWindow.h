@@ -9,7 +9,10 @@
 #include <QMap>
 #include <QPointer>
 #include <functional>
+#include <optional>
+#include <vector>
 
+#include "app/BarItems.h"
 #include "app/FrameHost.h"
 #include "core/Clock.h"
 #include "frames/common/AppContext.h"
@@ -27,9 +30,21 @@ class LessonFrame;
 class LessonMenu;
 class NavigationBar;
 class StatusBar;
-struct BarButtonSpec;
 struct FrameServices;
 struct SharedState;
+
+// A navigation button: a frame's declared button, or one of the bar's other buttons.
+struct NavigationButton {
+    int item = 0;  // navigation item
+    int position = 0;
+    QString name;  // object name, BarButton1 …
+    QString caption;
+    Picture picture = Picture::WordLearn;
+    const FrameKind* frame = nullptr;     // the frame it opens, or
+    const BarButtonSpec* other = nullptr; // what else it does
+    QString homeButtonName;               // the home button that clicks it, if any
+    QPoint homeTopLeft;
+};
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -46,24 +61,26 @@ public:
     // Wiring of the services and windows that live beside the main window.
     void setCleanUpHooks(FrameCleanUpHooks hooks) { host_->setCleanUpHooks(std::move(hooks)); }
     void setAboutBox(QDialog* aboutBox) { aboutBox_ = aboutBox; }
-    // Makes the navigation button of dialog `name` ("MiniForm", "MP3OutForm", "SetupForm") show it.
-    void setDialog(const QString& name, std::function<void()> show) {
-        dialogs_[name] = std::move(show);
+    // Makes the navigation button of `dialog` show it.
+    void setDialog(BarDialog dialog, std::function<void()> show) {
+        dialogs_[dialog] = std::move(show);
         updateHomeButtons();
     }
 
-    QWidget* workArea() const { return workAreaPan_; }
+    QWidget* workArea() const { return workArea_; }
     FrameHost& host() { return *host_; }
-    LearningFrame* CurrentFrame() const { return host_->CurrentFrame; }
-    BarFrame* CurrentBarFrame() const { return currentBarFrame_; }
-    int BarGroup() const { return host_->BarGroup; }
-    QMenu* PopupMenu_FullScreen() const { return popupMenuFullScreen_; }
+    LearningFrame* currentFrame() const { return host_->currentFrame(); }
+    BarFrame* currentBarFrame() const { return currentBarFrame_; }
+    NavigationItem activeItem() const { return host_->activeItem(); }
+    QMenu* fullScreenMenu() const { return fullScreenMenu_; }
     LessonMenu& lessonMenu() { return *lessonMenu_; }
     NavigationBar* navigationBar() const { return navigationBar_; }
-    BalloonHint* CnHintWindow1() const { return hint_; }
+    BalloonHint* hint() const { return hint_; }
 
-    void ChangeSkinColor(int skinColor);
-    void InitLesson_Menu();
+    // Recolours the window and the hosted frame in skin colour `index` (0–4; others change nothing).
+    void changeSkinColour(int index);
+    // Builds the lesson menu for the hosted lesson frame and the full-screen menu.
+    void buildLessonMenu();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -76,54 +93,60 @@ private:
     void buildWindow();
     void buildNavigation();
     QMenu* buildFullScreenMenu();
+    void buildHomeButtons();
     QWidget* createBarFrame(int item);
-    void connectBarButton(QToolButton* button, const BarButtonSpec& definition);
-    // True when the bar button leads somewhere in this program (its frame or dialog exists).
-    bool isAvailable(const BarButtonSpec& definition) const;
+    // The buttons of item `item`'s bar: its frames' declared buttons and its other buttons, top to bottom.
+    std::vector<NavigationButton> barButtons(int item) const;
+    void connectBarButton(QToolButton* button, const NavigationButton& definition);
+    // True when the button leads somewhere in this program (its frame can be made or its dialog exists).
+    bool isAvailable(const NavigationButton& definition) const;
     // A home button can be pressed only when the bar button it clicks leads somewhere.
     void updateHomeButtons();
     LessonFrame* currentLessonFrame() const;
     void centreOnScreen();
 
     // Handlers.
-    void FormShow();
+    void windowShown();
     void updateElapsedTime();
     void showHomeHint();
     void showHomePage();
     void clickHomeButton();
-    void homeButtonClicked(int buttonClickFrame);
+    void homeButtonClicked(const NavigationButton& target);
     void clickPendingBarButton();
-    void BarFrameCreated(int item, QWidget* barFrame);
-    void BarFrameFreed(QWidget* barFrame);
+    void barFrameCreated(int item, QWidget* barFrame);
+    void barFrameFreed(QWidget* barFrame);
     void placeWorkArea();
-    void colourButtonClick(int index);
-    void helpClick();
+    void colourButtonClicked(int index);
+    void openHelp();
 
     AppContext& context_;
     SharedState& state_;
     const FrameRegistry& frames_;
 
-    QWidget* workAreaPan_ = nullptr;
-    HomePage* mainPan_ = nullptr;
+    QWidget* workArea_ = nullptr;
+    HomePage* homePage_ = nullptr;
     StatusBar* statusBar_ = nullptr;
     NavigationBar* navigationBar_ = nullptr;
     BalloonHint* hint_ = nullptr;
-    QMenu* popupMenuFullScreen_ = nullptr;
+    QMenu* fullScreenMenu_ = nullptr;
     FrameHost* host_ = nullptr;
     LessonMenu* lessonMenu_ = nullptr;
     BarFrame* currentBarFrame_ = nullptr;
     QPointer<QDialog> aboutBox_;
-    QMap<QString, std::function<void()>> dialogs_;
+    QMap<BarDialog, std::function<void()>> dialogs_;
+    // Home buttons and the bar buttons they click.
+    std::vector<std::pair<QToolButton*, NavigationButton>> homeButtons_;
+    // The bar button a home button asked for, clicked once its bar is open; cleared by a click on a title.
+    std::optional<NavigationButton> pendingBarButton_;
 
     Timer elapsedTimer_;
     Timer homeHintTimer_;
-    Timer buttonClickTimer_;
-    Timer homeKeyTimer_;
+    Timer barButtonClickTimer_;  // the pending bar button is clicked 100 ms after its bar opens
+    Timer homeKeyTimer_;         // F12 clicks the home button 200 ms later
 
-    bool FirstPage_BZ = false;
-    bool FirstPageOnlyOne = true;
-    std::uint32_t Old_Time = 0;
-    int ButtonClickFrame_BZ = 0;
+    bool homeHintWanted_ = false;  // the home hint belongs to the program's first three starts
+    bool homeHintShown_ = false;   // and shows once per start
+    std::uint32_t startTick_ = 0;
 };
 
 }  // namespace yx

@@ -1,11 +1,14 @@
-// The main window's navigation: the bar items and their bar frames, the home buttons that go through them,
-// and the actions of the bar buttons that are not frames (help, about, web page, feedback, dialogs).
+// The main window's navigation: the bar items and their bar frames, built from the frames' declarations and
+// the bars' other buttons; the home buttons that go through them; and the actions of the bar buttons that
+// are not frames (help, about, web page, feedback, dialogs).
 
 #include <QDate>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QToolButton>
 #include <QUrl>
+
+#include <algorithm>
 
 #include "app/BarItems.h"
 #include "app/HomePage.h"
@@ -20,27 +23,8 @@ namespace {
 
 const QString kHelpFile = QStringLiteral("help/Main.htm");
 
-// The bar button that a home button clicks, by ButtonClickFrame_BZ.
-QString barButtonFor(int buttonClickFrame) {
-    switch (buttonClickFrame) {
-        case 1:
-            return QStringLiteral("BarButton1");
-        case 2:
-            return QStringLiteral("BarButton3");
-        case 3:
-        case 5:
-            return QStringLiteral("BarButton2");
-        case 4:
-            return QStringLiteral("BarButton4");
-        default:
-            return QString();
-    }
-}
-
-// The navigation item whose bar a home button opens, by ButtonClickFrame_BZ.
-int barItemFor(int buttonClickFrame) {
-    return buttonClickFrame == 5 ? kVoiceItem : kWordsItem;
-}
+// The navigation item of the frames' bars that a home button may open last.
+constexpr int kLastFrameItem = int(NavigationItem::VoiceAndGrammar);
 
 }  // namespace
 
@@ -48,31 +32,73 @@ void MainWindow::buildNavigation() {
     for (const BarItemSpec& item : barItems())
         navigationBar_->addItem(QString::fromUtf8(item.caption), pictureIcon(item.picture));
     navigationBar_->setContentFactory([this](int item) { return createBarFrame(item); });
-    connect(navigationBar_, &NavigationBar::titleClicked, this, [this] { ButtonClickFrame_BZ = 0; });
+    connect(navigationBar_, &NavigationBar::titleClicked, this, [this] { pendingBarButton_.reset(); });
     connect(navigationBar_, &NavigationBar::contentCreated, this,
-            [this](int item, QWidget* bar) { BarFrameCreated(item, bar); });
-    connect(navigationBar_, &NavigationBar::contentFreed, this, [this](QWidget* bar) { BarFrameFreed(bar); });
+            [this](int item, QWidget* bar) { barFrameCreated(item, bar); });
+    connect(navigationBar_, &NavigationBar::contentFreed, this, [this](QWidget* bar) { barFrameFreed(bar); });
+}
+
+std::vector<NavigationButton> MainWindow::barButtons(int item) const {
+    std::vector<NavigationButton> buttons;
+    for (const FrameKind& kind : frames_.kinds()) {
+        if (int(kind.bar.item) != item)
+            continue;
+        NavigationButton b{item,          kind.bar.position, QString::fromLatin1(kind.bar.buttonName),
+                           kind.caption,  kind.picture,      &kind};
+        if (kind.home) {
+            b.homeButtonName = QString::fromLatin1(kind.home->buttonName);
+            b.homeTopLeft = kind.home->topLeft;
+        }
+        buttons.push_back(b);
+    }
+    for (const BarButtonSpec& spec : barItems().at(item).buttons) {
+        buttons.push_back({item, spec.position, QString::fromLatin1(spec.name), QString::fromUtf8(spec.caption),
+                           spec.picture, nullptr, &spec,
+                           spec.homeButtonName ? QString::fromLatin1(spec.homeButtonName) : QString(),
+                           spec.homeTopLeft});
+    }
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [](const NavigationButton& a, const NavigationButton& b) { return a.position < b.position; });
+    return buttons;
 }
 
 QWidget* MainWindow::createBarFrame(int item) {
     const BarItemSpec& barItem = barItems().at(item);
     auto* bar = new BarFrame(QString::fromLatin1(barItem.frameName), barItem.grouped);
-    for (const BarButtonSpec& b : barItem.buttons) {
-        QToolButton* button = bar->addButton(QString::fromLatin1(b.name), QString::fromUtf8(b.caption),
-                                             pictureIcon(b.picture), barItem.buttonHeight);
-        button->setVisible(!b.hidden);
+    for (const NavigationButton& b : barButtons(item)) {
+        QToolButton* button = bar->addButton(b.name, b.caption, pictureIcon(b.picture), barItem.buttonHeight);
+        button->setVisible(!(b.other && b.other->hidden));
         connectBarButton(button, b);
     }
     return bar;
 }
 
-bool MainWindow::isAvailable(const BarButtonSpec& definition) const {
-    const QString target = QString::fromLatin1(definition.target);
-    switch (definition.action) {
-        case BarAction::OpenFrame:
-            return frames_.canCreate(target);
+void MainWindow::buildHomeButtons() {
+    std::vector<NavigationButton> targets;
+    for (int item = 0; item <= kLastFrameItem; ++item) {
+        for (const NavigationButton& b : barButtons(item)) {
+            if (!b.homeButtonName.isEmpty())
+                targets.push_back(b);
+        }
+    }
+    // Reading order on the page, for the keyboard.
+    std::sort(targets.begin(), targets.end(), [](const NavigationButton& a, const NavigationButton& b) {
+        return std::pair(a.homeTopLeft.y(), a.homeTopLeft.x()) < std::pair(b.homeTopLeft.y(), b.homeTopLeft.x());
+    });
+    for (const NavigationButton& target : targets) {
+        QToolButton* button =
+            homePage_->addHomeButton(target.homeButtonName, target.homeTopLeft, target.caption, target.picture);
+        connect(button, &QToolButton::clicked, this, [this, target] { homeButtonClicked(target); });
+        homeButtons_.emplace_back(button, target);
+    }
+}
+
+bool MainWindow::isAvailable(const NavigationButton& definition) const {
+    if (definition.frame)
+        return bool(definition.frame->create);
+    switch (definition.other->action) {
         case BarAction::Dialog:
-            return dialogs_.contains(target);
+            return dialogs_.contains(definition.other->dialog);
         case BarAction::About:
             return !aboutBox_.isNull();
         case BarAction::None:
@@ -86,59 +112,52 @@ bool MainWindow::isAvailable(const BarButtonSpec& definition) const {
 }
 
 void MainWindow::updateHomeButtons() {
-    for (int buttonClickFrame = 1; buttonClickFrame <= HomePage::kHomeButtons; ++buttonClickFrame) {
-        const QString name = barButtonFor(buttonClickFrame);
-        bool available = false;
-        for (const BarButtonSpec& b : barItems().at(barItemFor(buttonClickFrame)).buttons) {
-            if (QLatin1String(b.name) == name)
-                available = isAvailable(b);
-        }
-        mainPan_->homeButton(buttonClickFrame)->setEnabled(available);
-    }
+    for (const auto& [button, target] : homeButtons_)
+        button->setEnabled(isAvailable(target));
 }
 
-void MainWindow::connectBarButton(QToolButton* button, const BarButtonSpec& definition) {
-    if (definition.action == BarAction::None)
+void MainWindow::connectBarButton(QToolButton* button, const NavigationButton& definition) {
+    if (definition.other && definition.other->action == BarAction::None)
         return;  // present, and does nothing
     // A button whose frame or dialog is not part of the program stays visible but cannot be pressed.
     button->setEnabled(isAvailable(definition));
     if (!button->isEnabled())
         return;
-    const QString target = QString::fromLatin1(definition.target);
     std::function<void()> action;
-    switch (definition.action) {
-        case BarAction::OpenFrame:
-            action = [this, target] { host_->openFrame(target); };
-            break;
-        case BarAction::Dialog:
-            action = [this, target] { dialogs_.value(target)(); };
-            break;
-        case BarAction::Help:
-            action = [this] { helpClick(); };
-            break;
-        case BarAction::About:
-            action = [this] {
-                if (!aboutBox_)
-                    return;
-                // Modal to the whole program: the box has no parent window that open() could block.
-                aboutBox_->setWindowModality(Qt::ApplicationModal);
-                aboutBox_->show();
-            };
-            break;
-        case BarAction::HomePage:
-            action = [] { QDesktopServices::openUrl(QUrl(publisher::productUrl())); };
-            break;
-        case BarAction::Feedback:
-            action = [] { QDesktopServices::openUrl(publisher::feedbackMailUrl(QDate::currentDate())); };
-            break;
-        case BarAction::None:
-            break;
+    if (const FrameKind* kind = definition.frame) {
+        action = [this, kind] { host_->openFrame(*kind); };
+    } else {
+        switch (definition.other->action) {
+            case BarAction::Dialog:
+                action = [this, dialog = definition.other->dialog] { dialogs_.value(dialog)(); };
+                break;
+            case BarAction::Help:
+                action = [this] { openHelp(); };
+                break;
+            case BarAction::About:
+                action = [this] {
+                    if (!aboutBox_)
+                        return;
+                    // Modal to the whole program: the box has no parent window that open() could block.
+                    aboutBox_->setWindowModality(Qt::ApplicationModal);
+                    aboutBox_->show();
+                };
+                break;
+            case BarAction::HomePage:
+                action = [] { QDesktopServices::openUrl(QUrl(publisher::productUrl())); };
+                break;
+            case BarAction::Feedback:
+                action = [] { QDesktopServices::openUrl(publisher::feedbackMailUrl(QDate::currentDate())); };
+                break;
+            case BarAction::None:
+                break;
+        }
     }
     if (action)
         connect(button, &QToolButton::clicked, this, guardedSlot(std::move(action)));
 }
 
-void MainWindow::helpClick() {
+void MainWindow::openHelp() {
     const QString path = context_.folder.path(kHelpFile);
     if (!context_.folder.exists(kHelpFile)) {
         context_.prompts.warning(QStringLiteral("找不到帮助文件：%1").arg(path));
@@ -147,32 +166,31 @@ void MainWindow::helpClick() {
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void MainWindow::homeButtonClicked(int buttonClickFrame) {
-    ButtonClickFrame_BZ = buttonClickFrame;
-    const int item = barItemFor(buttonClickFrame);
-    const QString barName = QString::fromLatin1(barItems().at(item).frameName);
+void MainWindow::homeButtonClicked(const NavigationButton& target) {
+    pendingBarButton_ = target;
+    const QString barName = QString::fromLatin1(barItems().at(target.item).frameName);
     if (!currentBarFrame_ || currentBarFrame_->objectName() != barName)
-        navigationBar_->openItem(item, true);
-    buttonClickTimer_.start();
+        navigationBar_->openItem(target.item, true);
+    barButtonClickTimer_.start();
 }
 
-void MainWindow::BarFrameCreated(int item, QWidget* barFrame) {
+void MainWindow::barFrameCreated(int item, QWidget* barFrame) {
     currentBarFrame_ = qobject_cast<BarFrame*>(barFrame);
-    if (item <= kVoiceItem)
-        host_->BarGroup = item;
-    buttonClickTimer_.start();
+    if (item <= kLastFrameItem)
+        host_->setActiveItem(NavigationItem(item));
+    barButtonClickTimer_.start();
 }
 
-void MainWindow::BarFrameFreed(QWidget* barFrame) {
+void MainWindow::barFrameFreed(QWidget* barFrame) {
     if (currentBarFrame_ == barFrame)
         currentBarFrame_ = nullptr;
 }
 
 void MainWindow::clickPendingBarButton() {
-    buttonClickTimer_.stop();
-    if (!currentBarFrame_)
+    barButtonClickTimer_.stop();
+    if (!currentBarFrame_ || !pendingBarButton_)
         return;
-    QToolButton* button = currentBarFrame_->button(barButtonFor(ButtonClickFrame_BZ));
+    QToolButton* button = currentBarFrame_->button(pendingBarButton_->name);
     if (!button || !button->isEnabled())
         return;
     button->click();

@@ -50,7 +50,7 @@ TEST_F(LessonMenuTest, MenuIsBuiltFromTheCatalogWithTicksAtTheFramesChoice) {
 TEST_F(LessonMenuTest, RebuildingLeavesOnlyTheNewUnitSubmenus) {
     MainWindow& w = hostWordFrame();
     for (int i = 0; i < 3; ++i)
-        w.InitLesson_Menu();
+        w.buildLessonMenu();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(menu()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
     EXPECT_EQ(ticks(), (QStringList{"✓·✓", "···"}));
@@ -62,7 +62,7 @@ TEST_F(LessonMenuTest, ChoosingALessonOfAnotherUnitMovesBothTicksWritesTheSectio
     EXPECT_EQ(ticks(), (QStringList{"···", "✓✓·"}));
     EXPECT_EQ(config.read(settings::WordCJ::kLesson.unitName), QStringLiteral("第 2 单元  在车站"));
     EXPECT_EQ(config.read(settings::WordCJ::kLesson.lesson), QStringLiteral("第2单元第1课"));
-    auto* frame = qobject_cast<LessonFrame*>(w.CurrentFrame());
+    auto* frame = qobject_cast<LessonFrame*>(w.currentFrame());
     EXPECT_EQ(frame->unitName, QStringLiteral("第 2 单元  在车站"));
     EXPECT_EQ(frame->Lesson, QStringLiteral("第2单元第1课"));
     EXPECT_EQ(frame->SelLessonLabel->text(), QStringLiteral("第2单元第1课"));
@@ -91,7 +91,7 @@ TEST_F(LessonMenuTest, AStoredLessonNoLongerInTheContentLeavesNothingTicked) {
 TEST_F(LessonMenuTest, SelectLessonGoesIntoTheFullScreenMenuOnceBetweenItsSeparators) {
     MainWindow& w = hostWordFrame();
     clickBarButton("BarButton1");  // a second set-up
-    const QList<QAction*> items = w.PopupMenu_FullScreen()->actions();
+    const QList<QAction*> items = w.fullScreenMenu()->actions();
     ASSERT_EQ(items.size(), 6);
     EXPECT_TRUE(items[2]->isSeparator());
     EXPECT_EQ(items[3]->text(), QStringLiteral("选择课程"));
@@ -105,7 +105,7 @@ TEST_F(LessonMenuTest, AChoiceWhileAFrameWithoutTheMenuIsHostedOnlyMovesTheTicks
     MainWindow& w = hostWordFrame();
     openItem(0);
     clickBarButton("BarButton2");  // the kana chart stand-in
-    ASSERT_EQ(w.CurrentFrame()->objectName(), QStringLiteral("VoiceFrame2"));
+    ASSERT_EQ(w.currentFrame()->objectName(), QStringLiteral("VoiceFrame2"));
     lesson(1, 1)->trigger();
     EXPECT_EQ(ticks(), (QStringList{"···", "✓·✓"}));
     EXPECT_EQ(config.read(settings::WordCJ::kLesson.lesson), QStringLiteral("第1单元第2课"));
@@ -115,7 +115,7 @@ TEST_F(LessonMenuTest, AChoiceWhileAFrameWithoutTheMenuIsHostedOnlyMovesTheTicks
 TEST_F(LessonMenuTest, AnUnreadableCourseRaisesTheContentErrorAndKeepsTheMenu) {
     hostWordFrame();
     catalog.fail = true;
-    EXPECT_THROW(window->InitLesson_Menu(), Error);
+    EXPECT_THROW(window->buildLessonMenu(), Error);
     EXPECT_EQ(menu()->actions().size(), 2);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A main window on a manual clock with its services in a temporary program folder: a configuration file,
-// recorded message boxes, a small test course, and test frame kinds under the names of the real ones
-// ("WordFrame01", "VoiceFrame2", "VoiceRepeatFrame") so the navigation reaches them.
+// recorded message boxes, a small test course, and the program's own frame declarations, in which test frames
+// stand in for three real kinds ("WordFrame01", "VoiceFrame2", "VoiceRepeatFrame"); the other kinds are
+// declared without a factory, so their buttons are there and cannot be pressed.
 
 #include <QDir>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include "AppEnvironment.h"
 #include "TestFrames.h"
 #include "app/MainWindow.h"
+#include "app/startup/ProgramFrames.h"
 #include "ui/BarFrame.h"
 #include "ui/NavigationBar.h"
 
@@ -24,24 +26,20 @@ public:
                 return new TestLessonFrame(s, QLatin1String(name), keys, log, parent);
             };
         };
-        frames.add({.name = "WordFrame01",
-                    .create = lessonFrame("WordFrame01", settings::WordCJ::kLesson),
-                    .barGroup = 1,
-                    .lessonMenu = true,
-                    .cleanUp = kClipFrameCleanUp | kDiscardRecording});
-        frames.add({.name = "VoiceRepeatFrame",
-                    .create = lessonFrame("VoiceRepeatFrame", settings::VoiceRepeat::kLesson),
-                    .barGroup = 2,
-                    .lessonMenu = true,
-                    .cleanUp = kClipFrameCleanUp | kDiscardRecording});
-        frames.add({.name = "VoiceFrame2",
-                    .create =
-                        [this](FrameServices& s, QWidget* parent) {
-                            return new TestFrame(s, QStringLiteral("VoiceFrame2"), log, parent);
-                        },
-                    .barGroup = 0,
-                    .placement = FramePlacement::Fixed,
-                    .cleanUp = kClosePlayer1 | kEmptyTemp});
+        for (FrameKind kind : programFrames().kinds()) {
+            if (kind.name == QLatin1String("WordFrame01")) {
+                kind.create = lessonFrame("WordFrame01", settings::WordCJ::kLesson);
+            } else if (kind.name == QLatin1String("VoiceRepeatFrame")) {
+                kind.create = lessonFrame("VoiceRepeatFrame", settings::VoiceRepeat::kLesson);
+            } else if (kind.name == QLatin1String("VoiceFrame2")) {
+                kind.create = [this](FrameServices& s, QWidget* parent) {
+                    return new TestFrame(s, QStringLiteral("VoiceFrame2"), log, parent);
+                };
+            } else {
+                kind.create = nullptr;
+            }
+            frames.add(std::move(kind));
+        }
     }
 
     // A new main window (a new run of the program on the same folder).
@@ -60,10 +58,10 @@ public:
     // Opens navigation item `item` as a click on its title would.
     BarFrame* openItem(int item) {
         window->navigationBar()->titleButton(item)->click();
-        return window->CurrentBarFrame();
+        return window->currentBarFrame();
     }
     // Clicks bar button `name` of the open bar frame.
-    void clickBarButton(const char* name) { window->CurrentBarFrame()->button(QLatin1String(name))->click(); }
+    void clickBarButton(const char* name) { window->currentBarFrame()->button(QLatin1String(name))->click(); }
     QString configText() const { return QString::fromUtf8(folder.read(QStringLiteral("Config.ini"))); }
 
     FrameRegistry frames;

@@ -96,26 +96,26 @@ TEST_F(MainWindowTest, HomePageHintIsArmedInThreeRunsFromZeroAndNotInTheFourth) 
     for (int run = 1; run <= 4; ++run) {
         MainWindow& w = makeWindow();
         w.show();
-        w.host().BarGroup = 0;
+        w.host().setActiveItem(NavigationItem::Pronunciation);
         w.host().openFrame(QStringLiteral("VoiceFrame2"));
         clock.advance(999);
-        EXPECT_FALSE(w.CnHintWindow1()->isVisible()) << "run " << run;
+        EXPECT_FALSE(w.hint()->isVisible()) << "run " << run;
         clock.advance(1);
-        EXPECT_EQ(w.CnHintWindow1()->isVisible(), run <= 3) << "run " << run;
+        EXPECT_EQ(w.hint()->isVisible(), run <= 3) << "run " << run;
         if (run <= 3) {
-            EXPECT_EQ(w.CnHintWindow1()->title(), QStringLiteral("提示："));
-            EXPECT_EQ(w.CnHintWindow1()->text(),
+            EXPECT_EQ(w.hint()->title(), QStringLiteral("提示："));
+            EXPECT_EQ(w.hint()->text(),
                       QStringLiteral("点击这里或按F12键，返回到首页（导航页面）！"));
             const auto* home = find<QToolButton>("FirstPage_SpeedButton");
-            EXPECT_EQ(w.CnHintWindow1()->arrowPoint(),
+            EXPECT_EQ(w.hint()->arrowPoint(),
                       home->mapToGlobal(QPoint(home->width() / 2, home->height())));
             clock.advance(5000);
-            EXPECT_FALSE(w.CnHintWindow1()->isVisible());
+            EXPECT_FALSE(w.hint()->isVisible());
         }
         // At most once per run.
         w.host().openFrame(QStringLiteral("VoiceFrame2"));
         clock.advance(1000);
-        EXPECT_FALSE(w.CnHintWindow1()->isVisible()) << "run " << run;
+        EXPECT_FALSE(w.hint()->isVisible()) << "run " << run;
     }
     EXPECT_EQ(config.read(settings::System::FirstPageTS), 3);
 }
@@ -144,11 +144,11 @@ TEST_F(MainWindowTest, DecliningTheExitQuestionChangesNothingElse) {
     w.show();
     openItem(1);
     clickBarButton("BarButton1");
-    LearningFrame* frame = w.CurrentFrame();
+    LearningFrame* frame = w.currentFrame();
     ASSERT_NE(frame, nullptr);
     config.write(settings::System::MyFormState, 0);
     const QString before = configText();
-    const int menuItems = w.PopupMenu_FullScreen()->actions().size();
+    const int menuItems = w.fullScreenMenu()->actions().size();
 
     prompts.queueAnswer(Prompts::Answer::No);
     EXPECT_FALSE(w.close());
@@ -158,11 +158,11 @@ TEST_F(MainWindowTest, DecliningTheExitQuestionChangesNothingElse) {
     EXPECT_EQ(prompts.boxes[0].icon, Prompts::Icon::Question);
     EXPECT_EQ(prompts.boxes[0].buttons, Prompts::Buttons::YesNo);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.CurrentFrame(), frame);
+    EXPECT_EQ(w.currentFrame(), frame);
     EXPECT_EQ(log.cleanUps, 0);
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_EQ(configText(), before);
-    EXPECT_EQ(w.PopupMenu_FullScreen()->actions().size(), menuItems);
+    EXPECT_EQ(w.fullScreenMenu()->actions().size(), menuItems);
     const QString clockBefore = find<QLabel>("ClockPanel")->text();
     clock.advance(2000);
     EXPECT_NE(find<QLabel>("ClockPanel")->text(), clockBefore);  // the clock still runs
@@ -173,7 +173,7 @@ TEST_F(MainWindowTest, ConfirmedExitCleansUpTheFrameAndStopsEverything) {
     w.show();
     openItem(1);
     clickBarButton("BarButton1");
-    QPointer<LearningFrame> frame = w.CurrentFrame();
+    QPointer<LearningFrame> frame = w.currentFrame();
     state.autoPlaying = true;
 
     EXPECT_TRUE(w.close());
@@ -181,7 +181,7 @@ TEST_F(MainWindowTest, ConfirmedExitCleansUpTheFrameAndStopsEverything) {
     EXPECT_EQ(log.cleanUps, 1);
     EXPECT_EQ(calls, (QStringList{"close 2", "discard"}));
     EXPECT_FALSE(state.autoPlaying);
-    const QList<QAction*> menu = w.PopupMenu_FullScreen()->actions();
+    const QList<QAction*> menu = w.fullScreenMenu()->actions();
     ASSERT_EQ(menu.size(), 5);
     EXPECT_TRUE(menu[2]->isSeparator() && menu[3]->isSeparator());
     EXPECT_EQ(clock.pendingTimers(), 0);
@@ -191,14 +191,14 @@ TEST_F(MainWindowTest, HomeButtonOpensItsBarAndClicksItsBarButton) {
     MainWindow& w = makeWindow();
     w.show();
     find<QToolButton>("Main_SpeedButton_02")->click();
-    ASSERT_NE(w.CurrentBarFrame(), nullptr);
-    EXPECT_EQ(w.CurrentBarFrame()->objectName(), QStringLiteral("BarFrame2"));
-    EXPECT_EQ(w.BarGroup(), 1);
-    EXPECT_EQ(w.CurrentFrame(), nullptr);
+    ASSERT_NE(w.currentBarFrame(), nullptr);
+    EXPECT_EQ(w.currentBarFrame()->objectName(), QStringLiteral("BarFrame2"));
+    EXPECT_EQ(w.activeItem(), NavigationItem::WordsAndTexts);
+    EXPECT_EQ(w.currentFrame(), nullptr);
     clock.advance(100);
-    ASSERT_NE(w.CurrentFrame(), nullptr);
-    EXPECT_EQ(w.CurrentFrame()->objectName(), QStringLiteral("WordFrame01"));
-    EXPECT_TRUE(w.CurrentBarFrame()->button(QStringLiteral("BarButton1"))->isChecked());
+    ASSERT_NE(w.currentFrame(), nullptr);
+    EXPECT_EQ(w.currentFrame()->objectName(), QStringLiteral("WordFrame01"));
+    EXPECT_TRUE(w.currentBarFrame()->button(QStringLiteral("BarButton1"))->isChecked());
     EXPECT_FALSE(find<QWidget>("MainPan")->isVisible());
     EXPECT_EQ(log.initialisations, 1);
 
@@ -206,10 +206,10 @@ TEST_F(MainWindowTest, HomeButtonOpensItsBarAndClicksItsBarButton) {
     find<QToolButton>("FirstPage_SpeedButton")->click();
     find<QToolButton>("Main_SpeedButton_05")->click();
     clock.advance(100);
-    EXPECT_EQ(w.CurrentBarFrame()->objectName(), QStringLiteral("BarFrame3"));
-    EXPECT_EQ(w.BarGroup(), 2);
-    ASSERT_NE(w.CurrentFrame(), nullptr);
-    EXPECT_EQ(w.CurrentFrame()->objectName(), QStringLiteral("VoiceRepeatFrame"));
+    EXPECT_EQ(w.currentBarFrame()->objectName(), QStringLiteral("BarFrame3"));
+    EXPECT_EQ(w.activeItem(), NavigationItem::VoiceAndGrammar);
+    ASSERT_NE(w.currentFrame(), nullptr);
+    EXPECT_EQ(w.currentFrame()->objectName(), QStringLiteral("VoiceRepeatFrame"));
 }
 
 TEST_F(MainWindowTest, HomeButtonsCanBePressedOnlyWhenTheirFrameOrDialogExists) {
@@ -226,7 +226,7 @@ TEST_F(MainWindowTest, HomeButtonsCanBePressedOnlyWhenTheirFrameOrDialogExists) 
                    {"Main_SpeedButton_05", true}};
     for (const auto& b : buttons)
         EXPECT_EQ(find<QToolButton>(b.name)->isEnabled(), b.enabled) << b.name;
-    w.setDialog(QStringLiteral("MiniForm"), [] {});
+    w.setDialog(BarDialog::MiniWordWindow, [] {});
     EXPECT_TRUE(find<QToolButton>("Main_SpeedButton_03")->isEnabled());
 }
 
@@ -235,13 +235,13 @@ TEST_F(MainWindowTest, HomeButtonReturnsToTheHomePageAndReleasesTheBarButtons) {
     w.show();
     openItem(0);
     clickBarButton("BarButton2");
-    ASSERT_NE(w.CurrentFrame(), nullptr);
-    EXPECT_EQ(w.CurrentFrame()->geometry().size(), QSize(804, 626));
+    ASSERT_NE(w.currentFrame(), nullptr);
+    EXPECT_EQ(w.currentFrame()->geometry().size(), QSize(804, 626));
     find<QToolButton>("FirstPage_SpeedButton")->click();
-    EXPECT_EQ(w.CurrentFrame(), nullptr);
-    EXPECT_EQ(calls, QStringList{"close 1"});
+    EXPECT_EQ(w.currentFrame(), nullptr);
+    EXPECT_EQ(calls, (QStringList{"close 1", "discard"}));  // the kana chart records
     EXPECT_TRUE(find<QWidget>("MainPan")->isVisible());
-    for (QToolButton* b : w.CurrentBarFrame()->buttons())
+    for (QToolButton* b : w.currentBarFrame()->buttons())
         EXPECT_FALSE(b->isChecked());
 }
 
@@ -252,10 +252,10 @@ TEST_F(MainWindowTest, HostedFrameAndHomePageFollowTheWorkAreaWhenTheWindowIsRes
     clickBarButton("BarButton2");  // a fixed-size kind
     w.resize(w.size() + QSize(900, 700) - w.workArea()->size());
     ASSERT_EQ(w.workArea()->size(), QSize(900, 700));
-    EXPECT_EQ(w.CurrentFrame()->geometry(), QRect(48, 37, 804, 626));
+    EXPECT_EQ(w.currentFrame()->geometry(), QRect(48, 37, 804, 626));
     EXPECT_EQ(find<QWidget>("MainPan")->pos(), QPoint(47, 36));  // 94 / 2 and 72 / 2
     w.resize(w.size() + QSize(814, 636) - w.workArea()->size());
-    EXPECT_EQ(w.CurrentFrame()->geometry(), QRect(5, 5, 804, 626));
+    EXPECT_EQ(w.currentFrame()->geometry(), QRect(5, 5, 804, 626));
 }
 
 TEST_F(MainWindowTest, F12ClicksTheHomeButtonAfter200Ms) {
@@ -263,11 +263,11 @@ TEST_F(MainWindowTest, F12ClicksTheHomeButtonAfter200Ms) {
     w.show();
     openItem(0);
     clickBarButton("BarButton2");
-    QTest::keyClick(w.CurrentFrame(), Qt::Key_F12);
+    QTest::keyClick(w.currentFrame(), Qt::Key_F12);
     clock.advance(199);
-    EXPECT_NE(w.CurrentFrame(), nullptr);
+    EXPECT_NE(w.currentFrame(), nullptr);
     clock.advance(1);
-    EXPECT_EQ(w.CurrentFrame(), nullptr);
+    EXPECT_EQ(w.currentFrame(), nullptr);
     EXPECT_TRUE(find<QWidget>("MainPan")->isVisible());
 }
 
@@ -294,7 +294,7 @@ TEST_F(MainWindowTest, ButtonsWithoutTheirFrameOrDialogAreDisabledAndOthersAreNo
 TEST_F(MainWindowTest, ADialogGivenToTheWindowIsShownByItsButton) {
     int shown = 0;
     MainWindow& w = makeWindow();
-    w.setDialog(QStringLiteral("SetupForm"), [&] { ++shown; });
+    w.setDialog(BarDialog::Settings, [&] { ++shown; });
     w.show();
     openItem(3);
     clickBarButton("BarButton1");

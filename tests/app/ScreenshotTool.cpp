@@ -42,7 +42,7 @@ void saveWithHint(MainWindow& w, const QString& folder, const QString& name) {
     settle();
     QPixmap shot = w.grab();
     QPainter p(&shot);
-    BalloonHint* hint = w.CnHintWindow1();
+    BalloonHint* hint = w.hint();
     p.drawPixmap(w.mapFromGlobal(hint->pos()), hint->grab());
     p.end();
     shot.save(QDir(folder).filePath(name + QStringLiteral(".png")));

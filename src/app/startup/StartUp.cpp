@@ -4,11 +4,11 @@
 #include <QScopeGuard>
 
 #include "app/AboutWindow.h"
-#include "app/FrameRegistry.h"
 #include "app/LessonMenu.h"
 #include "app/Mp3ExportWindow.h"
 #include "app/MainWindow.h"
 #include "app/SettingsDialog.h"
+#include "app/startup/ProgramFrames.h"
 #include "audio/AudioOutput.h"
 #include "audio/SoundPlay.h"
 #include "audio/SoundRecorder.h"
@@ -21,12 +21,8 @@
 #include "frames/common/FrameServices.h"
 #include "frames/common/SharedState.h"
 #include "frames/common/SoundDoneRouter.h"
-#include "frames/game/GameFrames.h"
 #include "frames/texts/FullScreenWindow.h"
-#include "frames/texts/TextFrames.h"
-#include "frames/voice/VoiceFrames.h"
 #include "frames/words/MiniWordWindow.h"
-#include "frames/words/WordFrames.h"
 #include "ui/MessageBoxPrompts.h"
 #include "ui/Skin.h"
 
@@ -88,7 +84,7 @@ int runProgram(QApplication& app, StartUpOptions options) {
         .playSound = guardedPlaySound(state, [&clips](const QString& code, double tempo, bool mute) {
             clips.playSound(code, tempo, mute);
         })};
-    const FrameRegistry frames({wordFrameKinds(), textFrameKinds(), voiceFrameKinds(), gameFrameKinds()});
+    const FrameRegistry frames = programFrames();
 
     MainWindow mainWindow(services, frames, catalog);
     prompts.setParent(&mainWindow);
@@ -97,15 +93,15 @@ int runProgram(QApplication& app, StartUpOptions options) {
                                     player.closeSound(n);
                                 },
                                 [&recorder] { recorder.abandonTake(); }});
-    FullScreenWindow fullScreen(services, mainWindow.PopupMenu_FullScreen());
+    FullScreenWindow fullScreen(services, mainWindow.fullScreenMenu());
     MiniWordWindow miniForm(services, catalog, &mainWindow);
-    mainWindow.setDialog("MiniForm", [&miniForm] { miniForm.open(); });
+    mainWindow.setDialog(BarDialog::MiniWordWindow, [&miniForm] { miniForm.open(); });
     aboutForm.setWorkArea(mainWindow.workArea());
     mainWindow.setAboutBox(&aboutForm);
     Mp3ExportWindow mp3OutForm(services, &mainWindow);
-    mainWindow.setDialog("MP3OutForm", [&] { mp3OutForm.showOver(mainWindow.workArea()); });
+    mainWindow.setDialog(BarDialog::Mp3Export, [&] { mp3OutForm.showOver(mainWindow.workArea()); });
     SettingsDialog setupForm(services, &mainWindow);
-    mainWindow.setDialog("SetupForm", [&] { setupForm.showOver(mainWindow.workArea()); });
+    mainWindow.setDialog(BarDialog::Settings, [&] { setupForm.showOver(mainWindow.workArea()); });
     mainWindow.show();
     return app.exec();
 }

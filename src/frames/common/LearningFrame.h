@@ -22,6 +22,7 @@ class QLabel;
 
 namespace yx {
 
+class AutoPlayReceiver;
 class ConfigIni;
 class LessonHint;
 struct FrameServices;
@@ -37,6 +38,8 @@ public:
     virtual void cleanUp() {}
     // The skin colour has changed: colours the frame keeps of its own (a spectrum, a gradient) follow it.
     virtual void skinChanged() {}
+    // The automatic playback that the end of each clip drives, for a frame declared with playback.
+    virtual AutoPlayReceiver* playbackReceiver() { return nullptr; }
 };
 
 class LessonFrame : public LearningFrame {

@@ -10,15 +10,24 @@
 
 namespace yx {
 
-// learnState values.
+// What the learner is doing right now, which decides where the end of a clip goes.
+enum class LearnState : int {
+    None = 0,
+    WordBrowse = 1,  // 1–4: the modes of the word learning frame
+    WordFollow = 2,
+    WordByWord = 3,
+    WordSpelling = 4,
+    MiniWindow = 8,
+    TextReading = 9,
+};
 enum : int {
-    kLearnNone = 0,
-    kLearnWordBrowse = 1,  // 1–4: the modes of the word frames
-    kLearnWordFollow = 2,
-    kLearnWordByWord = 3,
-    kLearnWordSpelling = 4,
-    kLearnMiniWindow = 8,
-    kLearnTextReading = 9,
+    kLearnNone = int(LearnState::None),
+    kLearnWordBrowse = int(LearnState::WordBrowse),
+    kLearnWordFollow = int(LearnState::WordFollow),
+    kLearnWordByWord = int(LearnState::WordByWord),
+    kLearnWordSpelling = int(LearnState::WordSpelling),
+    kLearnMiniWindow = int(LearnState::MiniWindow),
+    kLearnTextReading = int(LearnState::TextReading),
 };
 
 // What the end-of-clip handler needs of a window with automatic playback (the word learning frame, the mini

@@ -15,10 +15,7 @@ SoundDoneRouter::SoundDoneRouter(SharedState& state, ConfigIni& config, SoundPla
 void SoundDoneRouter::soundDone(int player) {
     if (player != SoundPlay::ClipPlayer || !state_.autoPlaying)
         return;
-    const int learnState = state_.learnState;
-    if (learnState != kLearnWordBrowse && learnState != kLearnMiniWindow && learnState != kLearnTextReading)
-        return;
-    AutoPlayReceiver* receiver = state_.receiverFor(learnState);
+    AutoPlayReceiver* receiver = state_.receiverFor(state_.learnState);
     if (!receiver)
         return;
     const int pauseSeconds = config_.read(playbackKeys(receiver->pauseSection()).jgTime);

@@ -6,12 +6,14 @@ namespace yx {
 
 FrameKinds gameFrameKinds() {
     return {
-        {.name = QString::fromUtf8(WordMatchingFrame::kName),
-         .create = [](FrameServices& services, QWidget* parent) { return new WordMatchingFrame(services, parent); },
-         .barGroup = 1,
-         .placement = FramePlacement::Fill,
+        {.name = QStringLiteral("GameFrame1"),
+         .caption = QStringLiteral("单词连线"),
+         .picture = Picture::WordGame,
+         .bar = {NavigationItem::WordsAndTexts, 3, "BarButton5"},
          .lessonMenu = true,
-         .cleanUp = kClipFrameCleanUp | kClosePlayer3},
+         .cleanUp = kClipFrameCleanUp | kCloseEffectPlayer,
+         .create = [](FrameServices& services,
+                      QWidget* parent) { return new WordMatchingFrame(services, parent); }},
     };
 }
 

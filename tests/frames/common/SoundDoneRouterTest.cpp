@@ -59,10 +59,8 @@ struct RouteCase {
 
 class Routes : public SoundDoneRouterTest, public ::testing::WithParamInterface<RouteCase> {};
 
-TEST_P(Routes, OnlyPlayerTwoWhileAutoPlayingInStatesOneEightNine) {
+TEST_P(Routes, OnlyTheClipPlayerWhileAutoPlayingInAStateThatAWindowHolds) {
     const RouteCase c = GetParam();
-    for (int other : {kLearnNone, kLearnWordFollow, kLearnWordSpelling})
-        state.takeReceiver(other, &word);  // even a receiver held for another state is left alone
     state.learnState = c.learnState;
     state.autoPlaying = c.autoPlaying;
     router.soundDone(c.player);
@@ -92,6 +90,20 @@ TEST_F(SoundDoneRouterTest, EachStateDrivesItsOwnWindowWithItsOwnPause) {
     EXPECT_EQ(word.timer.interval(), 2000);
     EXPECT_EQ(mini.timer.interval(), 4000);
     EXPECT_EQ(text.timer.interval(), 6000);
+}
+
+// A window that plays in a learn state of its own is routed as soon as it holds the state: there is no list
+// of states to join.
+TEST_F(SoundDoneRouterTest, AWindowHoldingAnyOtherStateIsDrivenToo) {
+    FakeReceiver other(clock, "VoiceRepeat");
+    config.writeInteger("VoiceRepeat", "JGTime", 5);
+    state.takeReceiver(kLearnWordFollow, &other);
+    state.autoPlaying = true;
+    state.learnState = kLearnWordFollow;
+    router.soundDone(2);
+    EXPECT_EQ(other.times, 2);
+    EXPECT_EQ(other.timer.interval(), 5000);
+    EXPECT_EQ(word.times + mini.times + text.times, 9);
 }
 
 TEST_F(SoundDoneRouterTest, PauseIsReadAtEveryEventWithDefaultOneSecond) {

@@ -18,7 +18,7 @@ TEST(GameFrameKinds, DeclaresTheGame) {
     EXPECT_EQ(kinds[0].barGroup, 1);
     EXPECT_EQ(kinds[0].placement, FramePlacement::Fill);
     EXPECT_TRUE(kinds[0].lessonMenu);
-    EXPECT_EQ(kinds[0].cleanUp, kClipFrameCleanUp | kClosePlayer3);
+    EXPECT_EQ(kinds[0].cleanUp, kClipFrameCleanUp | kCloseEffectPlayer);
 }
 
 using GameFrameDealTest = WordMatchingTest;

@@ -19,8 +19,8 @@ struct Declared {
 
 TEST(VoiceFrameKindsTest, DeclareEachFrameWithItsBarPlacementMenuAndCleanUp) {
     const Declared expected[] = {
-        {"VoiceFrame2", 0, FramePlacement::Fixed, false, kClosePlayer1 | kDiscardRecording | kEmptyTemp},
-        {"VoiceFrame3", 0, FramePlacement::Fixed, false, kClosePlayer2 | kEmptyTemp},
+        {"VoiceFrame2", 0, FramePlacement::Fixed, false, kCloseKanaPlayer | kDiscardRecording | kEmptyTemp},
+        {"VoiceFrame3", 0, FramePlacement::Fixed, false, kCloseClipPlayer | kEmptyTemp},
         {"VoiceRepeatFrame", 2, FramePlacement::Fill, true, kClipFrameCleanUp | kDiscardRecording},
     };
     const FrameKinds kinds = voiceFrameKinds();

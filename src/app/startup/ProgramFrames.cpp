@@ -1,0 +1,14 @@
+#include "app/startup/ProgramFrames.h"
+
+#include "frames/game/GameFrames.h"
+#include "frames/texts/TextFrames.h"
+#include "frames/voice/VoiceFrames.h"
+#include "frames/words/WordFrames.h"
+
+namespace yx {
+
+FrameRegistry programFrames() {
+    return FrameRegistry({wordFrameKinds(), textFrameKinds(), voiceFrameKinds(), gameFrameKinds()});
+}
+
+}  // namespace yx
