@@ -24,12 +24,6 @@ constexpr int kMarkSize = 48;
 constexpr int kStripHeight = 44;
 constexpr std::array<char, ReviewChoicePage::kChoices> kLetters = {'A', 'B', 'C', 'D'};
 
-QFont arial(int pixelSize) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = {}) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -44,8 +38,8 @@ void keepPlaceWhenHidden(QWidget* widget) {
 
 }  // namespace
 
-std::array<int, 4> placeChoices(int zqRec, int right, int a, int b, int c) {
-    switch (zqRec) {
+std::array<int, 4> placeChoices(int rightPosition, int right, int a, int b, int c) {
+    switch (rightPosition) {
         case 0:
             return {right, a, b, c};
         case 1:
@@ -64,11 +58,11 @@ ReviewChoicePage::ReviewChoicePage(FrameServices& services, WorkingTable& table,
       table_(table),
       hooks_(std::move(hooks)),
       effects_(services.sound, services.app.folder),
-      Timer_ABCD(services.app.clock, 1),
-      Timer2(services.app.clock, kRightPauseMs),
-      Timer3(services.app.clock, kRevealMs),
-      Timer4(services.app.clock, kRoundEndMs),
-      timers_{&Timer_ABCD, &Timer2, &Timer3, &Timer4} {
+      dealTimer_(services.app.clock, kDealDelayMs),
+      answerPauseTimer_(services.app.clock, kRightPauseMs),
+      revealTimer_(services.app.clock, kRevealMs),
+      roundEndTimer_(services.app.clock, kRoundEndMs),
+      timers_{&dealTimer_, &answerPauseTimer_, &revealTimer_, &roundEndTimer_} {
     setObjectName(QStringLiteral("sTabSheet2"));
     // The question row and the four answer rows share the height above the bottom strip in fifths.
     auto* column = new QVBoxLayout(this);
@@ -79,10 +73,10 @@ ReviewChoicePage::ReviewChoicePage(FrameServices& services, WorkingTable& table,
         column->addWidget(buildAnswerRow(position), 1);
     column->addWidget(buildStrip());
 
-    Timer_ABCD.setCallback([this] { askHead(); });
-    Timer2.setCallback([this] { nextQuestion(); });
-    Timer3.setCallback([this] { revealRight(); });
-    Timer4.setCallback([this] { finishRound(); });
+    dealTimer_.setCallback([this] { enterAsking(); });
+    answerPauseTimer_.setCallback([this] { enterDealing(); });
+    revealTimer_.setCallback([this] { revealRight(); });
+    roundEndTimer_.setCallback([this] { finishRound(); });
     showChoiceKind(ChoiceKind::Meaning);
     clear();
 }
@@ -91,18 +85,18 @@ QWidget* ReviewChoicePage::buildQuestion() {
     auto* row = new QFrame(this);
     row->setObjectName(QStringLiteral("sPanel_Question"));
     row->setFrameShape(QFrame::StyledPanel);
-    sPanel_DispTS = makeLabel(row, QStringLiteral("sPanel_DispTS"));
-    sPanel_DispTS->setFont(Skin::chineseFont(24));
-    sPanel_DispTS->setFixedWidth(96);
-    sPanel_DispTS->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    sLabel_TS = makeLabel(row, QStringLiteral("sLabel_TS"));
-    sLabel_TS->setWordWrap(true);
-    keepPlaceWhenHidden(sLabel_TS);
+    questionCaption_ = makeLabel(row, QStringLiteral("sPanel_DispTS"));
+    questionCaption_->setFont(Skin::chineseFont(24));
+    questionCaption_->setFixedWidth(96);
+    questionCaption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    questionLabel_ = makeLabel(row, QStringLiteral("sLabel_TS"));
+    questionLabel_->setWordWrap(true);
+    keepPlaceWhenHidden(questionLabel_);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(8, 0, 8, 0);
-    layout->addWidget(sPanel_DispTS);
+    layout->addWidget(questionCaption_);
     layout->addSpacing(12);
-    layout->addWidget(sLabel_TS, 1);
+    layout->addWidget(questionLabel_, 1);
     return row;
 }
 
@@ -114,7 +108,7 @@ QWidget* ReviewChoicePage::buildAnswerRow(int position) {
     auto* button = new QToolButton(row);
     button->setObjectName(QStringLiteral("sSpeedButton_") + letter);
     button->setText(letter + QLatin1Char('.'));
-    button->setFont(arial(32));
+    button->setFont(Skin::latinFont(32));
     button->setFixedSize(72, 52);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
@@ -126,9 +120,9 @@ QWidget* ReviewChoicePage::buildAnswerRow(int position) {
     auto* mark = makeLabel(row, QStringLiteral("Image_") + letter);
     mark->setFixedSize(kMarkSize, kMarkSize);
     keepPlaceWhenHidden(mark);
-    answerButtons[i] = button;
-    answerLabels[i] = label;
-    marks[i] = mark;
+    choiceButtons_[i] = button;
+    choiceLabels_[i] = label;
+    choiceMarks_[i] = mark;
     feedback_[i] = std::make_unique<AnswerFeedback>(mark, effects_, services_.app.config);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(24, 0, 8, 0);
@@ -144,76 +138,76 @@ QWidget* ReviewChoicePage::buildStrip() {
     auto* strip = new QFrame(this);
     strip->setObjectName(QStringLiteral("sPanel_Bottom"));
     strip->setFixedHeight(kStripHeight);
-    sRadioButton1 = new QRadioButton(QStringLiteral("选择词意"), strip);
-    sRadioButton1->setObjectName(QStringLiteral("sRadioButton1"));
-    sRadioButton1->setChecked(true);
-    sRadioButton2 = new QRadioButton(QStringLiteral("选择单词"), strip);
-    sRadioButton2->setObjectName(QStringLiteral("sRadioButton2"));
+    meaningKindButton_ = new QRadioButton(QStringLiteral("选择词意"), strip);
+    meaningKindButton_->setObjectName(QStringLiteral("sRadioButton1"));
+    meaningKindButton_->setChecked(true);
+    wordKindButton_ = new QRadioButton(QStringLiteral("选择单词"), strip);
+    wordKindButton_->setObjectName(QStringLiteral("sRadioButton2"));
     auto* kinds = new QButtonGroup(strip);
-    kinds->addButton(sRadioButton1);
-    kinds->addButton(sRadioButton2);
-    sCheckBox3 = new QCheckBox(QStringLiteral("提示内容"), strip);
-    sCheckBox3->setObjectName(QStringLiteral("sCheckBox3"));
-    sCheckBox3->setChecked(true);
-    sLabel_JS_ZQ = makeLabel(strip, QStringLiteral("sLabel_JS_ZQ"));
-    sLabel_JS_CW = makeLabel(strip, QStringLiteral("sLabel_JS_CW"));
-    for (QLabel* count : {sLabel_JS_ZQ, sLabel_JS_CW})
+    kinds->addButton(meaningKindButton_);
+    kinds->addButton(wordKindButton_);
+    questionTextBox_ = new QCheckBox(QStringLiteral("提示内容"), strip);
+    questionTextBox_->setObjectName(QStringLiteral("sCheckBox3"));
+    questionTextBox_->setChecked(true);
+    rightCountLabel_ = makeLabel(strip, QStringLiteral("sLabel_JS_ZQ"));
+    wrongCountLabel_ = makeLabel(strip, QStringLiteral("sLabel_JS_CW"));
+    for (QLabel* count : {rightCountLabel_, wrongCountLabel_})
         count->setMinimumWidth(28);
-    TXuan_JSLabel = makeLabel(strip, QStringLiteral("TXuan_JSLabel"));
-    TXuan_RecCount_Label = makeLabel(strip, QStringLiteral("TXuan_RecCount_Label"));
-    sSpeedButton4 = new QToolButton(strip);
-    sSpeedButton4->setObjectName(QStringLiteral("sSpeedButton4"));
-    sSpeedButton4->setText(QStringLiteral("发 音"));
-    sSpeedButton4->setMinimumSize(110, 34);
+    doneLabel_ = makeLabel(strip, QStringLiteral("TXuan_JSLabel"));
+    totalLabel_ = makeLabel(strip, QStringLiteral("TXuan_RecCount_Label"));
+    speakButton_ = new QToolButton(strip);
+    speakButton_->setObjectName(QStringLiteral("sSpeedButton4"));
+    speakButton_->setText(QStringLiteral("发 音"));
+    speakButton_->setMinimumSize(110, 34);
 
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(4, 0, 4, 0);
-    row->addWidget(sRadioButton1);
-    row->addWidget(sRadioButton2);
+    row->addWidget(meaningKindButton_);
+    row->addWidget(wordKindButton_);
     row->addSpacing(12);
-    row->addWidget(sCheckBox3);
+    row->addWidget(questionTextBox_);
     row->addStretch(1);
     row->addWidget(makeLabel(strip, QStringLiteral("sLabel4"), QStringLiteral("正确：")));
-    row->addWidget(sLabel_JS_ZQ);
+    row->addWidget(rightCountLabel_);
     row->addWidget(makeLabel(strip, QStringLiteral("sLabel6"), QStringLiteral("错误：")));
-    row->addWidget(sLabel_JS_CW);
+    row->addWidget(wrongCountLabel_);
     row->addSpacing(12);
-    row->addWidget(TXuan_JSLabel);
+    row->addWidget(doneLabel_);
     row->addSpacing(12);
-    row->addWidget(TXuan_RecCount_Label);
+    row->addWidget(totalLabel_);
     row->addSpacing(12);
-    row->addWidget(sSpeedButton4);
+    row->addWidget(speakButton_);
 
-    connect(sRadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
+    connect(meaningKindButton_, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
             choiceKindChecked(ChoiceKind::Meaning);
     });
-    connect(sRadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
+    connect(wordKindButton_, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
             choiceKindChecked(ChoiceKind::Word);
     });
-    connect(sCheckBox3, &QCheckBox::toggled, this, [this] { showQuestionText(); });
-    connect(sSpeedButton4, &QToolButton::clicked, this, [this] { play(); });
+    connect(questionTextBox_, &QCheckBox::toggled, this, [this] { showQuestionText(); });
+    connect(speakButton_, &QToolButton::clicked, this, [this] { play(); });
     return strip;
 }
 
 ReviewChoicePage::ChoiceKind ReviewChoicePage::choiceKind() const {
-    return sRadioButton2->isChecked() ? ChoiceKind::Word : ChoiceKind::Meaning;
+    return wordKindButton_->isChecked() ? ChoiceKind::Word : ChoiceKind::Meaning;
 }
 
 void ReviewChoicePage::showChoiceKind(ChoiceKind kind) {
     const bool meaning = kind == ChoiceKind::Meaning;
-    sPanel_DispTS->setText(meaning ? QStringLiteral("单词:") : QStringLiteral("词意:"));
+    questionCaption_->setText(meaning ? QStringLiteral("单词:") : QStringLiteral("词意:"));
     // The question in the font of its script, the answers in theirs.
-    sLabel_TS->setFont(meaning ? Skin::japaneseFont(24) : Skin::chineseFont(24));
-    for (QLabel* label : answerLabels)
+    questionLabel_->setFont(meaning ? Skin::japaneseFont(24) : Skin::chineseFont(24));
+    for (QLabel* label : choiceLabels_)
         label->setFont(meaning ? Skin::chineseFont(24) : Skin::japaneseFont(24));
 }
 
 void ReviewChoicePage::resetChoiceKind() {
-    const QSignalBlocker blocker1(sRadioButton1);
-    const QSignalBlocker blocker2(sRadioButton2);
-    sRadioButton1->setChecked(true);
+    const QSignalBlocker meaningBlocker(meaningKindButton_);
+    const QSignalBlocker wordBlocker(wordKindButton_);
+    meaningKindButton_->setChecked(true);
     showChoiceKind(ChoiceKind::Meaning);
 }
 
@@ -225,31 +219,30 @@ void ReviewChoicePage::choiceKindChecked(ChoiceKind kind) {
 }
 
 void ReviewChoicePage::resetCounters() {
-    ZQjs = 0;
-    CWjs = 0;
-    sLabel_JS_ZQ->setText(QStringLiteral("0"));
-    sLabel_JS_CW->setText(QStringLiteral("0"));
+    rightCount_ = 0;
+    wrongCount_ = 0;
+    rightCountLabel_->setText(QStringLiteral("0"));
+    wrongCountLabel_->setText(QStringLiteral("0"));
 }
 
 void ReviewChoicePage::clear() {
     timers_.stopAll();
+    phase_ = Phase::Idle;
     queue_.clear();
-    RecCount = 0;
-    tooFewWords_ = false;
-    WZ = 0;
-    SoundCode.clear();
+    wordCount_ = 0;
+    askedWord_ = 0;
+    soundCode_.clear();
     clearQuestion();
     resetCounters();
-    TXuan_JSLabel->setText(doneCaption());
-    TXuan_RecCount_Label->setText(totalCaption());
-    for (QToolButton* button : answerButtons)
+    doneLabel_->setText(doneCaption());
+    totalLabel_->setText(totalCaption());
+    for (QToolButton* button : choiceButtons_)
         button->setEnabled(true);
 }
 
 void ReviewChoicePage::clearQuestion() {
-    JS_kz = false;
-    sLabel_TS->clear();
-    for (QLabel* label : answerLabels)
+    questionLabel_->clear();
+    for (QLabel* label : choiceLabels_)
         label->clear();
     for (auto& feedback : feedback_)
         feedback->clear();
@@ -258,26 +251,35 @@ void ReviewChoicePage::clearQuestion() {
 
 void ReviewChoicePage::showQuestionText() {
     // The notice that no question can be built shows whatever the box says.
-    sLabel_TS->setVisible(sCheckBox3->isChecked() || tooFewWords_);
+    questionLabel_->setVisible(questionTextBox_->isChecked() || phase_ == Phase::TooFewWords);
 }
 
 void ReviewChoicePage::startRound(int count, const std::vector<int>& order) {
     clear();
-    RecCount = count;
+    wordCount_ = count;
     queue_.start(order);
-    TXuan_JSLabel->setText(doneText(queue_.done()));
-    TXuan_RecCount_Label->setText(totalText(RecCount));
-    if (RecCount < kChoices) {
-        // Three wrong answers cannot be drawn: no question, no timer, the answer buttons do nothing.
-        queue_.clear();
-        tooFewWords_ = true;
-        sLabel_TS->setText(QString::fromUtf8(kTooFewWords));
-        showQuestionText();
-        for (QToolButton* button : answerButtons)
-            button->setEnabled(false);
-        return;
-    }
-    Timer_ABCD.start();
+    doneLabel_->setText(doneText(queue_.done()));
+    totalLabel_->setText(totalText(wordCount_));
+    if (wordCount_ < kChoices)
+        enterTooFewWords();
+    else
+        enterDealing();
+}
+
+void ReviewChoicePage::enterTooFewWords() {
+    // Three wrong answers cannot be drawn: no question, no timer, the answer buttons do nothing.
+    phase_ = Phase::TooFewWords;
+    queue_.clear();
+    questionLabel_->setText(QString::fromUtf8(kTooFewWords));
+    showQuestionText();
+    for (QToolButton* button : choiceButtons_)
+        button->setEnabled(false);
+}
+
+void ReviewChoicePage::enterDealing() {
+    phase_ = Phase::Dealing;
+    clearQuestion();
+    dealTimer_.start();
 }
 
 QString ReviewChoicePage::japaneseOf(int number) {
@@ -289,21 +291,17 @@ QString ReviewChoicePage::meaningOf(int number) {
     queue_.moveTableTo(table_, number);
     // Unlike the display rule, a missing meaning is not shown as "无".
     const QString chinese = table_.text(QStringLiteral("Chinese"));
-    const QString ciXing = table_.text(QStringLiteral("CiXing"));
-    if (ciXing.isEmpty())
+    const QString partOfSpeech = table_.text(QStringLiteral("CiXing"));
+    if (partOfSpeech.isEmpty())
         return chinese;
-    return QLatin1Char('[') + ciXing + QStringLiteral("] ") + chinese;
+    return QLatin1Char('[') + partOfSpeech + QStringLiteral("] ") + chinese;
 }
 
-void ReviewChoicePage::askHead() {
-    services_.stopClipPlayer();
-    if (queue_.isFinished())
-        return;
-    WZ = queue_.head();
+void ReviewChoicePage::drawChoices() {
     // The wrong answers come from the lesson's other words, three different ones.
     std::vector<int> pool;
-    for (int number = 1; number <= RecCount; ++number) {
-        if (number != WZ)
+    for (int number = 1; number <= wordCount_; ++number) {
+        if (number != askedWord_)
             pool.push_back(number);
     }
     // One fresh seed per question: the draws do not follow from the load's seed.
@@ -314,59 +312,64 @@ void ReviewChoicePage::askHead() {
         w = pool[index];
         pool.erase(pool.begin() + index);
     }
-    ZQRec = static_cast<int>(Random(kChoices));
-    choices = placeChoices(ZQRec, WZ, wrong[0], wrong[1], wrong[2]);
+    rightPosition_ = static_cast<int>(Random(kChoices));
+    choices_ = placeChoices(rightPosition_, askedWord_, wrong[0], wrong[1], wrong[2]);
+}
 
+void ReviewChoicePage::enterAsking() {
+    services_.stopClipPlayer();
+    if (queue_.isFinished())
+        return;
+    askedWord_ = queue_.head();
+    drawChoices();
     const bool meaningKind = choiceKind() == ChoiceKind::Meaning;
     for (int position = 0; position < kChoices; ++position) {
-        const int number = choices[static_cast<size_t>(position)];
-        answerLabels[static_cast<size_t>(position)]->setText(meaningKind ? meaningOf(number)
-                                                                         : japaneseOf(number));
+        const int number = choices_[static_cast<size_t>(position)];
+        choiceLabels_[static_cast<size_t>(position)]->setText(meaningKind ? meaningOf(number)
+                                                                          : japaneseOf(number));
     }
     // The question's own row stays current.
-    const QString question = meaningKind ? japaneseOf(WZ) : meaningOf(WZ);
-    SoundCode = table_.text(QStringLiteral("SoundCode"));
-    sLabel_TS->setText(question);
+    const QString question = meaningKind ? japaneseOf(askedWord_) : meaningOf(askedWord_);
+    soundCode_ = table_.text(QStringLiteral("SoundCode"));
+    questionLabel_->setText(question);
     showQuestionText();
-    JS_kz = true;
+    phase_ = Phase::Asking;
     play();
 }
 
 void ReviewChoicePage::answer(int position) {
-    if (!JS_kz || position < 0 || position >= kChoices)
-        return;
-    JS_kz = false;
+    if (phase_ == Phase::Asking && position >= 0 && position < kChoices)
+        enterAnswered(position);
+}
+
+void ReviewChoicePage::enterAnswered(int position) {
+    phase_ = Phase::Answered;
     for (auto& feedback : feedback_)
         feedback->clear();
-    const bool right = position == ZQRec;
+    const bool right = position == rightPosition_;
     if (right) {
-        ++ZQjs;
-        sLabel_JS_ZQ->setText(QString::number(ZQjs));
+        ++rightCount_;
+        rightCountLabel_->setText(QString::number(rightCount_));
     } else {
-        ++CWjs;
-        sLabel_JS_CW->setText(QString::number(CWjs));
+        ++wrongCount_;
+        wrongCountLabel_->setText(QString::number(wrongCount_));
     }
     feedback_[static_cast<size_t>(position)]->show(right);
     book(right);
-    Timer3.start();
+    revealTimer_.start();
 }
 
 void ReviewChoicePage::book(bool right) {
     queue_.judge(right);
-    TXuan_JSLabel->setText(doneText(queue_.done()));
+    doneLabel_->setText(doneText(queue_.done()));
     if (queue_.isFinished())
-        Timer4.start();
+        roundEndTimer_.start();
     else
-        Timer2.start(right ? kRightPauseMs : kWrongPauseMs);
+        answerPauseTimer_.start(right ? kRightPauseMs : kWrongPauseMs);
 }
 
 void ReviewChoicePage::revealRight() {
-    showAnswerMark(*marks[static_cast<size_t>(ZQRec)], AnswerMark::Right);
-}
-
-void ReviewChoicePage::nextQuestion() {
-    clearQuestion();
-    Timer_ABCD.start();
+    showAnswerMark(*choiceMarks_[static_cast<size_t>(rightPosition_)], AnswerMark::Right);
 }
 
 void ReviewChoicePage::finishRound() {
@@ -382,7 +385,7 @@ bool ReviewChoicePage::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (int position = 0; position < kChoices; ++position) {
             const auto i = static_cast<size_t>(position);
-            if (watched == answerLabels[i] && answerButtons[i]->isEnabled())
+            if (watched == choiceLabels_[i] && choiceButtons_[i]->isEnabled())
                 answer(position);
         }
     }
@@ -390,8 +393,8 @@ bool ReviewChoicePage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ReviewChoicePage::play() {
-    if (!SoundCode.isEmpty())
-        hooks_.play(SoundCode);
+    if (!soundCode_.isEmpty())
+        hooks_.play(soundCode_);
 }
 
 }  // namespace yx

@@ -30,14 +30,15 @@ namespace yx {
 class WorkingTable;
 struct FrameServices;
 
-// The word numbers at A … D: the right word `right` at position `zqRec` (0 = A … 3 = D), the wrong words
-// a, b, c in the others — A to D: right a b c, a right b c, b a right c, c a b right.
-std::array<int, 4> placeChoices(int zqRec, int right, int a, int b, int c);
+// The word numbers at A … D: the word `right` at `rightPosition` (0 = A … 3 = D), the wrong words a, b, c
+// in the others — A to D: right a b c, a right b c, b a right c, c a b right.
+std::array<int, 4> placeChoices(int rightPosition, int right, int a, int b, int c);
 
 class ReviewChoicePage : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kChoices = 4;
+    static constexpr int kDealDelayMs = 1;
     static constexpr int kRevealMs = 500;
     static constexpr int kRightPauseMs = 1500;
     static constexpr int kWrongPauseMs = 2500;
@@ -51,6 +52,16 @@ public:
     // "选择词意": the answers are meanings; "选择单词": the answers are words.
     enum class ChoiceKind { Meaning, Word };
 
+    // Where the page is in its round.
+    enum class Phase {
+        Idle,         // no round: nothing shown, nothing pending
+        TooFewWords,  // the lesson cannot give a question: its notice shows and the answers are off
+        Dealing,      // the next question is drawn and asked when the deal timer fires
+        Asking,       // a question is open and takes one answer
+        Answered,     // the answer is marked; the right one is revealed, then the next question or the
+                      // round's end follows
+    };
+
     ReviewChoicePage(FrameServices& services, WorkingTable& table, ReviewPageHooks hooks,
                      QWidget* parent = nullptr);
 
@@ -63,34 +74,19 @@ public:
     // After a load of `count` words in the word list's own order (row n = word n): a round over `order`.
     void startRound(int count, const std::vector<int>& order);
 
-    // sSpeedButton_AClick … sSpeedButton_DClick: the answer at `position` (0 = A … 3 = D).
+    // The learner picks the answer at `position` (0 = A … 3 = D); it counts only while a question is open.
     void answer(int position);
 
+    Phase phase() const { return phase_; }
+    // The word asked, the position of its right answer (0 = A … 3 = D) and the words at A … D.
+    int askedWord() const { return askedWord_; }
+    int rightPosition() const { return rightPosition_; }
+    const std::array<int, kChoices>& choices() const { return choices_; }
+    // Right and wrong answers of the round.
+    int rightCount() const { return rightCount_; }
+    int wrongCount() const { return wrongCount_; }
     const LearningQueue& queue() const { return queue_; }
     PageTimers& timers() { return timers_; }
-    // The question's word (WZ), the right answer's position (ZQRec) and the words at A … D.
-    int WZ = 0;
-    int ZQRec = 0;
-    std::array<int, kChoices> choices{};
-    int ZQjs = 0;  // right answers of the round
-    int CWjs = 0;  // wrong answers of the round
-    // A question is open and may be answered.
-    bool JS_kz = false;
-    QString SoundCode;
-
-    QRadioButton* sRadioButton1 = nullptr;  // 选择词意
-    QRadioButton* sRadioButton2 = nullptr;  // 选择单词
-    QCheckBox* sCheckBox3 = nullptr;        // 提示内容
-    QLabel* sPanel_DispTS = nullptr;
-    QLabel* sLabel_TS = nullptr;
-    std::array<QToolButton*, kChoices> answerButtons{};  // sSpeedButton_A … D
-    std::array<QLabel*, kChoices> answerLabels{};        // sLabel_A … D
-    std::array<QLabel*, kChoices> marks{};               // Image_A … D
-    QLabel* sLabel_JS_ZQ = nullptr;
-    QLabel* sLabel_JS_CW = nullptr;
-    QLabel* TXuan_JSLabel = nullptr;
-    QLabel* TXuan_RecCount_Label = nullptr;
-    QToolButton* sSpeedButton4 = nullptr;  // 发 音
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -103,15 +99,25 @@ private:
     void showChoiceKind(ChoiceKind kind);
     void choiceKindChecked(ChoiceKind kind);
     void resetCounters();
-    // Timer_ABCD: the next question from the head of the round.
-    void askHead();
+
+    // The notice that the lesson has too few words; the answer buttons are off.
+    void enterTooFewWords();
+    // The question is cleared and the next one is dealt after the deal delay.
+    void enterDealing();
+    // The head word's question with four answers; it plays.
+    void enterAsking();
+    // The answer at `position` is marked and counted, the word booked, and the reveal and the pause (or the
+    // round's end) start.
+    void enterAnswered(int position);
+
     // The text of word `number` as a question or an answer of the current kind.
     QString japaneseOf(int number);
     QString meaningOf(int number);
-    // ZQ_CW_CL: books the answer to the head word.
+    // Draws the three wrong words and the right answer's position, and places the four choices.
+    void drawChoices();
+    // The answer to the head word goes into the round: out of it when right, behind the others when wrong.
     void book(bool right);
     void revealRight();
-    void nextQuestion();
     void finishRound();
     void clearQuestion();
     void showQuestionText();
@@ -123,13 +129,34 @@ private:
     LearningQueue queue_;
     EffectSound effects_;
     std::array<std::unique_ptr<AnswerFeedback>, kChoices> feedback_;
-    Timer Timer_ABCD;
-    Timer Timer2;
-    Timer Timer3;
-    Timer Timer4;
+    Timer dealTimer_;
+    Timer answerPauseTimer_;
+    Timer revealTimer_;
+    Timer roundEndTimer_;
     PageTimers timers_;
-    int RecCount = 0;
-    bool tooFewWords_ = false;
+
+    Phase phase_ = Phase::Idle;
+    int wordCount_ = 0;
+    int askedWord_ = 0;
+    int rightPosition_ = 0;
+    std::array<int, kChoices> choices_{};
+    int rightCount_ = 0;
+    int wrongCount_ = 0;
+    QString soundCode_;
+
+    QRadioButton* meaningKindButton_ = nullptr;  // 选择词意
+    QRadioButton* wordKindButton_ = nullptr;     // 选择单词
+    QCheckBox* questionTextBox_ = nullptr;       // 提示内容
+    QLabel* questionCaption_ = nullptr;
+    QLabel* questionLabel_ = nullptr;
+    std::array<QToolButton*, kChoices> choiceButtons_{};
+    std::array<QLabel*, kChoices> choiceLabels_{};
+    std::array<QLabel*, kChoices> choiceMarks_{};
+    QLabel* rightCountLabel_ = nullptr;
+    QLabel* wrongCountLabel_ = nullptr;
+    QLabel* doneLabel_ = nullptr;
+    QLabel* totalLabel_ = nullptr;
+    QToolButton* speakButton_ = nullptr;  // 发 音
 };
 
 }  // namespace yx

@@ -27,20 +27,20 @@ constexpr std::array<const char*, ReviewDictationPage::kViews> kViewCaptions = {
 ReviewDictationPage::ReviewDictationPage(FrameServices& services, WorkingTable& table, ReviewPageHooks hooks,
                                          QWidget* parent)
     : QWidget(parent),
-      Image2(new QLabel(this)),
+      answerMark_(new QLabel(this)),
       services_(services),
       table_(table),
       hooks_(std::move(hooks)),
       effects_(services.sound, services.app.folder),
-      feedback_(Image2, effects_, services.app.config),
-      pauseTimer_(services.app.clock, kRightPauseMs),
-      timers_{&pauseTimer_} {
+      feedback_(answerMark_, effects_, services.app.config),
+      answerPauseTimer_(services.app.clock, kRightPauseMs),
+      timers_{&answerPauseTimer_} {
     setObjectName(QStringLiteral("sTabSheet3"));
-    sPanel107 = new WordLinesPanel(QStringLiteral("sPanel107"), QStringLiteral("TXie"), this);
-    TXie_DispLabel = sPanel107->DispLabel;
-    TXie_RomanLabel = sPanel107->RomanLabel;
-    TXie_ChineseLabel = sPanel107->ChineseLabel;
-    for (QLabel* line : {TXie_DispLabel, TXie_RomanLabel, TXie_ChineseLabel}) {
+    linesPanel_ = new WordLinesPanel(QStringLiteral("sPanel107"), QStringLiteral("TXie"), this);
+    japaneseLine_ = linesPanel_->DispLabel;
+    romanLine_ = linesPanel_->RomanLabel;
+    meaningLine_ = linesPanel_->ChineseLabel;
+    for (QLabel* line : {japaneseLine_, romanLine_, meaningLine_}) {
         // A covered line keeps its band, so the others stay where they are.
         QSizePolicy policy = line->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
@@ -50,12 +50,12 @@ ReviewDictationPage::ReviewDictationPage(FrameServices& services, WorkingTable& 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 6);
     column->setSpacing(6);
-    column->addWidget(sPanel107, 1);
+    column->addWidget(linesPanel_, 1);
     column->addWidget(buildViews());
     column->addWidget(buildAnswer());
     column->addWidget(buildCounters());
 
-    pauseTimer_.setCallback([this] { pauseEnded(); });
+    answerPauseTimer_.setCallback([this] { pauseEnded(); });
     clear();
 }
 
@@ -71,7 +71,7 @@ QWidget* ReviewDictationPage::buildViews() {
             new QRadioButton(QString::fromUtf8(kViewCaptions[static_cast<size_t>(view - 1)]), strip);
         button->setObjectName(QStringLiteral("TXie_sRadioButton%1").arg(view));
         group->addButton(button, view);
-        viewButtons[static_cast<size_t>(view - 1)] = button;
+        viewButtons_[static_cast<size_t>(view - 1)] = button;
         row->addWidget(button);
         row->addSpacing(16);
         connect(button, &QRadioButton::toggled, this, [this, view](bool checked) {
@@ -86,28 +86,28 @@ QWidget* ReviewDictationPage::buildViews() {
 QWidget* ReviewDictationPage::buildAnswer() {
     auto* strip = new QWidget(this);
     strip->setObjectName(QStringLiteral("sPanel109"));
-    sEdit1 = new AnswerEdit(strip);
-    sEdit1->setObjectName(QStringLiteral("sEdit1"));
-    sEdit1->setFrame(false);
-    sEdit1->setFont(Skin::japaneseFont(24));
-    sEdit1->setAlignment(Qt::AlignCenter);
-    sEdit1->setMinimumWidth(360);
-    sEdit1->setToolTip(QStringLiteral("输入听到的单词（假名或汉字），按回车确认"));
-    Image2->setParent(strip);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setFixedSize(kMarkSize, kMarkSize);
-    QSizePolicy policy = Image2->sizePolicy();
+    answerEdit_ = new AnswerEdit(strip);
+    answerEdit_->setObjectName(QStringLiteral("sEdit1"));
+    answerEdit_->setFrame(false);
+    answerEdit_->setFont(Skin::japaneseFont(24));
+    answerEdit_->setAlignment(Qt::AlignCenter);
+    answerEdit_->setMinimumWidth(360);
+    answerEdit_->setToolTip(QStringLiteral("输入听到的单词（假名或汉字），按回车确认"));
+    answerMark_->setParent(strip);
+    answerMark_->setObjectName(QStringLiteral("Image2"));
+    answerMark_->setFixedSize(kMarkSize, kMarkSize);
+    QSizePolicy policy = answerMark_->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
-    Image2->setSizePolicy(policy);
+    answerMark_->setSizePolicy(policy);
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(4, 0, 4, 0);
     row->addStretch(1);
     row->addSpacing(kMarkSize + 6);  // the box sits in the middle, the mark to its right
-    row->addWidget(sEdit1, 2);
+    row->addWidget(answerEdit_, 2);
     row->addSpacing(6);
-    row->addWidget(Image2);
+    row->addWidget(answerMark_);
     row->addStretch(1);
-    connect(sEdit1, &AnswerEdit::answerSubmitted, this,
+    connect(answerEdit_, &AnswerEdit::answerSubmitted, this,
             [this](const QString& typed) { submitAnswer(typed); });
     return strip;
 }
@@ -115,47 +115,47 @@ QWidget* ReviewDictationPage::buildAnswer() {
 QWidget* ReviewDictationPage::buildCounters() {
     auto* strip = new QWidget(this);
     strip->setObjectName(QStringLiteral("sPanel110"));
-    TXie_JSLabel = new QLabel(strip);
-    TXie_JSLabel->setObjectName(QStringLiteral("TXie_JSLabel"));
-    TXie_RecCount_Label = new QLabel(strip);
-    TXie_RecCount_Label->setObjectName(QStringLiteral("TXie_RecCount_Label"));
-    sSpeedButton12 = new QToolButton(strip);
-    sSpeedButton12->setObjectName(QStringLiteral("sSpeedButton12"));
-    sSpeedButton12->setText(QStringLiteral("发 音"));
-    sSpeedButton12->setMinimumSize(110, 34);
+    doneLabel_ = new QLabel(strip);
+    doneLabel_->setObjectName(QStringLiteral("TXie_JSLabel"));
+    totalLabel_ = new QLabel(strip);
+    totalLabel_->setObjectName(QStringLiteral("TXie_RecCount_Label"));
+    speakButton_ = new QToolButton(strip);
+    speakButton_->setObjectName(QStringLiteral("sSpeedButton12"));
+    speakButton_->setText(QStringLiteral("发 音"));
+    speakButton_->setMinimumSize(110, 34);
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(4, 0, 4, 0);
-    row->addWidget(TXie_JSLabel);
+    row->addWidget(doneLabel_);
     row->addSpacing(24);
-    row->addWidget(TXie_RecCount_Label);
+    row->addWidget(totalLabel_);
     row->addStretch(1);
-    row->addWidget(sSpeedButton12);
-    connect(sSpeedButton12, &QToolButton::clicked, this, [this] { playHead(); });
+    row->addWidget(speakButton_);
+    connect(speakButton_, &QToolButton::clicked, this, [this] { playHead(); });
     return strip;
 }
 
 void ReviewDictationPage::clear() {
     timers_.stopAll();
+    phase_ = Phase::Idle;
     queue_.clear();
-    RecCount = 0;
-    answered_ = false;
-    sPanel107->clear();
+    wordCount_ = 0;
+    linesPanel_->clear();
     feedback_.clear();
-    sEdit1->clear();
-    TXie_JSLabel->setText(doneCaption());
-    TXie_RecCount_Label->setText(totalCaption());
+    answerEdit_->clear();
+    doneLabel_->setText(doneCaption());
+    totalLabel_->setText(totalCaption());
 }
 
 void ReviewDictationPage::checkStoredView() {
     const int stored = services_.app.config.read(settings::WordFX::TXie_Learn_Mode);
     if (stored >= 1 && stored <= kViews) {
-        viewButtons[static_cast<size_t>(stored - 1)]->setChecked(true);
+        viewButtons_[static_cast<size_t>(stored - 1)]->setChecked(true);
         return;
     }
     // Another number ticks none (the settings reset stores 0); view 1's lines apply meanwhile.
-    QButtonGroup* group = viewButtons[0]->group();
+    QButtonGroup* group = viewButtons_[0]->group();
     group->setExclusive(false);
-    for (QRadioButton* button : viewButtons)
+    for (QRadioButton* button : viewButtons_)
         button->setChecked(false);
     group->setExclusive(true);
     applyView();
@@ -163,7 +163,7 @@ void ReviewDictationPage::checkStoredView() {
 
 int ReviewDictationPage::view() const {
     for (int view = 1; view <= kViews; ++view) {
-        if (viewButtons[static_cast<size_t>(view - 1)]->isChecked())
+        if (viewButtons_[static_cast<size_t>(view - 1)]->isChecked())
             return view;
     }
     return 1;
@@ -173,34 +173,37 @@ void ReviewDictationPage::viewChecked(int view) {
     applyView();
     services_.app.config.write(settings::WordFX::TXie_Learn_Mode, view);
     if (isVisible())
-        sEdit1->setFocus();
+        answerEdit_->setFocus();
 }
 
 void ReviewDictationPage::applyView() {
     const int shown = view();
-    TXie_DispLabel->setVisible(answered_);
-    TXie_RomanLabel->setVisible(answered_ || shown == 1);
-    TXie_ChineseLabel->setVisible(answered_ || shown == 1 || shown == 2);
+    const bool answered = phase_ == Phase::Answered;
+    japaneseLine_->setVisible(answered);
+    romanLine_->setVisible(answered || shown == 1);
+    meaningLine_->setVisible(answered || shown == 1 || shown == 2);
 }
 
 void ReviewDictationPage::startRound(int count) {
     clear();
-    RecCount = count;
+    wordCount_ = count;
     queue_.start(count);
-    TXie_RecCount_Label->setText(totalText(RecCount));
-    showHead();
+    totalLabel_->setText(totalText(wordCount_));
+    enterListening();
 }
 
-void ReviewDictationPage::showHead() {
-    answered_ = false;
-    sPanel107->clear();
+void ReviewDictationPage::enterListening() {
+    phase_ = Phase::Listening;
+    linesPanel_->clear();
     feedback_.clear();
-    sEdit1->clear();
+    answerEdit_->clear();
     applyView();
-    TXie_JSLabel->setText(doneText(queue_.done()));
-    if (!queue_.moveTableToHead(table_))
+    doneLabel_->setText(doneText(queue_.done()));
+    if (!queue_.moveTableToHead(table_)) {
+        phase_ = Phase::Idle;
         return;
-    sPanel107->showCurrent(table_);
+    }
+    linesPanel_->showCurrent(table_);
     playHead();
 }
 
@@ -209,16 +212,19 @@ void ReviewDictationPage::playHead() {
         return;
     hooks_.play(table_.text(QStringLiteral("SoundCode")));
     if (isVisible())
-        sEdit1->setFocus();
+        answerEdit_->setFocus();
 }
 
 void ReviewDictationPage::submitAnswer(const QString& typed) {
-    if (answered_ || queue_.isFinished() || table_.recNo() != queue_.head())
+    if (phase_ != Phase::Listening || queue_.isFinished() || table_.recNo() != queue_.head())
         return;
-    const bool right =
-        isRightAnswer(typed, {table_.text(QStringLiteral("HanZi")), table_.text(QStringLiteral("JiaMing"))});
-    TXie_Jieguo = right ? 1 : 0;
-    answered_ = true;
+    enterAnswered(
+        isRightAnswer(typed, {table_.text(QStringLiteral("HanZi")), table_.text(QStringLiteral("JiaMing"))}));
+}
+
+void ReviewDictationPage::enterAnswered(bool right) {
+    phase_ = Phase::Answered;
+    lastAnswerRight_ = right;
     feedback_.show(right);
     applyView();
     if (queue_.isLast()) {
@@ -226,16 +232,16 @@ void ReviewDictationPage::submitAnswer(const QString& typed) {
         finishRound();
         return;
     }
-    pauseTimer_.start(right ? kRightPauseMs : kWrongPauseMs);
+    answerPauseTimer_.start(right ? kRightPauseMs : kWrongPauseMs);
 }
 
 void ReviewDictationPage::pauseEnded() {
-    queue_.judge(TXie_Jieguo == 1);
-    showHead();
+    queue_.judge(lastAnswerRight_);
+    enterListening();
 }
 
 void ReviewDictationPage::finishRound() {
-    TXie_JSLabel->setText(doneText(RecCount));
+    doneLabel_->setText(doneText(wordCount_));
     const QString text = hooks_.lesson() + QLatin1Char('\n') + QString::fromUtf8(kRoundEndText);
     if (services_.app.prompts.confirm(text))
         hooks_.roundConfirmed();

@@ -5,7 +5,7 @@
 // leaves the round or goes behind all the others; the answer to the last word ends the round whatever it
 // is. Three views choose what is shown before the answer — romanisation and meaning ("音标词意"), the
 // meaning only ("纯 词 意") or nothing ("纯 听 力"); the Japanese line is always covered — and are
-// remembered in [WordFX] TXie_Learn_Mode.
+// remembered in the section [WordFX].
 
 #include <QWidget>
 
@@ -38,38 +38,34 @@ public:
     static constexpr const char* kRoundEndText =
         "在听写记忆中已经学习完，点击“确定”选择新的课程进行学习，点击“取消”则重新开始听写记忆学习。";
 
+    // Where the page is with the head word.
+    enum class Phase {
+        Idle,       // no round, or no word to ask
+        Listening,  // the head word plays in the view and the box takes one answer
+        Answered,   // the answer is judged and all three lines show; after the pause the round moves on
+    };
+
     ReviewDictationPage(FrameServices& services, WorkingTable& table, ReviewPageHooks hooks,
                         QWidget* parent = nullptr);
 
     // Mode entry, reload and clean-up: no round, the pause stopped, empty lines, box and mark, bare
     // counters.
     void clear();
-    // Mode entry: ticks the view stored in TXie_Learn_Mode (none for another number).
+    // Mode entry: ticks the view stored in the configuration (none for another number).
     void checkStoredView();
     // The first display after a load of `count` words in table order: the first word plays.
     void startRound(int count);
 
     // The view in force, 1 … 3; view 1 while none is ticked.
     int view() const;
-    // sEdit1's Enter: judges `typed` against the head word.
+    // The answer box's Enter: judges `typed` against the head word while it is being asked.
     void submitAnswer(const QString& typed);
 
+    Phase phase() const { return phase_; }
+    // The judgement of the last answer.
+    bool lastAnswerRight() const { return lastAnswerRight_; }
     const LearningQueue& queue() const { return queue_; }
     PageTimers& timers() { return timers_; }
-    Timer& TXie_Timer() { return pauseTimer_; }
-    // Last result: 1 right, 0 wrong.
-    int TXie_Jieguo = 0;
-
-    WordLinesPanel* sPanel107 = nullptr;
-    QLabel* TXie_DispLabel = nullptr;
-    QLabel* TXie_RomanLabel = nullptr;
-    QLabel* TXie_ChineseLabel = nullptr;
-    std::array<QRadioButton*, kViews> viewButtons{};  // TXie_sRadioButton1 … 3
-    AnswerEdit* sEdit1 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* TXie_JSLabel = nullptr;
-    QLabel* TXie_RecCount_Label = nullptr;
-    QToolButton* sSpeedButton12 = nullptr;  // 发 音
 
 private:
     QWidget* buildViews();
@@ -79,23 +75,39 @@ private:
     // Shows the lines the view allows, or all three once the word is answered.
     void applyView();
     // The head word in the view, with an empty box; it plays and the box takes the focus.
-    void showHead();
-    // sSpeedButton12Click: plays the head word and, while the page shows, focuses the box.
+    void enterListening();
+    // The tick or the cross and all three lines; the pause starts, or the last word ends the round.
+    void enterAnswered(bool right);
+    // Plays the head word and, while the page shows, focuses the box.
     void playHead();
+    // The end of the pause: the answered word leaves the round or goes behind the others.
     void pauseEnded();
     void finishRound();
 
+    // The tick or cross beside the box; made before the feedback that shows in it.
+    QLabel* answerMark_ = nullptr;
     FrameServices& services_;
     WorkingTable& table_;
     ReviewPageHooks hooks_;
     LearningQueue queue_;
     EffectSound effects_;
     AnswerFeedback feedback_;
-    Timer pauseTimer_;
+    Timer answerPauseTimer_;
     PageTimers timers_;
-    int RecCount = 0;
-    // The head word has been answered: a further answer is not judged until the next word shows.
-    bool answered_ = false;
+
+    Phase phase_ = Phase::Idle;
+    int wordCount_ = 0;
+    bool lastAnswerRight_ = false;
+
+    WordLinesPanel* linesPanel_ = nullptr;
+    QLabel* japaneseLine_ = nullptr;
+    QLabel* romanLine_ = nullptr;
+    QLabel* meaningLine_ = nullptr;
+    std::array<QRadioButton*, kViews> viewButtons_{};
+    AnswerEdit* answerEdit_ = nullptr;
+    QLabel* doneLabel_ = nullptr;
+    QLabel* totalLabel_ = nullptr;
+    QToolButton* speakButton_ = nullptr;  // 发 音
 };
 
 }  // namespace yx

@@ -10,11 +10,11 @@ namespace yx {
 
 // What a review page asks of its frame.
 struct ReviewPageHooks {
-    // Plays a word's clip with the frame's reading speed and mute box (playSound).
+    // Plays a word's clip with the frame's reading speed and mute box.
     std::function<void(const QString& soundCode)> play;
-    // The lesson under review (Lesson), for the messages at the end of a round.
+    // The lesson under review, for the messages at the end of a round.
     std::function<QString()> lesson;
-    // Loads the lesson again after the load delay and starts the page's round anew (Timer1).
+    // Loads the lesson again after the load delay and starts the page's round anew.
     std::function<void()> restart;
     // OK after a finished round: what comes next (the next mode, the lesson hint).
     std::function<void()> roundConfirmed;

@@ -35,116 +35,131 @@ ReviewRecallPage::ReviewRecallPage(FrameServices& services, WorkingTable& table,
                                    QWidget* parent)
     : QWidget(parent), services_(services), table_(table), hooks_(std::move(hooks)) {
     setObjectName(QStringLiteral("sTabSheet1"));
-    sPanel49 = new WordLinesPanel(QStringLiteral("sPanel49"), QStringLiteral("HX"), this);
-    HX_DispLabel = sPanel49->DispLabel;
-    HX_RomanLabel = sPanel49->RomanLabel;
-    HX_ChineseLabel = sPanel49->ChineseLabel;
+    linesPanel_ = new WordLinesPanel(QStringLiteral("sPanel49"), QStringLiteral("HX"), this);
+    japaneseLine_ = linesPanel_->DispLabel;
+    romanLine_ = linesPanel_->RomanLabel;
+    meaningLine_ = linesPanel_->ChineseLabel;
     // Each covered line is a framed place to click.
-    sPanel49->setFrameShape(QFrame::NoFrame);
-    sPanel49->layout()->setSpacing(6);
-    sPanel49->layout()->setContentsMargins(0, 0, 0, 0);
-    for (QLabel* line : {HX_DispLabel, HX_RomanLabel, HX_ChineseLabel}) {
+    linesPanel_->setFrameShape(QFrame::NoFrame);
+    linesPanel_->layout()->setSpacing(6);
+    linesPanel_->layout()->setContentsMargins(0, 0, 0, 0);
+    for (QLabel* line : {japaneseLine_, romanLine_, meaningLine_}) {
         line->setFrameShape(QFrame::StyledPanel);
         line->setCursor(Qt::PointingHandCursor);
         line->setToolTip(QStringLiteral("点击查看"));
         line->installEventFilter(this);
     }
 
-    sLabel7 = new QLabel(this);
-    sLabel7->setObjectName(QStringLiteral("sLabel7"));
-    sLabel7->setFont(Skin::chineseFont(16));
-    sLabel7->setAlignment(Qt::AlignCenter);
+    promptLabel_ = new QLabel(this);
+    promptLabel_->setObjectName(QStringLiteral("sLabel7"));
+    promptLabel_->setFont(Skin::chineseFont(16));
+    promptLabel_->setAlignment(Qt::AlignCenter);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 6);
     column->setSpacing(6);
-    column->addWidget(sPanel49, 1);
-    column->addWidget(sLabel7);
-    column->addWidget(buildJudging());
+    column->addWidget(linesPanel_, 1);
+    column->addWidget(promptLabel_);
+    column->addWidget(buildPhaseButtons());
     column->addWidget(buildCounters());
     clear();
 }
 
-QWidget* ReviewRecallPage::buildJudging() {
-    sPageControl2 = new QStackedWidget(this);
-    sPageControl2->setObjectName(QStringLiteral("sPageControl2"));
-    sPageControl2->setFixedHeight(kButtonHeight + 8);
-    auto* listening = new QWidget(sPageControl2);
-    auto* judging = new QWidget(sPageControl2);
-    sSpeedButton8 = makeButton(judging, "sSpeedButton8", "正 确");
-    sSpeedButton9 = makeButton(judging, "sSpeedButton9", "错 误");
+QWidget* ReviewRecallPage::buildPhaseButtons() {
+    phaseButtons_ = new QStackedWidget(this);
+    phaseButtons_->setObjectName(QStringLiteral("sPageControl2"));
+    phaseButtons_->setFixedHeight(kButtonHeight + 8);
+    auto* listening = new QWidget(phaseButtons_);
+    auto* judging = new QWidget(phaseButtons_);
+    rightButton_ = makeButton(judging, "sSpeedButton8", "正 确");
+    wrongButton_ = makeButton(judging, "sSpeedButton9", "错 误");
     auto* judgingRow = new QHBoxLayout(judging);
     judgingRow->addStretch(1);
-    judgingRow->addWidget(sSpeedButton8);
+    judgingRow->addWidget(rightButton_);
     judgingRow->addSpacing(40);
-    judgingRow->addWidget(sSpeedButton9);
+    judgingRow->addWidget(wrongButton_);
     judgingRow->addStretch(1);
-    auto* reading = new QWidget(sPageControl2);
-    sSpeedButton10 = makeButton(reading, "sSpeedButton10", "下一个");
+    auto* reading = new QWidget(phaseButtons_);
+    nextWordButton_ = makeButton(reading, "sSpeedButton10", "下一个");
     auto* readingRow = new QHBoxLayout(reading);
     readingRow->addStretch(1);
-    readingRow->addWidget(sSpeedButton10);
+    readingRow->addWidget(nextWordButton_);
     readingRow->addStretch(1);
     for (QHBoxLayout* row : {judgingRow, readingRow})
         row->setContentsMargins(0, 4, 0, 4);
+    // In the order of the phases.
     for (QWidget* page : {listening, judging, reading})
-        sPageControl2->addWidget(page);
-    connect(sSpeedButton8, &QToolButton::clicked, this, [this] { rightClicked(); });
-    connect(sSpeedButton9, &QToolButton::clicked, this, [this] { wrongClicked(); });
-    connect(sSpeedButton10, &QToolButton::clicked, this, [this] { nextClicked(); });
-    return sPageControl2;
+        phaseButtons_->addWidget(page);
+    connect(rightButton_, &QToolButton::clicked, this, [this] { rightClicked(); });
+    connect(wrongButton_, &QToolButton::clicked, this, [this] { wrongClicked(); });
+    connect(nextWordButton_, &QToolButton::clicked, this, [this] { nextWordClicked(); });
+    return phaseButtons_;
 }
 
 QWidget* ReviewRecallPage::buildCounters() {
     auto* strip = new QWidget(this);
     strip->setObjectName(QStringLiteral("sPanel50"));
-    HX_JSLabel = new QLabel(strip);
-    HX_JSLabel->setObjectName(QStringLiteral("HX_JSLabel"));
-    HX_RecCount_Label = new QLabel(strip);
-    HX_RecCount_Label->setObjectName(QStringLiteral("HX_RecCount_Label"));
-    sSpeedButton11 = makeButton(strip, "sSpeedButton11", "发 音");
+    doneLabel_ = new QLabel(strip);
+    doneLabel_->setObjectName(QStringLiteral("HX_JSLabel"));
+    totalLabel_ = new QLabel(strip);
+    totalLabel_->setObjectName(QStringLiteral("HX_RecCount_Label"));
+    speakButton_ = makeButton(strip, "sSpeedButton11", "发 音");
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(4, 0, 4, 0);
-    row->addWidget(HX_JSLabel);
+    row->addWidget(doneLabel_);
     row->addSpacing(24);
-    row->addWidget(HX_RecCount_Label);
+    row->addWidget(totalLabel_);
     row->addStretch(1);
-    row->addWidget(sSpeedButton11);
-    connect(sSpeedButton11, &QToolButton::clicked, this, [this] { playHead(); });
+    row->addWidget(speakButton_);
+    connect(speakButton_, &QToolButton::clicked, this, [this] { playHead(); });
     return strip;
 }
 
 void ReviewRecallPage::clear() {
     queue_.clear();
-    RecCount = 0;
-    sPanel49->clear();
-    HX_DispBZ = 0;
+    wordCount_ = 0;
+    linesPanel_->clear();
     japaneseUncovered_ = false;
     meaningUncovered_ = false;
-    sLabel7->setText(QString::fromUtf8(kListenPrompt));
-    sPageControl2->setCurrentIndex(kListening);
-    HX_JSLabel->setText(doneCaption());
-    HX_RecCount_Label->setText(totalCaption());
+    showPhase(Phase::Listening);
+    doneLabel_->setText(doneCaption());
+    totalLabel_->setText(totalCaption());
 }
 
 void ReviewRecallPage::startRound(int count) {
     clear();
-    RecCount = count;
+    wordCount_ = count;
     queue_.start(count);
-    HX_RecCount_Label->setText(totalText(RecCount));
-    showHead();
+    totalLabel_->setText(totalText(wordCount_));
+    enterListening();
 }
 
-void ReviewRecallPage::showHead() {
-    sPanel49->clear();
-    HX_DispBZ = 0;
+void ReviewRecallPage::showPhase(Phase phase) {
+    phase_ = phase;
+    const char* prompt = phase == Phase::Judging        ? kJudgePrompt
+                         : phase == Phase::ReadingAloud ? kReadAloudPrompt
+                                                        : kListenPrompt;
+    promptLabel_->setText(QString::fromUtf8(prompt));
+    phaseButtons_->setCurrentIndex(static_cast<int>(phase));
+}
+
+void ReviewRecallPage::enterListening() {
+    linesPanel_->clear();
     japaneseUncovered_ = false;
     meaningUncovered_ = false;
-    HX_JSLabel->setText(doneText(queue_.done()));
-    sLabel7->setText(QString::fromUtf8(kListenPrompt));
-    sPageControl2->setCurrentIndex(kListening);
+    doneLabel_->setText(doneText(queue_.done()));
+    showPhase(Phase::Listening);
     if (queue_.moveTableToHead(table_))
         playHead();
+}
+
+void ReviewRecallPage::enterJudging() {
+    showPhase(Phase::Judging);
+}
+
+void ReviewRecallPage::enterReadingAloud() {
+    showPhase(Phase::ReadingAloud);
+    playHead();
 }
 
 void ReviewRecallPage::playHead() {
@@ -156,64 +171,59 @@ void ReviewRecallPage::playHead() {
 void ReviewRecallPage::uncoverJapanese() {
     if (queue_.isFinished())
         return;
-    HX_DispLabel->setText(wordLinesOf(table_).japanese);
+    japaneseLine_->setText(wordLinesOf(table_).japanese);
     countUncovered(japaneseUncovered_);
 }
 
 void ReviewRecallPage::uncoverMeaning() {
     if (queue_.isFinished())
         return;
-    HX_ChineseLabel->setText(wordLinesOf(table_).meaning);
+    meaningLine_->setText(wordLinesOf(table_).meaning);
     countUncovered(meaningUncovered_);
 }
 
 void ReviewRecallPage::uncoverRoman() {
     if (queue_.isFinished())
         return;
-    HX_RomanLabel->setText(table_.text(QStringLiteral("Roman")));
+    romanLine_->setText(table_.text(QStringLiteral("Roman")));
 }
 
-void ReviewRecallPage::countUncovered(bool& flag) {
-    if (flag)
+void ReviewRecallPage::countUncovered(bool& uncovered) {
+    if (uncovered)
         return;
-    flag = true;
-    ++HX_DispBZ;
+    uncovered = true;
     // The click that uncovers the second line starts the judging, and only that one: once the word has
     // been judged wrong, uncovering again does not bring the judging buttons back.
-    if (HX_DispBZ > 1 && sPageControl2->currentIndex() == kListening) {
-        sPageControl2->setCurrentIndex(kJudging);
-        sLabel7->setText(QString::fromUtf8(kJudgePrompt));
-    }
+    if (uncoveredLines() > 1 && phase_ == Phase::Listening)
+        enterJudging();
 }
 
 void ReviewRecallPage::rightClicked() {
-    if (queue_.isFinished() || sPageControl2->currentIndex() != kJudging)
+    if (queue_.isFinished() || phase_ != Phase::Judging)
         return;
     const bool last = queue_.isLast();
     queue_.judgeRight();
     if (last)
         finishRound();
     else
-        showHead();
+        enterListening();
 }
 
 void ReviewRecallPage::wrongClicked() {
-    if (queue_.isFinished() || sPageControl2->currentIndex() != kJudging)
+    if (queue_.isFinished() || phase_ != Phase::Judging)
         return;
-    sLabel7->setText(QString::fromUtf8(kReadAloudPrompt));
-    sPageControl2->setCurrentIndex(kReadingAloud);
-    playHead();
+    enterReadingAloud();
 }
 
-void ReviewRecallPage::nextClicked() {
-    if (queue_.isFinished() || sPageControl2->currentIndex() != kReadingAloud)
+void ReviewRecallPage::nextWordClicked() {
+    if (queue_.isFinished() || phase_ != Phase::ReadingAloud)
         return;
     queue_.judgeWrong();
-    showHead();
+    enterListening();
 }
 
 void ReviewRecallPage::finishRound() {
-    HX_JSLabel->setText(doneText(RecCount));
+    doneLabel_->setText(doneText(wordCount_));
     const QString text = hooks_.lesson() + QLatin1Char('\n') + QString::fromUtf8(kRoundEndText);
     if (services_.app.prompts.confirm(text))
         hooks_.roundConfirmed();
@@ -224,11 +234,11 @@ void ReviewRecallPage::finishRound() {
 bool ReviewRecallPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == HX_DispLabel)
+        if (watched == japaneseLine_)
             uncoverJapanese();
-        else if (watched == HX_ChineseLabel)
+        else if (watched == meaningLine_)
             uncoverMeaning();
-        else if (watched == HX_RomanLabel)
+        else if (watched == romanLine_)
             uncoverRoman();
     }
     return QWidget::eventFilter(watched, event);

@@ -28,8 +28,14 @@ public:
     static constexpr const char* kReadAloudPrompt = "  请大声朗读三遍，并认真记忆！";
     static constexpr const char* kRoundEndText =
         "在回想记忆中已经学习完，点击“确定”进入听选记忆功能学习，点击“取消”则重新开始回想记忆学习。";
-    // The pages of sPageControl2.
-    enum JudgingPage { kListening = 0, kJudging = 1, kReadingAloud = 2 };
+
+    // Where the learner is with the head word; each phase has its prompt and its page of buttons under the
+    // lines, in this order.
+    enum class Phase {
+        Listening,     // the word plays and its lines wait to be uncovered; no buttons
+        Judging,       // both lines are uncovered: "正 确" or "错 误"
+        ReadingAloud,  // judged wrong: the learner reads it aloud, then "下一个"
+    };
 
     ReviewRecallPage(FrameServices& services, WorkingTable& table, ReviewPageHooks hooks,
                      QWidget* parent = nullptr);
@@ -40,51 +46,58 @@ public:
     // stay covered.
     void startRound(int count);
 
-    // HX_DispLabelClick, HX_ChineseLabelClick, HX_RomanLabelClick.
-    void uncoverJapanese();
-    void uncoverMeaning();
-    void uncoverRoman();
-    // How many of the Japanese and the meaning line are uncovered for the current word (HX_DispBZ).
-    int uncoveredLines() const { return HX_DispBZ; }
+    Phase phase() const { return phase_; }
+    // How many of the Japanese and the meaning line are uncovered for the current word.
+    int uncoveredLines() const { return (japaneseUncovered_ ? 1 : 0) + (meaningUncovered_ ? 1 : 0); }
     const LearningQueue& queue() const { return queue_; }
-
-    WordLinesPanel* sPanel49 = nullptr;
-    QLabel* HX_DispLabel = nullptr;
-    QLabel* HX_RomanLabel = nullptr;
-    QLabel* HX_ChineseLabel = nullptr;
-    QLabel* sLabel7 = nullptr;
-    QStackedWidget* sPageControl2 = nullptr;
-    QToolButton* sSpeedButton8 = nullptr;   // 正 确
-    QToolButton* sSpeedButton9 = nullptr;   // 错 误
-    QToolButton* sSpeedButton10 = nullptr;  // 下一个
-    QLabel* HX_JSLabel = nullptr;
-    QLabel* HX_RecCount_Label = nullptr;
-    QToolButton* sSpeedButton11 = nullptr;  // 发 音
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* buildJudging();
+    QWidget* buildPhaseButtons();
     QWidget* buildCounters();
+    // The prompt and the buttons of `phase`.
+    void showPhase(Phase phase);
     // The head word, covered, with the listening prompt; it plays.
-    void showHead();
+    void enterListening();
+    void enterJudging();
+    // The head word plays again for the learner to read aloud.
+    void enterReadingAloud();
     void playHead();
+    // A click on a covered line shows it.
+    void uncoverJapanese();
+    void uncoverMeaning();
+    void uncoverRoman();
+    // One more of the two counted lines is uncovered; with both, judging starts.
+    void countUncovered(bool& uncovered);
     void rightClicked();
     void wrongClicked();
-    void nextClicked();
+    void nextWordClicked();
     void finishRound();
-    // One more of the two counted lines is uncovered; with both, judging starts.
-    void countUncovered(bool& flag);
 
     FrameServices& services_;
     WorkingTable& table_;
     ReviewPageHooks hooks_;
     LearningQueue queue_;
-    int RecCount = 0;
-    int HX_DispBZ = 0;
+    Phase phase_ = Phase::Listening;
+    int wordCount_ = 0;
     bool japaneseUncovered_ = false;
     bool meaningUncovered_ = false;
+
+    WordLinesPanel* linesPanel_ = nullptr;
+    QLabel* japaneseLine_ = nullptr;
+    QLabel* romanLine_ = nullptr;
+    QLabel* meaningLine_ = nullptr;
+    QLabel* promptLabel_ = nullptr;
+    // One page of buttons per phase.
+    QStackedWidget* phaseButtons_ = nullptr;
+    QToolButton* rightButton_ = nullptr;     // 正 确
+    QToolButton* wrongButton_ = nullptr;     // 错 误
+    QToolButton* nextWordButton_ = nullptr;  // 下一个
+    QLabel* doneLabel_ = nullptr;
+    QLabel* totalLabel_ = nullptr;
+    QToolButton* speakButton_ = nullptr;  // 发 音
 };
 
 }  // namespace yx

@@ -50,27 +50,27 @@ void WordReviewFrame::buildPages() {
                                .restart = [this] { restartMode(); },
                                .roundConfirmed = std::move(roundConfirmed)};
     };
-    recall_ = new ReviewRecallPage(
+    recallPage_ = new ReviewRecallPage(
         services_, table_, hooks([this] { modeBar_->button(kListenChoose)->click(); }), sPageControl1);
-    choice_ = new ReviewChoicePage(services_, table_, hooks({}), sPageControl1);
-    dictation_ = new ReviewDictationPage(services_, table_,
-                                         hooks([this] { hint().start(kHintAfterRoundMs); }), sPageControl1);
-    sPageControl1->addWidget(recall_);
-    sPageControl1->addWidget(choice_);
-    sPageControl1->addWidget(dictation_);
+    choicePage_ = new ReviewChoicePage(services_, table_, hooks({}), sPageControl1);
+    dictationPage_ = new ReviewDictationPage(
+        services_, table_, hooks([this] { hint().start(kHintAfterRoundMs); }), sPageControl1);
+    sPageControl1->addWidget(recallPage_);
+    sPageControl1->addWidget(choicePage_);
+    sPageControl1->addWidget(dictationPage_);
 }
 
 void WordReviewFrame::clearPages() {
     loadTimer_.stop();
-    recall_->clear();
-    choice_->clear();
-    dictation_->clear();
+    recallPage_->clear();
+    choicePage_->clear();
+    dictationPage_->clear();
 }
 
 void WordReviewFrame::leaveRound() {
     services_.stopClipPlayer();
     clearPages();
-    choice_->resetChoiceKind();
+    choicePage_->resetChoiceKind();
 }
 
 void WordReviewFrame::prepareMode(int mode) {
@@ -85,7 +85,7 @@ void WordReviewFrame::prepareMode(int mode) {
         sSpinEdit2->setValue(1);
         sCheckBox2->setEnabled(true);
         if (mode == kDictation)
-            dictation_->checkStoredView();
+            dictationPage_->checkStoredView();
     }
 }
 
@@ -105,13 +105,13 @@ void WordReviewFrame::loadWords() {
         loadLesson(LoadOptions{.shuffled = RandomOrder, .fillInSourceOrder = mode == kListenChoose});
     switch (mode) {
         case kRecall:
-            recall_->startRound(RecCount);
+            recallPage_->startRound(RecCount);
             break;
         case kListenChoose:
-            choice_->startRound(RecCount, load.order);
+            choicePage_->startRound(RecCount, load.order);
             break;
         case kDictation:
-            dictation_->startRound(RecCount);
+            dictationPage_->startRound(RecCount);
             break;
         default:
             break;

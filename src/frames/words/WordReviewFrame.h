@@ -38,9 +38,9 @@ public:
     // After a choice in the lesson menu: the recall mode, which loads the new lesson.
     void reloadLesson() override;
 
-    ReviewRecallPage& recallPage() { return *recall_; }
-    ReviewChoicePage& choicePage() { return *choice_; }
-    ReviewDictationPage& dictationPage() { return *dictation_; }
+    ReviewRecallPage& recallPage() { return *recallPage_; }
+    ReviewChoicePage& choicePage() { return *choicePage_; }
+    ReviewDictationPage& dictationPage() { return *dictationPage_; }
 
 private:
     void buildPages();
@@ -51,13 +51,14 @@ private:
     void prepareMode(int mode) override;
     // Every page without a round: no timer pending, no question open, nothing shown.
     void clearPages();
-    // Timer1 again: the lesson is loaded anew and the current mode's round starts from its first word.
+    // The load timer again: the lesson is loaded anew and the current mode's round starts from its first
+    // word.
     void restartMode();
     void loadWords();
 
-    ReviewRecallPage* recall_ = nullptr;
-    ReviewChoicePage* choice_ = nullptr;
-    ReviewDictationPage* dictation_ = nullptr;
+    ReviewRecallPage* recallPage_ = nullptr;
+    ReviewChoicePage* choicePage_ = nullptr;
+    ReviewDictationPage* dictationPage_ = nullptr;
 };
 
 }  // namespace yx

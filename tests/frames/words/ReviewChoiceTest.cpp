@@ -13,7 +13,7 @@ namespace {
 using Page = ReviewChoicePage;
 
 struct Placement {
-    int zqRec;
+    int rightPosition;
     std::array<int, 4> expected;
 };
 
@@ -21,7 +21,7 @@ class PlaceChoicesTest : public ::testing::TestWithParam<Placement> {};
 
 TEST_P(PlaceChoicesTest, TheRightWordGoesToItsPositionAndTheWrongOnesAroundIt) {
     const int right = 9, a = 1, b = 2, c = 3;
-    EXPECT_EQ(placeChoices(GetParam().zqRec, right, a, b, c), GetParam().expected);
+    EXPECT_EQ(placeChoices(GetParam().rightPosition, right, a, b, c), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, PlaceChoicesTest,
@@ -36,20 +36,30 @@ protected:
         openIn(WordReviewFrame::kListenChoose, lesson);
         clock.advance(1);
     }
+    // The controls of the answer at `position` (0 = A … 3 = D), by their names ending in its letter.
+    template <typename T>
+    T* atPosition(const char* prefix, int position) {
+        return find<T>((QByteArray(prefix) + static_cast<char>('A' + position)).constData());
+    }
+    QToolButton* choiceButton(int position) { return atPosition<QToolButton>("sSpeedButton_", position); }
+    QLabel* choiceLabel(int position) { return atPosition<QLabel>("sLabel_", position); }
+    QLabel* choiceMark(int position) { return atPosition<QLabel>("Image_", position); }
+    QLabel* questionLabel() { return find<QLabel>("sLabel_TS"); }
+    bool asking() { return page().phase() == Page::Phase::Asking; }
     std::vector<std::optional<AnswerMark>> marks() {
         std::vector<std::optional<AnswerMark>> shown;
-        for (QLabel* mark : page().marks)
-            shown.push_back(answerMarkOf(*mark));
+        for (int position = 0; position < Page::kChoices; ++position)
+            shown.push_back(answerMarkOf(*choiceMark(position)));
         return shown;
     }
     std::vector<QString> answerTexts() {
         std::vector<QString> texts;
-        for (QLabel* label : page().answerLabels)
-            texts.push_back(label->text());
+        for (int position = 0; position < Page::kChoices; ++position)
+            texts.push_back(choiceLabel(position)->text());
         return texts;
     }
-    int wrongPosition() { return (page().ZQRec + 1) % Page::kChoices; }
-    void choose(int position) { page().answerButtons[static_cast<size_t>(position)]->click(); }
+    int wrongPosition() { return (page().rightPosition() + 1) % Page::kChoices; }
+    void choose(int position) { choiceButton(position)->click(); }
     const ReviewWord& word(int number) { return kWords[static_cast<size_t>(number - 1)]; }
 };
 
@@ -57,39 +67,39 @@ TEST_F(ChoiceTest, EveryQuestionOffersFourDistinctWordsWithTheRightOneAtTheDrawn
     config.write(settings::WordFX::RandomOrder, true);
     openChoice();
     std::set<int> positions;
-    std::set<int> asked;
+    std::set<int> askedWords;
     for (int round = 0; round < 6; ++round) {
         for (int question = 0; question < 5; ++question) {
-            ASSERT_TRUE(page().JS_kz);
-            const int wz = page().WZ;
-            asked.insert(wz);
-            const std::array<int, 4> choices = page().choices;
+            ASSERT_TRUE(asking());
+            const int asked = page().askedWord();
+            askedWords.insert(asked);
+            const std::array<int, 4> choices = page().choices();
             EXPECT_EQ(std::set<int>(choices.begin(), choices.end()).size(), 4u);
             for (int number : choices) {
                 EXPECT_GE(number, 1);
                 EXPECT_LE(number, 5);
             }
-            EXPECT_EQ(choices[static_cast<size_t>(page().ZQRec)], wz);
-            positions.insert(page().ZQRec);
+            EXPECT_EQ(choices[static_cast<size_t>(page().rightPosition())], asked);
+            positions.insert(page().rightPosition());
             // The texts are those of the words placed, the question is the word heard.
             for (size_t p = 0; p < 4; ++p)
                 EXPECT_EQ(answerTexts()[p], QString::fromUtf8(word(choices[p]).choiceMeaning));
-            EXPECT_EQ(text("sLabel_TS"), QString::fromUtf8(word(wz).japaneseLine));
-            EXPECT_EQ(lastPlayed(), QString::fromUtf8(word(wz).soundCode));
-            choose(page().ZQRec);
+            EXPECT_EQ(text("sLabel_TS"), QString::fromUtf8(word(asked).japaneseLine));
+            EXPECT_EQ(lastPlayed(), QString::fromUtf8(word(asked).soundCode));
+            choose(page().rightPosition());
             clock.advance(question < 4 ? Page::kRightPauseMs + 1 : 0);
         }
         clock.advance(Page::kRoundEndMs + WordReviewFrame::kLoadDelayMs + 1);
         clock.advance(37);  // another time, other draws
     }
-    EXPECT_EQ(asked.size(), 5u);
+    EXPECT_EQ(askedWords.size(), 5u);
     EXPECT_EQ(positions.size(), 4u);  // the right answer is not always in one place
     EXPECT_EQ(prompts.boxes.size(), 6u);
 }
 
 TEST_F(ChoiceTest, AWrongChoiceIsMarkedAtOnceTheRightOneAtHalfASecondAndTheNextQuestionAtTwoAndAHalf) {
     openChoice();
-    const int right = page().ZQRec;
+    const int right = page().rightPosition();
     const int wrong = wrongPosition();
     const std::vector<QString> texts = answerTexts();
     choose(wrong);
@@ -109,15 +119,15 @@ TEST_F(ChoiceTest, AWrongChoiceIsMarkedAtOnceTheRightOneAtHalfASecondAndTheNextQ
     clock.advance(1);
     EXPECT_EQ(marks(), std::vector<std::optional<AnswerMark>>(4, std::nullopt));
     clock.advance(1);
-    EXPECT_TRUE(page().JS_kz);
-    EXPECT_EQ(page().WZ, 2);
+    EXPECT_TRUE(asking());
+    EXPECT_EQ(page().askedWord(), 2);
     // The word answered wrongly comes back after all the others.
     EXPECT_EQ(page().queue().entries(), (std::deque<int>{2, 3, 4, 5, 1}));
 }
 
 TEST_F(ChoiceTest, ARightChoiceMovesOnAfterOneAndAHalfSeconds) {
     openChoice();
-    const int right = page().ZQRec;
+    const int right = page().rightPosition();
     choose(right);
     std::vector<std::optional<AnswerMark>> expected(4, std::nullopt);
     expected[static_cast<size_t>(right)] = AnswerMark::Right;
@@ -125,11 +135,11 @@ TEST_F(ChoiceTest, ARightChoiceMovesOnAfterOneAndAHalfSeconds) {
     EXPECT_EQ(text("sLabel_JS_ZQ"), QStringLiteral("1"));
     EXPECT_EQ(text("TXuan_JSLabel"), QStringLiteral("完成:1"));
     clock.advance(Page::kRightPauseMs - 1);
-    EXPECT_FALSE(page().JS_kz);
+    EXPECT_FALSE(asking());
     EXPECT_EQ(marks(), expected);
     clock.advance(2);
-    EXPECT_TRUE(page().JS_kz);
-    EXPECT_EQ(page().WZ, 2);
+    EXPECT_TRUE(asking());
+    EXPECT_EQ(page().askedWord(), 2);
     EXPECT_EQ(page().queue().left(), 4);
 }
 
@@ -137,14 +147,14 @@ TEST_F(ChoiceTest, ASecondClickBooksNothing) {
     openChoice();
     choose(wrongPosition());
     const auto entries = page().queue().entries();
-    choose(page().ZQRec);
+    choose(page().rightPosition());
     choose(wrongPosition());
-    EXPECT_EQ(page().ZQjs, 0);
-    EXPECT_EQ(page().CWjs, 1);
+    EXPECT_EQ(page().rightCount(), 0);
+    EXPECT_EQ(page().wrongCount(), 1);
     EXPECT_EQ(text("sLabel_JS_ZQ"), QStringLiteral("0"));
     EXPECT_EQ(text("sLabel_JS_CW"), QStringLiteral("1"));
     EXPECT_EQ(page().queue().entries(), entries);
-    EXPECT_EQ(answerMarkOf(*page().marks[static_cast<size_t>(wrongPosition())]), AnswerMark::Wrong);
+    EXPECT_EQ(answerMarkOf(*choiceMark(wrongPosition())), AnswerMark::Wrong);
 }
 
 TEST_F(ChoiceTest, TheRoundEndsWithAMessageByChoiceKindAndANewRound) {
@@ -153,18 +163,18 @@ TEST_F(ChoiceTest, TheRoundEndsWithAMessageByChoiceKindAndANewRound) {
         prompts.boxes.clear();
         openChoice(kReview4);
         if (wordKind) {
-            page().sRadioButton2->click();
+            click("sRadioButton2");
             clock.advance(WordReviewFrame::kLoadDelayMs + 1);
             EXPECT_EQ(text("sPanel_DispTS"), QStringLiteral("词意:"));
-            EXPECT_EQ(text("sLabel_TS"), QString::fromUtf8(word(page().WZ).choiceMeaning));
-            EXPECT_EQ(page().sLabel_TS->font().family(), Skin::chineseFont(24).family());
+            EXPECT_EQ(text("sLabel_TS"), QString::fromUtf8(word(page().askedWord()).choiceMeaning));
+            EXPECT_EQ(questionLabel()->font().family(), Skin::chineseFont(24).family());
             for (size_t p = 0; p < 4; ++p)
-                EXPECT_EQ(answerTexts()[p], QString::fromUtf8(word(page().choices[p]).japaneseLine));
+                EXPECT_EQ(answerTexts()[p], QString::fromUtf8(word(page().choices()[p]).japaneseLine));
         }
         choose(wrongPosition());
         clock.advance(Page::kWrongPauseMs + 1);
         for (int i = 0; i < 4; ++i) {
-            choose(page().ZQRec);
+            choose(page().rightPosition());
             clock.advance(i < 3 ? Page::kRightPauseMs + 1 : 0);
         }
         EXPECT_EQ(text("TXuan_JSLabel"), QStringLiteral("完成:4"));
@@ -179,7 +189,7 @@ TEST_F(ChoiceTest, TheRoundEndsWithAMessageByChoiceKindAndANewRound) {
                       QString::fromUtf8(wordKind ? Page::kWordRoundEnd : Page::kMeaningRoundEnd));
         EXPECT_EQ(prompts.boxes[0].buttons, Prompts::Buttons::Ok);
         clock.advance(WordReviewFrame::kLoadDelayMs + 1);
-        EXPECT_TRUE(page().JS_kz);
+        EXPECT_TRUE(asking());
         EXPECT_EQ(page().queue().left(), 4);
         EXPECT_EQ(text("sLabel_JS_ZQ"), QStringLiteral("0"));
         EXPECT_EQ(text("sLabel_JS_CW"), QStringLiteral("0"));
@@ -205,16 +215,16 @@ TEST_P(ChoiceSwitchTest, SwitchingModeDuringAPendingTimerLeavesTheNextModeWholeA
     openChoice(kReview4);
     if (c.lastWord) {
         for (int i = 0; i < 3; ++i) {
-            choose(page().ZQRec);
+            choose(page().rightPosition());
             clock.advance(Page::kRightPauseMs + 1);
         }
     }
-    choose(c.lastWord ? page().ZQRec : wrongPosition());
+    choose(c.lastWord ? page().rightPosition() : wrongPosition());
     clock.advance(c.answeredMs);
     ASSERT_TRUE(page().timers().anyActive());
     click("sSpeedButton3");
     EXPECT_FALSE(page().timers().anyActive());
-    EXPECT_FALSE(page().JS_kz);
+    EXPECT_FALSE(asking());
     clock.advance(5000);
     EXPECT_TRUE(prompts.boxes.empty());
     EXPECT_EQ(frame->dictationPage().queue().left(), 4);
@@ -238,52 +248,52 @@ INSTANTIATE_TEST_SUITE_P(Timers, ChoiceSwitchTest,
 TEST_F(ChoiceTest, ChangingTheChoiceKindDuringAPauseStartsAFreshRound) {
     openChoice();
     choose(wrongPosition());
-    page().sRadioButton2->click();
+    click("sRadioButton2");
     EXPECT_FALSE(page().timers().anyActive());
     EXPECT_EQ(text("sLabel_JS_CW"), QStringLiteral("0"));
     EXPECT_EQ(text("TXuan_JSLabel"), QStringLiteral("完成:"));
     clock.advance(WordReviewFrame::kLoadDelayMs + 1);
-    EXPECT_TRUE(page().JS_kz);
+    EXPECT_TRUE(asking());
     EXPECT_EQ(page().queue().left(), 5);
-    EXPECT_EQ(page().WZ, 1);
+    EXPECT_EQ(page().askedWord(), 1);
     EXPECT_EQ(text("sLabel_TS"), QStringLiteral("[名] 学校"));
     clock.advance(5000);
-    EXPECT_TRUE(page().JS_kz);  // no stray pause of the old round moves on
-    EXPECT_EQ(page().WZ, 1);
+    EXPECT_TRUE(asking());  // no stray pause of the old round moves on
+    EXPECT_EQ(page().askedWord(), 1);
     // Every mode entry asks for meanings again.
     enterMode(WordReviewFrame::kListenChoose);
-    EXPECT_TRUE(page().sRadioButton1->isChecked());
+    EXPECT_TRUE(button("sRadioButton1")->isChecked());
     EXPECT_EQ(text("sPanel_DispTS"), QStringLiteral("单词:"));
 }
 
 TEST_F(ChoiceTest, WithoutTheHintTheQuestionIsHeardOnly) {
     openChoice();
-    page().sCheckBox3->click();
-    EXPECT_TRUE(page().sLabel_TS->isHidden());
-    choose(page().ZQRec);
+    click("sCheckBox3");
+    EXPECT_TRUE(questionLabel()->isHidden());
+    choose(page().rightPosition());
     clock.advance(Page::kRightPauseMs + 1);
-    EXPECT_TRUE(page().sLabel_TS->isHidden());
+    EXPECT_TRUE(questionLabel()->isHidden());
     EXPECT_FALSE(text("sLabel_TS").isEmpty());
-    page().sCheckBox3->click();
-    EXPECT_FALSE(page().sLabel_TS->isHidden());
+    click("sCheckBox3");
+    EXPECT_FALSE(questionLabel()->isHidden());
 }
 
 TEST_F(ChoiceTest, TwoAnswersWithTheSameTextAreJudgedByPosition) {
     // The first question asks for こんにちは (你好); the four answers are the lesson's four words, one of
     // them やあ, also 你好.
     openChoice(kSameMeaning);
-    ASSERT_EQ(page().WZ, 1);
+    ASSERT_EQ(page().askedWord(), 1);
     const std::vector<QString> texts = answerTexts();
     ASSERT_EQ(std::count(texts.begin(), texts.end(), QStringLiteral("你好")), 2);
     int twin = -1;
     for (int p = 0; p < 4; ++p) {
-        if (p != page().ZQRec && texts[static_cast<size_t>(p)] == QStringLiteral("你好"))
+        if (p != page().rightPosition() && texts[static_cast<size_t>(p)] == QStringLiteral("你好"))
             twin = p;
     }
     ASSERT_NE(twin, -1);
     choose(twin);
-    EXPECT_EQ(page().CWjs, 1);
-    EXPECT_EQ(page().ZQjs, 0);
+    EXPECT_EQ(page().wrongCount(), 1);
+    EXPECT_EQ(page().rightCount(), 0);
 }
 
 class ShortLessonTest : public ChoiceTest, public ::testing::WithParamInterface<QString> {};
@@ -291,12 +301,12 @@ class ShortLessonTest : public ChoiceTest, public ::testing::WithParamInterface<
 TEST_P(ShortLessonTest, FewerThanFourWordsGiveNoQuestionAndInertButtons) {
     openChoice(GetParam());
     const size_t played = plays.size();  // the recall's first word, when there is one
-    page().sCheckBox3->click();          // the notice shows even without the hint
+    click("sCheckBox3");                 // the notice shows even without the hint
     EXPECT_EQ(text("sLabel_TS"), QStringLiteral("本课单词不足4个，无法进行听选练习。"));
-    EXPECT_FALSE(page().sLabel_TS->isHidden());
-    EXPECT_FALSE(page().JS_kz);
+    EXPECT_FALSE(questionLabel()->isHidden());
+    EXPECT_EQ(page().phase(), Page::Phase::TooFewWords);
     for (int p = 0; p < 4; ++p) {
-        EXPECT_FALSE(page().answerButtons[static_cast<size_t>(p)]->isEnabled());
+        EXPECT_FALSE(choiceButton(p)->isEnabled());
         page().answer(p);
     }
     click("sSpeedButton4");
@@ -304,7 +314,7 @@ TEST_P(ShortLessonTest, FewerThanFourWordsGiveNoQuestionAndInertButtons) {
     EXPECT_EQ(plays.size(), played);
     EXPECT_FALSE(page().timers().anyActive());
     EXPECT_TRUE(prompts.boxes.empty());
-    EXPECT_EQ(page().ZQjs + page().CWjs, 0);
+    EXPECT_EQ(page().rightCount() + page().wrongCount(), 0);
     for (const QString& t : answerTexts())
         EXPECT_TRUE(t.isEmpty());
 }
@@ -312,13 +322,47 @@ TEST_P(ShortLessonTest, FewerThanFourWordsGiveNoQuestionAndInertButtons) {
 INSTANTIATE_TEST_SUITE_P(Lessons, ShortLessonTest,
                          ::testing::Values(kEmptyLesson, kReview1, kReview2, kReview3));
 
+TEST_F(ChoiceTest, AQuestionIsOpenUntilAnsweredAndTheNextOneOpensAfterThePause) {
+    openChoice();
+    EXPECT_EQ(page().phase(), Page::Phase::Asking);
+    choose(wrongPosition());
+    EXPECT_EQ(page().phase(), Page::Phase::Answered);
+    clock.advance(Page::kWrongPauseMs - 1);
+    EXPECT_EQ(page().phase(), Page::Phase::Answered);
+    clock.advance(1);
+    EXPECT_EQ(page().phase(), Page::Phase::Asking);
+    EXPECT_EQ(page().askedWord(), 2);
+    click("sSpeedButton3");
+    EXPECT_EQ(page().phase(), Page::Phase::Idle);
+}
+
+TEST_F(ChoiceTest, TheLastAnswerWaitsForTheRoundEndAndTheNewRoundAsksAfterTheLoad) {
+    openChoice(kReview4);
+    for (int i = 0; i < 4; ++i) {
+        choose(page().rightPosition());
+        EXPECT_EQ(page().phase(), Page::Phase::Answered);
+        clock.advance(i < 3 ? Page::kRightPauseMs : 0);
+    }
+    clock.advance(Page::kRoundEndMs - 1);
+    EXPECT_EQ(page().phase(), Page::Phase::Answered);
+    EXPECT_TRUE(prompts.boxes.empty());
+    clock.advance(1);
+    EXPECT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(page().phase(), Page::Phase::Idle);
+    clock.advance(WordReviewFrame::kLoadDelayMs - 1);
+    EXPECT_EQ(page().phase(), Page::Phase::Idle);
+    clock.advance(1);
+    EXPECT_EQ(page().phase(), Page::Phase::Asking);
+    EXPECT_EQ(page().queue().left(), 4);
+}
+
 TEST_F(ChoiceTest, AFourWordLessonAsksWithEveryWord) {
     openChoice(kReview4);
-    EXPECT_TRUE(page().JS_kz);
-    const std::array<int, 4> choices = page().choices;
+    EXPECT_TRUE(asking());
+    const std::array<int, 4> choices = page().choices();
     EXPECT_EQ(std::set<int>(choices.begin(), choices.end()), (std::set<int>{1, 2, 3, 4}));
-    for (QToolButton* button : page().answerButtons)
-        EXPECT_TRUE(button->isEnabled());
+    for (int p = 0; p < Page::kChoices; ++p)
+        EXPECT_TRUE(choiceButton(p)->isEnabled());
 }
 
 }  // namespace

@@ -16,30 +16,35 @@ using Page = ReviewDictationPage;
 class DictationTest : public ReviewFrameTest {
 protected:
     ReviewDictationPage& page() { return frame->dictationPage(); }
+    AnswerEdit* answerEdit() { return find<AnswerEdit>("sEdit1"); }
+    // The button of view 1 … 3.
+    QAbstractButton* viewButton(int view) {
+        return button(QByteArrayLiteral("TXie_sRadioButton").append(QByteArray::number(view)).constData());
+    }
     // Types `answer` into the box and presses Enter.
     void answer(const QString& typed) {
-        page().sEdit1->setText(typed);
-        QTest::keyClick(page().sEdit1, Qt::Key_Return);
+        answerEdit()->setText(typed);
+        QTest::keyClick(answerEdit(), Qt::Key_Return);
     }
-    std::optional<AnswerMark> mark() { return answerMarkOf(*page().Image2); }
+    std::optional<AnswerMark> mark() { return answerMarkOf(*find<QLabel>("Image2")); }
     // Which of the Japanese, romanisation and meaning lines show.
     std::vector<bool> linesShown() {
-        return {!page().TXie_DispLabel->isHidden(), !page().TXie_RomanLabel->isHidden(),
-                !page().TXie_ChineseLabel->isHidden()};
+        return {!find<QLabel>("TXie_DispLabel")->isHidden(), !find<QLabel>("TXie_RomanLabel")->isHidden(),
+                !find<QLabel>("TXie_ChineseLabel")->isHidden()};
     }
 };
 
 TEST_F(DictationTest, TheFirstWordPlaysAndTheBoxTakesTheFocus) {
     WordReviewFrame& f = openIn(WordReviewFrame::kDictation);
     EXPECT_EQ(state.learnState, WordReviewFrame::kDictation);
-    EXPECT_EQ(f.sPageControl1->currentIndex(), 2);
+    EXPECT_EQ(find<QStackedWidget>("sPageControl1")->currentIndex(), 2);
     EXPECT_EQ(lastPlayed(), QStringLiteral("QELTD010101"));
     EXPECT_EQ(text("TXie_JSLabel"), QStringLiteral("完成:0"));
     EXPECT_EQ(text("TXie_RecCount_Label"), QStringLiteral("总共:5"));
     EXPECT_EQ(text("TXie_DispLabel"), QStringLiteral("学校 (がっこう)"));
     EXPECT_EQ(text("TXie_RomanLabel"), QStringLiteral("gakkou"));
     EXPECT_EQ(text("TXie_ChineseLabel"), QStringLiteral("[名] 学校"));
-    EXPECT_EQ(f.focusWidget(), page().sEdit1);
+    EXPECT_EQ(f.focusWidget(), answerEdit());
     EXPECT_EQ(mark(), std::nullopt);
 }
 
@@ -57,7 +62,7 @@ TEST_P(DictationViewTest, TheStoredViewIsTickedAndTheJapaneseLineIsAlwaysCovered
     config.write(settings::WordFX::TXie_Learn_Mode, c.stored);
     openIn(WordReviewFrame::kDictation);
     for (int view = 1; view <= Page::kViews; ++view)
-        EXPECT_EQ(page().viewButtons[static_cast<size_t>(view - 1)]->isChecked(), view == c.ticked) << view;
+        EXPECT_EQ(viewButton(view)->isChecked(), view == c.ticked) << view;
     EXPECT_EQ(linesShown(), c.shown);
     EXPECT_EQ(config.read(settings::WordFX::TXie_Learn_Mode), c.stored);  // ticking the stored view keeps it
     answer(QStringLiteral("x"));
@@ -73,10 +78,10 @@ INSTANTIATE_TEST_SUITE_P(Views, DictationViewTest,
 
 TEST_F(DictationTest, AViewButtonIsStoredAndAppliesAtOnce) {
     openIn(WordReviewFrame::kDictation);
-    page().viewButtons[2]->click();
+    viewButton(3)->click();
     EXPECT_EQ(config.read(settings::WordFX::TXie_Learn_Mode), 3);
     EXPECT_EQ(linesShown(), (std::vector<bool>{false, false, false}));
-    page().viewButtons[1]->click();
+    viewButton(2)->click();
     EXPECT_EQ(config.read(settings::WordFX::TXie_Learn_Mode), 2);
     EXPECT_EQ(linesShown(), (std::vector<bool>{false, false, true}));
 }
@@ -94,7 +99,7 @@ TEST_P(DictationAnswerTest, TheAnswerIsJudgedAtOnceAndTheWordStaysForItsPause) {
     const AnswerCase& c = GetParam();
     answer(QString::fromUtf8(c.typed));
     EXPECT_EQ(mark(), c.right ? AnswerMark::Right : AnswerMark::Wrong);
-    EXPECT_EQ(page().TXie_Jieguo, c.right ? 1 : 0);
+    EXPECT_EQ(page().lastAnswerRight(), c.right);
     EXPECT_EQ(linesShown(), (std::vector<bool>{true, true, true}));
     const int pause = c.right ? Page::kRightPauseMs : Page::kWrongPauseMs;
     clock.advance(pause - 1);
@@ -103,7 +108,7 @@ TEST_P(DictationAnswerTest, TheAnswerIsJudgedAtOnceAndTheWordStaysForItsPause) {
     clock.advance(1);
     EXPECT_EQ(lastPlayed(), QStringLiteral("QELTD010102"));
     EXPECT_EQ(mark(), std::nullopt);
-    EXPECT_TRUE(page().sEdit1->text().isEmpty());
+    EXPECT_TRUE(answerEdit()->text().isEmpty());
     EXPECT_EQ(page().queue().left(), c.right ? 4 : 5);
     EXPECT_EQ(text("TXie_JSLabel"), c.right ? QStringLiteral("完成:1") : QStringLiteral("完成:0"));
     EXPECT_EQ(page().queue().entries().back(), c.right ? 5 : 1);
@@ -122,7 +127,7 @@ TEST_F(DictationTest, AFurtherAnswerDuringThePauseIsNotJudged) {
     clock.advance(1000);
     answer(QStringLiteral("wrong"));
     EXPECT_EQ(mark(), AnswerMark::Right);
-    EXPECT_EQ(page().TXie_Jieguo, 1);
+    EXPECT_TRUE(page().lastAnswerRight());
     clock.advance(Page::kRightPauseMs - 1000);
     EXPECT_EQ(page().queue().left(), 4);
     EXPECT_EQ(lastPlayed(), QStringLiteral("QELTD010102"));
@@ -206,6 +211,21 @@ TEST_F(DictationTest, AnEmptyLessonTakesNoAnswer) {
     EXPECT_TRUE(prompts.boxes.empty());
     EXPECT_FALSE(page().timers().anyActive());
     EXPECT_EQ(text("TXie_RecCount_Label"), QStringLiteral("总共:0"));
+    EXPECT_EQ(page().phase(), Page::Phase::Idle);
+}
+
+TEST_F(DictationTest, EachWordIsListenedToThenAnsweredAndAModeSwitchLeavesThePageIdle) {
+    openIn(WordReviewFrame::kDictation);
+    EXPECT_EQ(page().phase(), Page::Phase::Listening);
+    answer(QStringLiteral("x"));
+    EXPECT_EQ(page().phase(), Page::Phase::Answered);
+    clock.advance(Page::kWrongPauseMs - 1);
+    EXPECT_EQ(page().phase(), Page::Phase::Answered);
+    clock.advance(1);
+    EXPECT_EQ(page().phase(), Page::Phase::Listening);
+    EXPECT_EQ(linesShown(), (std::vector<bool>{false, true, true}));
+    click("sSpeedButton1");
+    EXPECT_EQ(page().phase(), Page::Phase::Idle);
 }
 
 }  // namespace

@@ -24,23 +24,24 @@ protected:
 TEST_F(ReviewShotTest, Pages) {
     skin.install(uiApplication());
     open();
-    QTest::mouseClick(frame->recallPage().HX_DispLabel, Qt::LeftButton);
-    QTest::mouseClick(frame->recallPage().HX_ChineseLabel, Qt::LeftButton);
+    QTest::mouseClick(find<QLabel>("HX_DispLabel"), Qt::LeftButton);
+    QTest::mouseClick(find<QLabel>("HX_ChineseLabel"), Qt::LeftButton);
     save("review-recall.png");
 
     enterMode(WordReviewFrame::kListenChoose);
     clock.advance(1);
     ReviewChoicePage& choice = frame->choicePage();
-    choice.answer((choice.ZQRec + 1) % ReviewChoicePage::kChoices);
+    choice.answer((choice.rightPosition() + 1) % ReviewChoicePage::kChoices);
     clock.advance(ReviewChoicePage::kRevealMs);
     save("review-choice.png");
-    choice.sRadioButton2->click();
+    click("sRadioButton2");
     clock.advance(WordReviewFrame::kLoadDelayMs + 1);
     save("review-choice-word.png");
 
     enterMode(WordReviewFrame::kDictation);
-    frame->dictationPage().sEdit1->setText(QStringLiteral("がっこ"));
-    QTest::keyClick(frame->dictationPage().sEdit1, Qt::Key_Return);
+    auto* answerEdit = find<AnswerEdit>("sEdit1");
+    answerEdit->setText(QStringLiteral("がっこ"));
+    QTest::keyClick(answerEdit, Qt::Key_Return);
     save("review-dictation.png");
 }
 

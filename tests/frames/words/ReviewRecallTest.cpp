@@ -12,12 +12,15 @@ using Page = ReviewRecallPage;
 class RecallTest : public ReviewFrameTest {
 protected:
     ReviewRecallPage& page() { return frame->recallPage(); }
-    int judgingPage() { return page().sPageControl2->currentIndex(); }
-    void clickLine(QLabel* label) { QTest::mouseClick(label, Qt::LeftButton); }
+    // The page of buttons under the lines, as the phase it belongs to.
+    Page::Phase judgingPage() {
+        return static_cast<Page::Phase>(find<QStackedWidget>("sPageControl2")->currentIndex());
+    }
+    void clickLine(const char* line) { QTest::mouseClick(find<QLabel>(line), Qt::LeftButton); }
     // Uncovers both counted lines of the head word.
     void uncoverBoth() {
-        clickLine(page().HX_DispLabel);
-        clickLine(page().HX_ChineseLabel);
+        clickLine("HX_DispLabel");
+        clickLine("HX_ChineseLabel");
     }
     void judgeRight() {
         uncoverBoth();
@@ -33,13 +36,13 @@ protected:
 TEST_F(RecallTest, TheFirstWordPlaysWithItsLinesCoveredAndTheCountersSet) {
     WordReviewFrame& f = open();
     EXPECT_EQ(state.learnState, WordReviewFrame::kRecall);
-    EXPECT_EQ(f.sPageControl1->currentIndex(), 0);
+    EXPECT_EQ(find<QStackedWidget>("sPageControl1")->currentIndex(), 0);
     EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("回想记忆"));
     EXPECT_EQ(codesPlayed(), std::vector<QString>{QStringLiteral("QELTD010101")});
     for (const char* line : {"HX_DispLabel", "HX_RomanLabel", "HX_ChineseLabel"})
         EXPECT_TRUE(text(line).isEmpty()) << line;
     EXPECT_EQ(text("sLabel7"), QString::fromUtf8(Page::kListenPrompt));
-    EXPECT_EQ(judgingPage(), Page::kListening);
+    EXPECT_EQ(judgingPage(), Page::Phase::Listening);
     EXPECT_EQ(text("HX_JSLabel"), QStringLiteral("完成:0"));
     EXPECT_EQ(text("HX_RecCount_Label"), QStringLiteral("总共:5"));
     click("sSpeedButton11");
@@ -50,7 +53,7 @@ TEST_F(RecallTest, TheFirstWordPlaysWithItsLinesCoveredAndTheCountersSet) {
 // A click order on the three lines: J the Japanese line, M the meaning line, R the romanisation.
 struct ClickOrder {
     const char* clicks;
-    std::vector<int> counted;  // HX_DispBZ after each click
+    std::vector<int> counted;  // uncovered lines after each click
     int judgingAfter;          // the click (from 1) after which the judging buttons show; 0 never
 };
 
@@ -61,13 +64,12 @@ TEST_P(RecallClickOrderTest, EachLineCountsOnceAndJudgingFollowsBoth) {
     const ClickOrder& order = GetParam();
     const std::string clicks = order.clicks;
     for (size_t i = 0; i < clicks.size(); ++i) {
-        QLabel* label = clicks[i] == 'J'   ? page().HX_DispLabel
-                        : clicks[i] == 'M' ? page().HX_ChineseLabel
-                                           : page().HX_RomanLabel;
-        clickLine(label);
+        clickLine(clicks[i] == 'J' ? "HX_DispLabel" : clicks[i] == 'M' ? "HX_ChineseLabel" : "HX_RomanLabel");
         EXPECT_EQ(page().uncoveredLines(), order.counted[i]) << "after click " << i + 1;
+        EXPECT_EQ(page().phase(), judgingPage()) << "after click " << i + 1;
         const bool judging = order.judgingAfter != 0 && static_cast<int>(i) + 1 >= order.judgingAfter;
-        EXPECT_EQ(judgingPage(), judging ? Page::kJudging : Page::kListening) << "after click " << i + 1;
+        EXPECT_EQ(judgingPage(), judging ? Page::Phase::Judging : Page::Phase::Listening)
+            << "after click " << i + 1;
         EXPECT_EQ(text("sLabel7"), QString::fromUtf8(judging ? Page::kJudgePrompt : Page::kListenPrompt));
     }
     // What was clicked shows, the rest stays covered.
@@ -93,7 +95,7 @@ TEST_F(RecallTest, RightTakesTheWordOutAndTheNextOneShowsCovered) {
     judgeRight();
     EXPECT_EQ(page().queue().left(), 4);
     EXPECT_EQ(text("HX_JSLabel"), QStringLiteral("完成:1"));
-    EXPECT_EQ(judgingPage(), Page::kListening);
+    EXPECT_EQ(judgingPage(), Page::Phase::Listening);
     EXPECT_EQ(text("sLabel7"), QString::fromUtf8(Page::kListenPrompt));
     EXPECT_TRUE(text("HX_DispLabel").isEmpty());
     EXPECT_TRUE(text("HX_ChineseLabel").isEmpty());
@@ -107,16 +109,16 @@ TEST_F(RecallTest, WrongAsksToReadAloudAndNextReturnsTheWordAfterAllOthers) {
     uncoverBoth();
     click("sSpeedButton9");
     EXPECT_EQ(text("sLabel7"), QStringLiteral("  请大声朗读三遍，并认真记忆！"));
-    EXPECT_EQ(judgingPage(), Page::kReadingAloud);
+    EXPECT_EQ(judgingPage(), Page::Phase::ReadingAloud);
     EXPECT_EQ(codesPlayed(),
               (std::vector<QString>{QStringLiteral("QELTD010101"), QStringLiteral("QELTD010101")}));
     // Uncovering again does not bring the judging buttons back.
-    clickLine(page().HX_DispLabel);
-    EXPECT_EQ(judgingPage(), Page::kReadingAloud);
+    clickLine("HX_DispLabel");
+    EXPECT_EQ(judgingPage(), Page::Phase::ReadingAloud);
 
     click("sSpeedButton10");
     EXPECT_EQ(text("HX_JSLabel"), QStringLiteral("完成:0"));
-    EXPECT_EQ(judgingPage(), Page::kListening);
+    EXPECT_EQ(judgingPage(), Page::Phase::Listening);
     std::vector<QString> heads{lastPlayed()};
     for (int i = 0; i < 4; ++i) {
         judgeRight();
@@ -145,9 +147,9 @@ TEST_F(RecallTest, OkAtTheEndOfTheRoundEntersListenAndChoose) {
     EXPECT_EQ(box.icon, Prompts::Icon::Information);
     EXPECT_EQ(box.buttons, Prompts::Buttons::OkCancel);
     EXPECT_EQ(state.learnState, WordReviewFrame::kListenChoose);
-    EXPECT_EQ(frame->sPageControl1->currentIndex(), 1);
+    EXPECT_EQ(find<QStackedWidget>("sPageControl1")->currentIndex(), 1);
     clock.advance(WordReviewFrame::kLoadDelayMs + 1);
-    EXPECT_TRUE(frame->choicePage().JS_kz);
+    EXPECT_EQ(frame->choicePage().phase(), ReviewChoicePage::Phase::Asking);
     EXPECT_EQ(prompts.boxes.size(), 1u);
 }
 
@@ -165,8 +167,8 @@ TEST_F(RecallTest, CancelAtTheEndRestartsTheRecallOnPageZeroWithEmptyLines) {
     const size_t playedBefore = plays.size();
     clock.advance(WordReviewFrame::kLoadDelayMs);
     EXPECT_EQ(state.learnState, WordReviewFrame::kRecall);
-    EXPECT_EQ(frame->sPageControl1->currentIndex(), 0);
-    EXPECT_EQ(judgingPage(), Page::kListening);
+    EXPECT_EQ(find<QStackedWidget>("sPageControl1")->currentIndex(), 0);
+    EXPECT_EQ(judgingPage(), Page::Phase::Listening);
     for (const char* line : {"HX_DispLabel", "HX_RomanLabel", "HX_ChineseLabel"})
         EXPECT_TRUE(text(line).isEmpty()) << line;
     EXPECT_EQ(text("HX_JSLabel"), QStringLiteral("完成:0"));
@@ -189,14 +191,14 @@ TEST_F(RecallTest, AOneWordLessonEndsWithItsOnlyJudgement) {
 
 TEST_F(RecallTest, AnEmptyLineCountsOnceToo) {
     openIn(WordReviewFrame::kRecall, kBlankWord);
-    clickLine(page().HX_DispLabel);
-    clickLine(page().HX_DispLabel);
+    clickLine("HX_DispLabel");
+    clickLine("HX_DispLabel");
     EXPECT_TRUE(text("HX_DispLabel").isEmpty());
     EXPECT_EQ(page().uncoveredLines(), 1);
-    EXPECT_EQ(judgingPage(), Page::kListening);
-    clickLine(page().HX_ChineseLabel);
+    EXPECT_EQ(judgingPage(), Page::Phase::Listening);
+    clickLine("HX_ChineseLabel");
     EXPECT_EQ(text("HX_ChineseLabel"), QStringLiteral("空白"));
-    EXPECT_EQ(judgingPage(), Page::kJudging);
+    EXPECT_EQ(judgingPage(), Page::Phase::Judging);
 }
 
 TEST_F(RecallTest, AnEmptyLessonPlaysNothingAndCannotBeJudged) {
@@ -204,11 +206,11 @@ TEST_F(RecallTest, AnEmptyLessonPlaysNothingAndCannotBeJudged) {
     EXPECT_TRUE(plays.empty());
     EXPECT_EQ(text("HX_JSLabel"), QStringLiteral("完成:0"));
     EXPECT_EQ(text("HX_RecCount_Label"), QStringLiteral("总共:0"));
-    clickLine(page().HX_DispLabel);
-    clickLine(page().HX_ChineseLabel);
-    clickLine(page().HX_RomanLabel);
+    clickLine("HX_DispLabel");
+    clickLine("HX_ChineseLabel");
+    clickLine("HX_RomanLabel");
     EXPECT_EQ(page().uncoveredLines(), 0);
-    EXPECT_EQ(judgingPage(), Page::kListening);
+    EXPECT_EQ(judgingPage(), Page::Phase::Listening);
     for (const char* name : {"sSpeedButton8", "sSpeedButton9", "sSpeedButton10", "sSpeedButton11"})
         click(name);
     EXPECT_TRUE(plays.empty());

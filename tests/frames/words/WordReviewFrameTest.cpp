@@ -52,7 +52,8 @@ TEST_P(StartModeTest, SetUpEntersTheModeTheProgressKeysName) {
     config.write(keys::UnfinishedWZ, c.unfinished);
     WordReviewFrame& f = open();
     EXPECT_EQ(state.learnState, c.mode);
-    EXPECT_EQ(f.sPageControl1->currentIndex(), c.mode == 0 ? WordReviewFrame::kModes : c.mode - 1);
+    EXPECT_EQ(find<QStackedWidget>("sPageControl1")->currentIndex(),
+              c.mode == 0 ? WordReviewFrame::kModes : c.mode - 1);
     EXPECT_EQ(f.ABSQuery_Temp().isActive(), c.mode != 0);
     EXPECT_EQ(plays.empty(), c.mode == 0);
     ASSERT_EQ(prompts.boxes.size(), c.finishedMessage ? 1u : 0u);
@@ -82,18 +83,21 @@ TEST_F(WordReviewFrameTest, ModeButtonsShowWhichModesAreDone) {
     EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("听写记忆"));
 }
 
-TEST_F(WordReviewFrameTest, RecallKeepsTheSpinEditsAndSilencesNothingTheOtherModesSetThemToOne) {
+TEST_F(WordReviewFrameTest, RecallKeepsThePlaysAndPauseAndSilencesNothingTheOtherModesSetThemToOne) {
     config.write(keys::kPlayback.speakTimes, 4);
     config.write(keys::kPlayback.jgTime, 3);
     config.write(keys::kPlayback.mute, true);
-    WordReviewFrame& f = open();
-    EXPECT_EQ(f.sSpinEdit1->value(), 4);
-    EXPECT_EQ(f.sSpinEdit2->value(), 3);
-    EXPECT_FALSE(f.sSpinEdit1->isEnabled());
-    EXPECT_FALSE(f.sSpinEdit2->isEnabled());
+    open();
+    auto* speakTimes = find<QSpinBox>("sSpinEdit1");
+    auto* pause = find<QSpinBox>("sSpinEdit2");
+    auto* muteBox = find<QCheckBox>("sCheckBox2");
+    EXPECT_EQ(speakTimes->value(), 4);
+    EXPECT_EQ(pause->value(), 3);
+    EXPECT_FALSE(speakTimes->isEnabled());
+    EXPECT_FALSE(pause->isEnabled());
     // Recall is done by ear: the mute box is off and cannot be used.
-    EXPECT_FALSE(f.sCheckBox2->isChecked());
-    EXPECT_FALSE(f.sCheckBox2->isEnabled());
+    EXPECT_FALSE(muteBox->isChecked());
+    EXPECT_FALSE(muteBox->isEnabled());
     EXPECT_FALSE(plays.at(0).mute);
     EXPECT_TRUE(config.read(keys::kPlayback.mute));  // set-up stores nothing
     EXPECT_EQ(config.read(keys::UnfinishedWZ), 1);
@@ -101,19 +105,19 @@ TEST_F(WordReviewFrameTest, RecallKeepsTheSpinEditsAndSilencesNothingTheOtherMod
     for (const int mode : {WordReviewFrame::kListenChoose, WordReviewFrame::kDictation}) {
         config.write(keys::kPlayback.speakTimes, 4);
         config.write(keys::kPlayback.jgTime, 3);
-        f.sSpinEdit1->setValue(4);
-        f.sSpinEdit2->setValue(3);
+        speakTimes->setValue(4);
+        pause->setValue(3);
         config.write(keys::UnfinishedWZ, 7);
         enterMode(mode);
-        EXPECT_EQ(f.sSpinEdit1->value(), 1);
-        EXPECT_EQ(f.sSpinEdit2->value(), 1);
-        EXPECT_FALSE(f.sSpinEdit1->isEnabled());
+        EXPECT_EQ(speakTimes->value(), 1);
+        EXPECT_EQ(pause->value(), 1);
+        EXPECT_FALSE(speakTimes->isEnabled());
         EXPECT_EQ(config.read(keys::kPlayback.speakTimes), 1);
         EXPECT_EQ(config.read(keys::kPlayback.jgTime), 1);
-        EXPECT_TRUE(f.sCheckBox2->isEnabled());
+        EXPECT_TRUE(muteBox->isEnabled());
         EXPECT_EQ(config.read(keys::UnfinishedWZ), 7);  // only the recall stores it
     }
-    f.sCheckBox2->click();
+    muteBox->click();
     EXPECT_TRUE(config.read(keys::kPlayback.mute));
     click("sSpeedButton12");
     EXPECT_TRUE(plays.back().mute);
@@ -121,11 +125,11 @@ TEST_F(WordReviewFrameTest, RecallKeepsTheSpinEditsAndSilencesNothingTheOtherMod
 
 TEST_F(WordReviewFrameTest, TheSettingsBarStoresIntoWordFX) {
     WordReviewFrame& f = open();
-    f.sTrackBar1->setValue(-20);
+    find<QSlider>("sTrackBar1")->setValue(-20);
     EXPECT_EQ(config.read(settings::System::Tempo), -20);
     click("sSpeedButton11");
     EXPECT_EQ(plays.back().tempo, -20);
-    f.sCheckBox1->click();
+    click("sCheckBox1");
     EXPECT_TRUE(config.read(keys::RandomOrder));
     EXPECT_FALSE(config.read(settings::WordCJ::RandomOrder));
     // The box reloads the lesson and starts the round again.
@@ -166,7 +170,7 @@ TEST_F(WordReviewFrameTest, ALessonChoiceStartsTheRecallOfTheNewLesson) {
 TEST_F(WordReviewFrameTest, CleanUpStopsEveryTimerAndClosesTheTable) {
     WordReviewFrame& f = openIn(WordReviewFrame::kListenChoose);
     clock.advance(1);
-    f.choicePage().answer(f.choicePage().ZQRec);
+    f.choicePage().answer(f.choicePage().rightPosition());
     click("sSpeedButton1");
     f.cleanUp();
     EXPECT_FALSE(f.loadTimer().isActive());
