@@ -48,8 +48,6 @@ public:
     // "全部内容".
     QString fullScreenLessonText() const;
 
-    // The list player page: display, buttons and grid.
-    ListPlayerPage& page() { return *page_; }
     // The sentences of the lesson and kind now chosen.
     const WorkingTable& sentences() const { return sentences_; }
 
