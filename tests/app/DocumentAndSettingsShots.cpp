@@ -36,7 +36,7 @@ protected:
 
     // Opens the document entry at `row` of the lesson at `lessonRow` of the first unit.
     void openDocument(DocumentFrame& frame, int lessonRow, int row) {
-        QTreeView* tree = frame.DocDirectoryTreeView1;
+        QTreeView* tree = frame.contentsTree();
         const QModelIndex unit = tree->model()->index(0, 0);
         const QModelIndex lesson = tree->model()->index(lessonRow, 0, unit);
         tree->expand(lesson);
@@ -61,7 +61,7 @@ TEST_F(DocumentAndSettingsShots, GrammarNotes) {
     frame.show();
     frame.setUp();
     openDocument(frame, 0, 0);
-    EXPECT_FALSE(frame.DBRichView1->toPlainText().isEmpty());
+    EXPECT_FALSE(frame.documentView()->toPlainText().isEmpty());
     save(frame, "grammar-frame.png");
     frame.hideContents();
     save(frame, "grammar-frame-folded.png");
@@ -73,7 +73,7 @@ TEST_F(DocumentAndSettingsShots, PronunciationIntroduction) {
     frame.show();
     frame.setUp();
     openDocument(frame, 0, 0);
-    EXPECT_FALSE(frame.DBRichView1->toPlainText().isEmpty());
+    EXPECT_FALSE(frame.documentView()->toPlainText().isEmpty());
     save(frame, "voice-frame1.png");
 }
 

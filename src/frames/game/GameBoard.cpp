@@ -62,6 +62,16 @@ void GameCell::setText(const QString& text) {
     label_->setText(text);
 }
 
+void GameCell::open(int pair) {
+    state_ = State::Open;
+    pair_ = pair;
+}
+
+void GameCell::reset() {
+    state_ = State::Empty;
+    pair_ = 0;
+}
+
 void GameCell::setPicture(const QPixmap& picture) {
     picture_->setPixmap(picture);
 }
@@ -129,7 +139,7 @@ void GameBoard::clearTexts() {
     for (GameCell* cell : cells_) {
         cell->setText(QString());
         cell->setMarked(false);
-        cell->setTag(0);
+        cell->reset();
     }
 }
 
@@ -145,7 +155,7 @@ void GameBoard::showPictures(bool shown) {
 
 void GameBoard::unmarkOpenCells() {
     for (GameCell* cell : cells_) {
-        if (cell->tag() > 0)
+        if (cell->state() == GameCell::State::Open)
             cell->setMarked(false);
     }
 }

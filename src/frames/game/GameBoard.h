@@ -1,13 +1,13 @@
 #pragma once
-// GameBoard ("RzGridPanel1"): the playing field of the word game. Three columns of 38, 24 and 38 per cent of
-// its width: the word column "DanCi_sPanel" with cells 1 to 7, the strip "Image1" (LineOverlay) on which the
-// joined pairs are drawn, and the meaning column "CiYi_sPanel" with cells 8 to 14. The seven rows of a column
-// take 25/171 of its height each and the last row 21/171.
+// GameBoard (object name "RzGridPanel1"): the playing field of the word game. Three columns of 38, 24 and 38
+// per cent of its width: the word column ("DanCi_sPanel") with cells 1 to 7, the strip ("Image1", a
+// LineOverlay) on which the joined pairs are drawn, and the meaning column ("CiYi_sPanel") with cells 8
+// to 14. The seven rows of a column take 25/171 of its height each and the last row 21/171.
 //
 // A cell ("Select_sPanel01" … "Select_sPanel14") holds a picture ("Image_01" …, 42 px wide at its left) and a
 // label ("LabText_01" …) that fills the rest, centred and wrapped. A click anywhere on the cell is a pick of
-// it. The cell's tag tells its state: 0 empty, 1 to 7 the number of the pair it belongs to in the deal,
-// −1 joined. A picked or joined label is blue and bold, any other black and regular.
+// it. A cell is empty, open (in play, with the number of the pair it belongs to in the deal, 1 to 7) or
+// joined. A picked or joined label is blue and bold, any other black and regular.
 
 #include <QFrame>
 #include <QPixmap>
@@ -25,14 +25,22 @@ class GameCell : public QFrame {
     Q_OBJECT
 public:
     static constexpr int kPictureWidth = 42;
-    static constexpr int kJoined = -1;
+
+    // Empty: no pair of the deal. Open: in play. Joined: its pair is joined; clicks on it are ignored.
+    enum class State { Empty, Open, Joined };
 
     // Cell `number` (1 … 14) with the label font of its column.
     GameCell(int number, const QFont& font, QWidget* parent);
 
     int number() const { return number_; }
-    int tag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
+    State state() const { return state_; }
+    // The number of the deal's pair the cell shows, 1 … 7; 0 while empty.
+    int pair() const { return pair_; }
+    // In play as part of pair `pair`.
+    void open(int pair);
+    void join() { state_ = State::Joined; }
+    // Empty, without a pair.
+    void reset();
     QString text() const;
     void setText(const QString& text);
     bool isEmpty() const { return text().isEmpty(); }
@@ -52,7 +60,8 @@ protected:
 
 private:
     int number_;
-    int tag_ = 0;
+    State state_ = State::Empty;
+    int pair_ = 0;
     bool marked_ = false;
     QLabel* picture_;
     QLabel* label_;
@@ -73,13 +82,13 @@ public:
     QFrame* wordColumn() const { return wordColumn_; }
     QFrame* meaningColumn() const { return meaningColumn_; }
 
-    // Every label empty, black and regular, tag 0.
+    // Every cell empty: no text, black and regular.
     void clearTexts();
     // No cell has a picture.
     void clearPictures();
     // Shows or hides the pictures of all cells.
     void showPictures(bool shown);
-    // Every cell still in play (tag above 0) turns black and regular; joined cells keep their look.
+    // Every open cell turns black and regular; joined cells keep their look.
     void unmarkOpenCells();
 
 signals:

@@ -37,16 +37,16 @@ const char* const kWinMessage = "恭喜顺利过关，继续努力哦！\n\n请�
 
 WordMatchingFrame::WordMatchingFrame(FrameServices& services, QWidget* parent)
     : LessonFrame(services, QString::fromUtf8(kName), Game01::kLesson, parent),
-      wordTemp_(services.memory),
-      soundTemp_(services.memory),
+      words_(services.memory),
+      sounds_(services.memory),
       effects_(services.sound, services.app.folder),
       clipEffects_(services.sound, services.app.folder, SoundPlay::ClipPlayer),
       loadTimer_(services.app.clock, 1),
       dealTimer_(services.app.clock, 1),
-      nextDealTimer_(services.app.clock, kDealPauseMs),
-      clockTimer_(services.app.clock, kClockTickMs, false),
-      winTimer_(services.app.clock, kWinPauseMs),
-      timers_{&loadTimer_, &dealTimer_, &nextDealTimer_, &clockTimer_, &winTimer_} {
+      dealPauseTimer_(services.app.clock, kDealPauseMs),
+      countdownTimer_(services.app.clock, kClockTickMs, false),
+      winPauseTimer_(services.app.clock, kWinPauseMs),
+      timers_{&loadTimer_, &dealTimer_, &dealPauseTimer_, &countdownTimer_, &winPauseTimer_} {
     setFont(Skin::chineseFont(16));
     board_ = new GameBoard(this);
     auto* column = new QVBoxLayout(this);
@@ -56,44 +56,45 @@ WordMatchingFrame::WordMatchingFrame(FrameServices& services, QWidget* parent)
     column->addWidget(board_, 1);
 
     loadTimer_.setCallback([this] { loadLesson(); });
-    dealTimer_.setCallback([this] { deal(); });
-    nextDealTimer_.setCallback([this] { nextDeal(); });
-    clockTimer_.setCallback([this] { tick(); });
-    winTimer_.setCallback([this] { win(); });
+    dealTimer_.setCallback([this] { enterReady(); });
+    dealPauseTimer_.setCallback([this] { enterDealing(); });
+    countdownTimer_.setCallback([this] { tick(); });
+    winPauseTimer_.setCallback([this] { enterWon(); });
     connect(board_, &GameBoard::cellClicked, this, &WordMatchingFrame::pickCell);
 }
 
 WordMatchingFrame::~WordMatchingFrame() = default;
 
 SettingsBar* WordMatchingFrame::buildSettingsBar() {
-    sPanel1 = SettingsBar::framed(services_.app.config, loadingFlag(), kSettingsBarHeight, this);
-    closeHintOnResize(sPanel1);
+    settingsPanel_ = SettingsBar::framed(services_.app.config, loadingFlag(), kSettingsBarHeight, this);
+    closeHintOnResize(settingsPanel_);
 
-    SettingControls& controls = sPanel1->controls();
-    sCheckBox1 = controls.checkBox(sPanel1, QStringLiteral("sCheckBox1"), QStringLiteral("朗读发音"),
-                                   Game01::SpeakForeignlanguage);
-    sCheckBox2 =
-        controls.checkBox(sPanel1, QStringLiteral("sCheckBox2"), QStringLiteral("声音提示"), Game01::SoundTS);
-    sCheckBox3 = controls.checkBox(sPanel1, QStringLiteral("sCheckBox3"), QStringLiteral("图标提示"),
-                                   Game01::ICOTS, [this](bool shown) { board_->showPictures(shown); });
-    sCheckBox4 = new QCheckBox(QStringLiteral("不限时间"), sPanel1);
-    sCheckBox4->setObjectName(QStringLiteral("sCheckBox4"));
-    connect(sCheckBox4, &QCheckBox::toggled, this, &WordMatchingFrame::untimedToggled);
-    sTrackBar1 = SettingControls::unboundTrackBar(sPanel1, QStringLiteral("sTrackBar1"), -50, 50, 5);
-    sTrackBar1->setMinimumWidth(160);
+    SettingControls& controls = settingsPanel_->controls();
+    speakBox_ = controls.checkBox(settingsPanel_, QStringLiteral("sCheckBox1"), QStringLiteral("朗读发音"),
+                                  Game01::SpeakForeignlanguage);
+    soundHintBox_ = controls.checkBox(settingsPanel_, QStringLiteral("sCheckBox2"),
+                                      QStringLiteral("声音提示"), Game01::SoundTS);
+    pictureHintBox_ =
+        controls.checkBox(settingsPanel_, QStringLiteral("sCheckBox3"), QStringLiteral("图标提示"),
+                          Game01::ICOTS, [this](bool shown) { board_->showPictures(shown); });
+    untimedBox_ = new QCheckBox(QStringLiteral("不限时间"), settingsPanel_);
+    untimedBox_->setObjectName(QStringLiteral("sCheckBox4"));
+    connect(untimedBox_, &QCheckBox::toggled, this, &WordMatchingFrame::untimedToggled);
+    speedSlider_ = SettingControls::unboundTrackBar(settingsPanel_, QStringLiteral("sTrackBar1"), -50, 50, 5);
+    speedSlider_->setMinimumWidth(160);
 
-    sGauge1 = new QProgressBar(sPanel1);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->setFormat(QStringLiteral("%p%"));
-    sGauge1->setAlignment(Qt::AlignCenter);
-    sGauge1->setMinimumWidth(200);
+    countdownGauge_ = new QProgressBar(settingsPanel_);
+    countdownGauge_->setObjectName(QStringLiteral("sGauge1"));
+    countdownGauge_->setFormat(QStringLiteral("%p%"));
+    countdownGauge_->setAlignment(Qt::AlignCenter);
+    countdownGauge_->setMinimumWidth(200);
 
-    sPanel1->addGroup({sCheckBox1, sCheckBox2, sCheckBox3, sCheckBox4});
-    sPanel1->addGroup({sPanel1->caption("sLabel3", "朗读速度"), sTrackBar1}, 1);
-    sPanel1->addRow();
-    sPanel1->addGroup({sPanel1->caption("sLabel1", "计    时:"), sGauge1});
-    sPanel1->addGroup({sPanel1->caption("sLabel5", "学习课程:"), SelLessonLabel}, 1);
-    return sPanel1;
+    settingsPanel_->addGroup({speakBox_, soundHintBox_, pictureHintBox_, untimedBox_});
+    settingsPanel_->addGroup({settingsPanel_->caption("sLabel3", "朗读速度"), speedSlider_}, 1);
+    settingsPanel_->addRow();
+    settingsPanel_->addGroup({settingsPanel_->caption("sLabel1", "计    时:"), countdownGauge_});
+    settingsPanel_->addGroup({settingsPanel_->caption("sLabel5", "学习课程:"), SelLessonLabel}, 1);
+    return settingsPanel_;
 }
 
 void WordMatchingFrame::setUp() {
@@ -101,29 +102,30 @@ void WordMatchingFrame::setUp() {
         const auto guard = settingUp();
         ConfigIni& config = services_.app.config;
         readLessonChoice(config);
-        sTrackBar1->setValue(config.read(settings::System::Tempo));
-        sCheckBox1->setChecked(config.read(Game01::SpeakForeignlanguage));
-        sCheckBox2->setChecked(config.read(Game01::SoundTS));
-        sCheckBox3->setChecked(config.read(Game01::ICOTS));
+        speedSlider_->setValue(config.read(settings::System::Tempo));
+        speakBox_->setChecked(config.read(Game01::SpeakForeignlanguage));
+        soundHintBox_->setChecked(config.read(Game01::SoundTS));
+        pictureHintBox_->setChecked(config.read(Game01::ICOTS));
         randomOrder_ = config.read(Game01::RandomOrder);
-        board_->showPictures(sCheckBox3->isChecked());
+        board_->showPictures(pictureHintBox_->isChecked());
         gameTime_ = storedGameTime();
         showSeconds(gameTime_);
     }
-    loadTimer_.start();
+    enterLoading();
     startHintOnFirstRuns();
 }
 
 void WordMatchingFrame::cleanUp() {
     LessonFrame::cleanUp();
     timers_.stopAll();
-    wordTemp_.close();
-    soundTemp_.close();
+    words_.close();
+    sounds_.close();
+    phase_ = Phase::Idle;
 }
 
 void WordMatchingFrame::reloadLesson() {
     stopDeal();
-    loadTimer_.start();
+    enterLoading();
 }
 
 void WordMatchingFrame::stopDeal() {
@@ -136,17 +138,26 @@ int WordMatchingFrame::storedGameTime() const {
     return stored < 1 ? kDefaultGameTime : stored;
 }
 
+void WordMatchingFrame::enterLoading() {
+    phase_ = Phase::Loading;
+    loadTimer_.start();
+}
+
 void WordMatchingFrame::loadLesson() {
     // Whatever was under way (a pause before the next deal or the win, the clock) ends with the old load.
     stopDeal();
     const auto guard = settingUp();
-    sCheckBox2->setEnabled(true);
-    sCheckBox3->setEnabled(true);
-    sCheckBox4->setEnabled(true);
+    soundHintBox_->setEnabled(true);
+    pictureHintBox_->setEnabled(true);
+    untimedBox_->setEnabled(true);
     gameTime_ = storedGameTime();
     showSeconds(gameTime_);
-    loadGameWords(services_.store, wordTemp_, soundTemp_, Lesson, {.shuffled = randomOrder_},
-                  services_.app.clock);
+    loadGameWords(services_.store, words_, sounds_, Lesson, {.shuffled = randomOrder_}, services_.app.clock);
+    enterDealing();
+}
+
+void WordMatchingFrame::enterDealing() {
+    phase_ = Phase::Dealing;
     dealTimer_.start();
 }
 
@@ -173,35 +184,39 @@ QPixmap WordMatchingFrame::pictureOf(int row, int pictureCount) const {
     return picture;
 }
 
-void WordMatchingFrame::deal() {
-    secondsLeft_ = gameTime_;
+void WordMatchingFrame::clearBoard() {
     board_->clearTexts();
     board_->clearPictures();
     board_->lines()->clear();
-    clockTimer_.stop();
+    countdownTimer_.stop();
     showSeconds(gameTime_);
+}
 
-    const int n = std::min(kMaxPairs, wordTemp_.recordCount());
+void WordMatchingFrame::enterReady() {
+    phase_ = Phase::Ready;
+    secondsLeft_ = gameTime_;
+    clearBoard();
+
+    const int n = std::min(kMaxPairs, words_.recordCount());
     pairsDealt_ = n;
     const std::vector<int> pictureRows = OrderList(n, true);
     const std::vector<int> meaningSlots = OrderList(n, true);
     const int pictures = pictureCount();
     pairs_.clear();
-    wordTemp_.first();
+    words_.first();
     for (int k = 1; k <= n; ++k) {
         const QPixmap picture = pictureOf(pictureRows[static_cast<size_t>(k - 1)], pictures);
-        const QString word = gameDisplayForm(wordTemp_.text(QStringLiteral("HanZi")),
-                                             wordTemp_.text(QStringLiteral("JiaMing")));
-        const QString meaning = wordTemp_.text(QStringLiteral("CiYi"));
+        const QString word =
+            gameDisplayForm(words_.text(QStringLiteral("HanZi")), words_.text(QStringLiteral("JiaMing")));
+        const QString meaning = words_.text(QStringLiteral("CiYi"));
         GameCell* cell = board_->cell(k);
         cell->setPicture(picture);
         cell->setText(word);
-        cell->setTag(k);
+        cell->open(k);
         putMeaning(meaningSlots[static_cast<size_t>(k - 1)], meaning, picture, k);
         pairs_.emplace_back(word, meaning);
-        wordTemp_.remove();
+        words_.remove();
     }
-    clockStarted_ = false;
     firstPick_.reset();
     joins_.clear();
 }
@@ -212,19 +227,22 @@ void WordMatchingFrame::putMeaning(int slot, const QString& meaning, const QPixm
     GameCell* cell = board_->cell(GameBoard::kRows + slot);
     cell->setPicture(picture);
     cell->setText(meaning);
-    cell->setTag(pair);
+    cell->open(pair);
+}
+
+void WordMatchingFrame::enterPlaying() {
+    phase_ = Phase::Playing;
+    countdownTimer_.start();
 }
 
 void WordMatchingFrame::pickCell(int number) {
     if (number < 1 || number > GameBoard::kCells)
         return;
     GameCell* cell = board_->cell(number);
-    if (cell->tag() == GameCell::kJoined || cell->isEmpty())
+    if (cell->state() == GameCell::State::Joined || cell->isEmpty())
         return;
-    if (!clockStarted_) {
-        clockStarted_ = true;
-        clockTimer_.start();
-    }
+    if (phase_ == Phase::Ready)
+        enterPlaying();
     const bool wordCell = GameBoard::isWordCell(number);
     if (!firstPick_) {
         firstPick_ = number;
@@ -246,15 +264,15 @@ void WordMatchingFrame::pickCell(int number) {
         join(number, first);
     else
         join(first, number);
-    if (sCheckBox2->isChecked())
+    if (soundHintBox_->isChecked())
         effects_.play(QString::fromLatin1(kHitSound));
 }
 
 bool WordMatchingFrame::isRightPair(int first, int second) const {
     if (first == second || GameBoard::isWordCell(first) == GameBoard::isWordCell(second))
         return false;
-    const int a = board_->cell(first)->tag();
-    const int b = board_->cell(second)->tag();
+    const int a = board_->cell(first)->pair();
+    const int b = board_->cell(second)->pair();
     if (a == b)
         return true;
     // Two words of the deal that read the same, or mean the same, can be joined either way round: a pairing
@@ -268,8 +286,8 @@ void WordMatchingFrame::join(int wordCell, int meaningCell) {
     joins_.emplace_back(wordCell, meaningCell);
     std::vector<std::pair<const QWidget*, const QWidget*>> lines;
     for (const auto& [word, meaning] : joins_) {
-        board_->cell(word)->setTag(GameCell::kJoined);
-        board_->cell(meaning)->setTag(GameCell::kJoined);
+        board_->cell(word)->join();
+        board_->cell(meaning)->join();
         lines.emplace_back(board_->cell(word), board_->cell(meaning));
     }
     board_->lines()->setLines(std::move(lines));
@@ -279,51 +297,54 @@ void WordMatchingFrame::join(int wordCell, int meaningCell) {
 
 void WordMatchingFrame::missed() {
     board_->unmarkOpenCells();
-    if (sCheckBox2->isChecked())
+    if (soundHintBox_->isChecked())
         effects_.play(QString::fromLatin1(kMissSound));
 }
 
 void WordMatchingFrame::dealCompleted() {
     // The deal is done: its time no longer runs, during the pause or under the messages that follow.
-    clockTimer_.stop();
-    if (wordTemp_.isEmpty()) {
-        winTimer_.start();
-        return;
-    }
-    services_.sound.stopSound(SoundPlay::ClipPlayer);
-    clipEffects_.play(QString::fromLatin1(kPassSound));
-    nextDealTimer_.start();
+    countdownTimer_.stop();
+    if (words_.isEmpty())
+        enterWinPause();
+    else
+        enterDealPause();
 }
 
-void WordMatchingFrame::nextDeal() {
-    dealTimer_.start();
+void WordMatchingFrame::enterDealPause() {
+    phase_ = Phase::DealPause;
+    services_.sound.stopSound(SoundPlay::ClipPlayer);
+    clipEffects_.play(QString::fromLatin1(kPassSound));
+    dealPauseTimer_.start();
+}
+
+void WordMatchingFrame::enterWinPause() {
+    phase_ = Phase::WinPause;
+    winPauseTimer_.start();
 }
 
 void WordMatchingFrame::tick() {
-    if (sCheckBox4->isChecked())
+    if (untimedBox_->isChecked())
         return;
     if (secondsLeft_ > 0) {
         --secondsLeft_;
         showSeconds(secondsLeft_);
         return;
     }
-    timeUp();
+    enterTimeUp();
 }
 
-void WordMatchingFrame::timeUp() {
+void WordMatchingFrame::enterTimeUp() {
+    phase_ = Phase::TimeUp;
     stopDeal();
     effects_.play(QString::fromLatin1(kTimeUpSound));
     services_.app.prompts.warning(QString::fromUtf8(kTimeUpMessage));
     showSeconds(gameTime_);
-    loadTimer_.start();
+    enterLoading();
 }
 
-void WordMatchingFrame::win() {
-    board_->clearTexts();
-    board_->clearPictures();
-    board_->lines()->clear();
-    clockTimer_.stop();
-    showSeconds(gameTime_);
+void WordMatchingFrame::enterWon() {
+    phase_ = Phase::Won;
+    clearBoard();
     joins_.clear();
     pairs_.clear();
     pairsDealt_ = 0;
@@ -335,31 +356,31 @@ void WordMatchingFrame::untimedToggled(bool untimed) {
     if (!untimed)
         return;
     // Once ticked it stays so until the next load; the gauge stands full while no time runs.
-    sCheckBox4->setEnabled(false);
+    untimedBox_->setEnabled(false);
     showSeconds(gameTime_);
 }
 
 void WordMatchingFrame::speakWord(const QString& displayForm) {
-    if (!sCheckBox1->isChecked())
+    if (!speakBox_->isChecked())
         return;
-    const int display = soundTemp_.fieldIndex(QStringLiteral("FullDispStr"));
-    const int code = soundTemp_.fieldIndex(QStringLiteral("SoundCode"));
+    const int display = sounds_.fieldIndex(QStringLiteral("FullDispStr"));
+    const int code = sounds_.fieldIndex(QStringLiteral("SoundCode"));
     if (display < 0 || code < 0)
         return;
-    for (int row = 0; row < soundTemp_.recordCount(); ++row) {
-        if (soundTemp_.cell(row, display).toString() != displayForm)
+    for (int row = 0; row < sounds_.recordCount(); ++row) {
+        if (sounds_.cell(row, display).toString() != displayForm)
             continue;
         // A word without a clip is not spoken.
-        const QString soundCode = soundTemp_.cell(row, code).toString();
+        const QString soundCode = sounds_.cell(row, code).toString();
         if (!soundCode.isEmpty())
-            services_.playSound(soundCode, sTrackBar1->value(), false);
+            services_.playSound(soundCode, speedSlider_->value(), false);
         return;
     }
 }
 
 void WordMatchingFrame::showSeconds(int seconds) {
-    sGauge1->setRange(0, gameTime_);
-    sGauge1->setValue(seconds);
+    countdownGauge_->setRange(0, gameTime_);
+    countdownGauge_->setValue(seconds);
 }
 
 }  // namespace yx

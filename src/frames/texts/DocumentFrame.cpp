@@ -130,30 +130,30 @@ void DocumentFrame::buildFrame() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    pnlGroupBar = new QWidget(this);
-    pnlGroupBar->setObjectName(QStringLiteral("pnlGroupBar"));
-    pnlGroupBar->setFixedWidth(kPanelWidth - FoldingBar::kWidth);
-    auto* panelLayout = new QVBoxLayout(pnlGroupBar);
+    contentsPanel_ = new QWidget(this);
+    contentsPanel_->setObjectName(QStringLiteral("pnlGroupBar"));
+    contentsPanel_->setFixedWidth(kPanelWidth - FoldingBar::kWidth);
+    auto* panelLayout = new QVBoxLayout(contentsPanel_);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(0);
     panelLayout->addWidget(buildButtonStrip());
 
     model_ = new QStandardItemModel(this);
-    DocDirectoryTreeView1 = new QTreeView(pnlGroupBar);
-    DocDirectoryTreeView1->setObjectName(QStringLiteral("DocDirectoryTreeView1"));
-    DocDirectoryTreeView1->setModel(model_);
-    DocDirectoryTreeView1->setHeaderHidden(true);
-    DocDirectoryTreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DocDirectoryTreeView1->setIndentation(19);
-    DocDirectoryTreeView1->setAutoExpandDelay(-1);
-    DocDirectoryTreeView1->setExpandsOnDoubleClick(true);
-    DocDirectoryTreeView1->setIconSize(QSize(kPictureSize, kPictureSize));
-    DocDirectoryTreeView1->setFont(Skin::chineseFont(14));
-    DocDirectoryTreeView1->setTextElideMode(Qt::ElideRight);
-    DocDirectoryTreeView1->installEventFilter(this);
-    connect(DocDirectoryTreeView1, &QTreeView::clicked, this, &DocumentFrame::openEntry);
-    panelLayout->addWidget(DocDirectoryTreeView1, 1);
-    layout->addWidget(pnlGroupBar);
+    contentsTree_ = new QTreeView(contentsPanel_);
+    contentsTree_->setObjectName(QStringLiteral("DocDirectoryTreeView1"));
+    contentsTree_->setModel(model_);
+    contentsTree_->setHeaderHidden(true);
+    contentsTree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    contentsTree_->setIndentation(19);
+    contentsTree_->setAutoExpandDelay(-1);
+    contentsTree_->setExpandsOnDoubleClick(true);
+    contentsTree_->setIconSize(QSize(kPictureSize, kPictureSize));
+    contentsTree_->setFont(Skin::chineseFont(14));
+    contentsTree_->setTextElideMode(Qt::ElideRight);
+    contentsTree_->installEventFilter(this);
+    connect(contentsTree_, &QTreeView::clicked, this, &DocumentFrame::openEntry);
+    panelLayout->addWidget(contentsTree_, 1);
+    layout->addWidget(contentsPanel_);
 
     foldingBar_ = new FoldingBar(this);
     foldingBar_->setObjectName(QStringLiteral("pnlGroupBarSizer"));
@@ -161,16 +161,16 @@ void DocumentFrame::buildFrame() {
             [this] { contentsShown() ? hideContents() : showContents(); });
     layout->addWidget(foldingBar_);
 
-    DBRichView1 = new QTextBrowser(this);
-    DBRichView1->setObjectName(QStringLiteral("DBRichView1"));
-    DBRichView1->setOpenLinks(false);
-    DBRichView1->document()->setDefaultFont(Skin::chineseFont(16));
-    connect(DBRichView1, &QTextBrowser::anchorClicked, this, &DocumentFrame::followLink);
-    layout->addWidget(DBRichView1, 1);
+    documentView_ = new QTextBrowser(this);
+    documentView_->setObjectName(QStringLiteral("DBRichView1"));
+    documentView_->setOpenLinks(false);
+    documentView_->document()->setDefaultFont(Skin::chineseFont(16));
+    connect(documentView_, &QTextBrowser::anchorClicked, this, &DocumentFrame::followLink);
+    layout->addWidget(documentView_, 1);
 }
 
 QWidget* DocumentFrame::buildButtonStrip() {
-    auto* strip = new QWidget(pnlGroupBar);
+    auto* strip = new QWidget(contentsPanel_);
     strip->setObjectName(QStringLiteral("sPanel5"));
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(4, 3, 4, 3);
@@ -193,7 +193,7 @@ void DocumentFrame::setUp() {
     loadTree();
     if (model_->rowCount() == 0)
         return;
-    DocDirectoryTreeView1->setCurrentIndex(model_->index(0, 0));
+    contentsTree_->setCurrentIndex(model_->index(0, 0));
     if (start_ == TreeStart::CollapsedToFirst)
         collapseContents();
     else
@@ -264,53 +264,53 @@ void DocumentFrame::openEntry(const QModelIndex& index) {
         const std::optional<QByteArray> document =
             services_.store.document(documents_, index.data(Qt::DisplayRole).toString());
         if (document)
-            showRichText(*DBRichView1, *document);
+            showRichText(*documentView_, *document);
         else
-            DBRichView1->clear();
+            documentView_->clear();
     }
-    DBRichView1->verticalScrollBar()->setValue(0);
+    documentView_->verticalScrollBar()->setValue(0);
 }
 
 void DocumentFrame::collapseContents() {
-    DocDirectoryTreeView1->collapseAll();
-    const QModelIndex selected = DocDirectoryTreeView1->currentIndex();
+    contentsTree_->collapseAll();
+    const QModelIndex selected = contentsTree_->currentIndex();
     for (QModelIndex i = selected.parent(); i.isValid(); i = i.parent())
-        DocDirectoryTreeView1->expand(i);
+        contentsTree_->expand(i);
     if (selected.isValid()) {
-        DocDirectoryTreeView1->expand(selected);
-        DocDirectoryTreeView1->scrollTo(selected);
+        contentsTree_->expand(selected);
+        contentsTree_->scrollTo(selected);
     }
-    DocDirectoryTreeView1->setFocus();
+    contentsTree_->setFocus();
 }
 
 void DocumentFrame::expandContents() {
-    DocDirectoryTreeView1->expandAll();
-    DocDirectoryTreeView1->setFocus();
+    contentsTree_->expandAll();
+    contentsTree_->setFocus();
 }
 
 void DocumentFrame::hideContents() {
-    pnlGroupBar->hide();
+    contentsPanel_->hide();
 }
 
 void DocumentFrame::showContents() {
-    pnlGroupBar->show();
+    contentsPanel_->show();
 }
 
 bool DocumentFrame::contentsShown() const {
-    return !pnlGroupBar->isHidden();
+    return !contentsPanel_->isHidden();
 }
 
 void DocumentFrame::followLink(const QUrl& url) {
     // Only anchors within the document are followed; a link elsewhere would replace the document.
     if (url.scheme().isEmpty() && url.path().isEmpty() && url.hasFragment())
-        DBRichView1->scrollToAnchor(url.fragment());
+        documentView_->scrollToAnchor(url.fragment());
 }
 
 bool DocumentFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == DocDirectoryTreeView1 && event->type() == QEvent::KeyPress) {
+    if (watched == contentsTree_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            openEntry(DocDirectoryTreeView1->currentIndex());
+            openEntry(contentsTree_->currentIndex());
             return true;
         }
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The document viewers: a contents tree on a folding side panel and a rich-text viewer beside it. The grammar
-// frame GrammarDocumentFrame ("GrammarFrame", the grammar notes) and the pronunciation introduction PronunciationDocumentFrame
-// ("VoiceFrame1") are the same frame over two document sets; they differ in their tables and in how the tree
-// starts (the grammar notes collapsed with the first entry open one level, the introduction fully expanded).
+// notes (GrammarDocumentFrame, "GrammarFrame") and the pronunciation introduction
+// (PronunciationDocumentFrame, "VoiceFrame1") are the same frame over two document sets; they differ in their
+// tables and in how the tree starts (the grammar notes collapsed with the first entry open one level, the
+// introduction fully expanded).
 //
 // Entries of levels 0 and 1 are chapters; deeper entries name documents, which open on a click or on Enter
 // (moving through the tree with the arrow keys opens nothing). A document is looked up by its title and
@@ -55,9 +56,9 @@ public:
     // The depth of an entry: 0 for the top level.
     static int levelOf(const QModelIndex& index);
 
-    QTreeView* DocDirectoryTreeView1 = nullptr;
-    QTextBrowser* DBRichView1 = nullptr;
-    QWidget* pnlGroupBar = nullptr;
+    // The contents tree, the viewer of the open document and the folding bar beside the side panel.
+    QTreeView* contentsTree() const { return contentsTree_; }
+    QTextBrowser* documentView() const { return documentView_; }
     FoldingBar* foldingBar() const { return foldingBar_; }
 
 protected:
@@ -74,7 +75,11 @@ private:
     DocumentSet documents_;
     TreeStart start_;
     QStandardItemModel* model_ = nullptr;
+    // The side panel: the button strip over the contents tree.
+    QWidget* contentsPanel_ = nullptr;
+    QTreeView* contentsTree_ = nullptr;
     FoldingBar* foldingBar_ = nullptr;
+    QTextBrowser* documentView_ = nullptr;
 };
 
 // "GrammarFrame": the grammar notes.

@@ -65,10 +65,10 @@ QToolButton* arrowButton(QWidget* parent, const char* name, const char* caption)
 
 }  // namespace
 
-FullScreenWindow::FullScreenWindow(FrameServices& services, QMenu* popupMenu, QWidget* parent)
+FullScreenWindow::FullScreenWindow(FrameServices& services, QMenu* contextMenu, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       services_(services),
-      menu_(popupMenu) {
+      menu_(contextMenu) {
     setObjectName(QStringLiteral("FullScreenForm"));
     setWindowTitle(QStringLiteral("浏览记忆全屏"));
     setFocusPolicy(Qt::StrongFocus);
@@ -117,60 +117,58 @@ FitLineLabel* FullScreenWindow::lineLabel(QWidget* parent, const char* name, con
 }
 
 void FullScreenWindow::buildPanels() {
-    WorkPanel_ = panel("WorkPanel", this);
-    LessonPanel_ = panel("LessonPanel", WorkPanel_);
-    LessonLabel = new QLabel(LessonPanel_);
-    LessonLabel->setObjectName(QStringLiteral("LessonLabel"));
-    LessonLabel->setFont(Skin::chineseFont(16));
-    LessonLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LessonLabel->installEventFilter(this);
-    panel("sPanel2", LessonPanel_);
+    workPanel_ = panel("WorkPanel", this);
+    lessonBar_ = panel("LessonPanel", workPanel_);
+    lessonLabel_ = new QLabel(lessonBar_);
+    lessonLabel_->setObjectName(QStringLiteral("LessonLabel"));
+    lessonLabel_->setFont(Skin::chineseFont(16));
+    lessonLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lessonLabel_->installEventFilter(this);
+    panel("sPanel2", lessonBar_);
 
-    LearnPanel_ = panel("LearnPanel", WorkPanel_);
-    panel("sPanel5", LearnPanel_);
-    LL_DispLabel = lineLabel(LearnPanel_, "LL_DispLabel", Skin::japaneseFont(37));
+    japanesePanel_ = panel("LearnPanel", workPanel_);
+    panel("sPanel5", japanesePanel_);
+    japaneseLine_ = lineLabel(japanesePanel_, "LL_DispLabel", Skin::japaneseFont(37));
 
-    ChinesePanel_ = panel("ChinesePanel", WorkPanel_);
-    panel("sPanel6", ChinesePanel_);
-    LL_ChineseLabel = lineLabel(ChinesePanel_, "LL_ChineseLabel", Skin::chineseFont(37));
+    chinesePanel_ = panel("ChinesePanel", workPanel_);
+    panel("sPanel6", chinesePanel_);
+    chineseLine_ = lineLabel(chinesePanel_, "LL_ChineseLabel", Skin::chineseFont(37));
 
-    CtrlPanel_ = panel("CtrlPanel", WorkPanel_);
-    group_ = buildButtonGroup();
+    controlBar_ = panel("CtrlPanel", workPanel_);
+    buttonGroup_ = buildButtonGroup();
 }
 
 QWidget* FullScreenWindow::buildButtonGroup() {
-    auto* group = new QWidget(CtrlPanel_);
+    auto* group = new QWidget(controlBar_);
     group->setObjectName(QStringLiteral("sPanel1"));
     group->resize(kGroupWidth, kGroupHeight);
 
     auto* left = new QWidget(group);
     left->setObjectName(QStringLiteral("sPanel3"));
     left->setGeometry(0, 1, kSquare, kSquare);
-    sSpeedButton2 = arrowButton(left, "sSpeedButton2", "<");
+    previousButton_ = arrowButton(left, "sSpeedButton2", "<");
 
-    sSpeedButton1 = new QToolButton(group);
-    sSpeedButton1->setObjectName(QStringLiteral("sSpeedButton1"));
-    sSpeedButton1->setIcon(QIcon(playPicture()));
-    sSpeedButton1->setIconSize(QSize(kPlayImage, kPlayImage));
-    sSpeedButton1->setAutoRaise(true);
-    sSpeedButton1->setGeometry(kSquare + (kMiddleWidth - kPlayButton) / 2, 6, kPlayButton, kPlayButton);
+    playButton_ = new QToolButton(group);
+    playButton_->setObjectName(QStringLiteral("sSpeedButton1"));
+    playButton_->setIcon(QIcon(playPicture()));
+    playButton_->setIconSize(QSize(kPlayImage, kPlayImage));
+    playButton_->setAutoRaise(true);
+    playButton_->setGeometry(kSquare + (kMiddleWidth - kPlayButton) / 2, 6, kPlayButton, kPlayButton);
 
-    LL_JLabel = new QLabel(group);
-    LL_JLabel->setObjectName(QStringLiteral("LL_JLabel"));
-    QFont position(QStringLiteral("Arial"));
-    position.setPixelSize(19);
-    LL_JLabel->setFont(position);
-    LL_JLabel->setAlignment(Qt::AlignCenter);
-    LL_JLabel->setGeometry(kSquare, kGroupHeight - kPositionHeight, kMiddleWidth, kPositionHeight);
+    positionLabel_ = new QLabel(group);
+    positionLabel_->setObjectName(QStringLiteral("LL_JLabel"));
+    positionLabel_->setFont(Skin::latinFont(19));
+    positionLabel_->setAlignment(Qt::AlignCenter);
+    positionLabel_->setGeometry(kSquare, kGroupHeight - kPositionHeight, kMiddleWidth, kPositionHeight);
 
     auto* right = new QWidget(group);
     right->setObjectName(QStringLiteral("sPanel4"));
     right->setGeometry(kGroupWidth - kSquare, 1, kSquare, kSquare);
-    sSpeedButton3 = arrowButton(right, "sSpeedButton3", ">");
+    nextButton_ = arrowButton(right, "sSpeedButton3", ">");
 
-    connect(sSpeedButton1, &QToolButton::clicked, this, [this] { playClicked(); });
-    connect(sSpeedButton2, &QToolButton::clicked, this, [this] { previousClicked(); });
-    connect(sSpeedButton3, &QToolButton::clicked, this, [this] { nextClicked(); });
+    connect(playButton_, &QToolButton::clicked, this, [this] { playClicked(); });
+    connect(previousButton_, &QToolButton::clicked, this, [this] { previousClicked(); });
+    connect(nextButton_, &QToolButton::clicked, this, [this] { nextClicked(); });
     return group;
 }
 
@@ -182,27 +180,28 @@ void FullScreenWindow::resizeEvent(QResizeEvent* event) {
 void FullScreenWindow::layOut() {
     const int w = width();
     const int h = height();
-    WorkPanel_->setGeometry(rect());
-    LessonPanel_->setGeometry(0, 0, w, kLessonBarHeight);
-    LessonLabel->setGeometry(0, 0, w - kStripWidth, kLessonBarHeight);
-    LessonPanel_->findChild<QWidget*>(QStringLiteral("sPanel2"))
+    workPanel_->setGeometry(rect());
+    lessonBar_->setGeometry(0, 0, w, kLessonBarHeight);
+    lessonLabel_->setGeometry(0, 0, w - kStripWidth, kLessonBarHeight);
+    lessonBar_->findChild<QWidget*>(QStringLiteral("sPanel2"))
         ->setGeometry(w - kStripWidth, 0, kStripWidth, kLessonBarHeight);
 
-    // WorkPanelResize: the Japanese area takes half of what lies below the top bar.
+    // The Japanese area takes half of what lies below the top bar.
     const int learnHeight = static_cast<int>(std::lround((h - kLessonBarHeight) * 0.5));
     const int chineseHeight = std::max(0, h - kLessonBarHeight - learnHeight - kControlBarHeight);
-    LearnPanel_->setGeometry(0, kLessonBarHeight, w, learnHeight);
-    ChinesePanel_->setGeometry(0, kLessonBarHeight + learnHeight, w, chineseHeight);
-    CtrlPanel_->setGeometry(0, h - kControlBarHeight, w, kControlBarHeight);
+    japanesePanel_->setGeometry(0, kLessonBarHeight, w, learnHeight);
+    chinesePanel_->setGeometry(0, kLessonBarHeight + learnHeight, w, chineseHeight);
+    controlBar_->setGeometry(0, h - kControlBarHeight, w, kControlBarHeight);
     const int lineWidth = std::max(0, w - 2 * kStripWidth);
-    LearnPanel_->findChild<QWidget*>(QStringLiteral("sPanel5"))->setGeometry(0, 0, kStripWidth, learnHeight);
-    LL_DispLabel->setGeometry(kStripWidth, 0, lineWidth, learnHeight);
-    ChinesePanel_->findChild<QWidget*>(QStringLiteral("sPanel6"))
+    japanesePanel_->findChild<QWidget*>(QStringLiteral("sPanel5"))
+        ->setGeometry(0, 0, kStripWidth, learnHeight);
+    japaneseLine_->setGeometry(kStripWidth, 0, lineWidth, learnHeight);
+    chinesePanel_->findChild<QWidget*>(QStringLiteral("sPanel6"))
         ->setGeometry(0, 0, kStripWidth, chineseHeight);
-    LL_ChineseLabel->setGeometry(kStripWidth, 0, lineWidth, chineseHeight);
+    chineseLine_->setGeometry(kStripWidth, 0, lineWidth, chineseHeight);
 
-    // CtrlPanelResize: the button group stays centred.
-    group_->move(static_cast<int>(std::lround((w - kGroupWidth) / 2.0)), 1);
+    // The button group stays centred.
+    buttonGroup_->move(static_cast<int>(std::lround((w - kGroupWidth) / 2.0)), 1);
 }
 
 void FullScreenWindow::showDisplay() {
@@ -225,16 +224,16 @@ void FullScreenWindow::showFilled() {
 }
 
 void FullScreenWindow::setLessonText(const QString& lesson) {
-    LessonLabel->setText(lesson);
+    lessonLabel_->setText(lesson);
 }
 
 void FullScreenWindow::setLines(const QString& japanese, const QString& chinese) {
-    LL_DispLabel->setText(japanese);
-    LL_ChineseLabel->setText(chinese);
+    japaneseLine_->setText(japanese);
+    chineseLine_->setText(chinese);
 }
 
 void FullScreenWindow::setPosition(const QString& position) {
-    LL_JLabel->setText(position);
+    positionLabel_->setText(position);
 }
 
 void FullScreenWindow::focusDisplay() {
@@ -306,14 +305,14 @@ void FullScreenWindow::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Right:
-            sSpeedButton3->click();
+            nextButton_->click();
             break;
         case Qt::Key_Left:
-            sSpeedButton2->click();
+            previousButton_->click();
             break;
         case Qt::Key_Space:
             if (!services_.state.autoPlaying)
-                sSpeedButton1->click();
+                playButton_->click();
             break;
         case Qt::Key_Escape:
             hide();
@@ -334,8 +333,8 @@ bool FullScreenWindow::eventFilter(QObject* watched, QEvent* event) {
         hide();
         return true;
     }
-    if (event->type() == QEvent::ContextMenu && menu_ && watched != WorkPanel_ && watched != LearnPanel_ &&
-        watched != ChinesePanel_ && watched != LessonPanel_) {
+    if (event->type() == QEvent::ContextMenu && menu_ && watched != workPanel_ && watched != japanesePanel_ &&
+        watched != chinesePanel_ && watched != lessonBar_) {
         menu_->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }

@@ -3,7 +3,7 @@
 // the text reading frame (learnState 9). Black, borderless, on top of every window, it shows the lesson in a
 // thin top bar, the current Japanese and Chinese lines in large white type and, at the bottom, "<", a play
 // button over the position "n/m" and ">". It steers its host (FullScreenHost) by commands, answers
-// Enter / Right, Left, Space and Esc, and carries the main window's menu PopupMenu_FullScreen, whose
+// Enter / Right, Left, Space and Esc, and carries the main window's full-screen context menu, whose
 // "自动播放", "停止播放" and "返回(ESC)" it handles. One instance lives for the whole run; closing hides it.
 
 #include <QWidget>
@@ -29,9 +29,9 @@ public:
     static constexpr int kGroupHeight = 83;
     static constexpr int kStripWidth = 20;
 
-    // `popupMenu` is the main window's PopupMenu_FullScreen. The form puts itself into
-    // services.fullScreen and takes itself out again when it goes.
-    FullScreenWindow(FrameServices& services, QMenu* popupMenu, QWidget* parent = nullptr);
+    // `contextMenu` is the main window's full-screen menu. The window puts itself into services.fullScreen
+    // and takes itself out again when it goes.
+    FullScreenWindow(FrameServices& services, QMenu* contextMenu, QWidget* parent = nullptr);
     ~FullScreenWindow() override;
 
     // FullScreenDisplay
@@ -47,14 +47,6 @@ public:
     void startPlaybackFromMenu();
     void stopPlaybackFromMenu();
     void closeFromMenu();
-
-    QLabel* LessonLabel = nullptr;
-    FitLineLabel* LL_DispLabel = nullptr;
-    FitLineLabel* LL_ChineseLabel = nullptr;
-    QLabel* LL_JLabel = nullptr;
-    QToolButton* sSpeedButton1 = nullptr;  // play
-    QToolButton* sSpeedButton2 = nullptr;  // "<"
-    QToolButton* sSpeedButton3 = nullptr;  // ">"
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -73,7 +65,7 @@ private:
     void playClicked();
     void previousClicked();
     void nextClicked();
-    // WorkPanelResize and CtrlPanelResize.
+    // Lays the panels out over the window's size and centres the button group.
     void layOut();
     // The host while learnState is 1 or 9, else null.
     FullScreenHost* host() const;
@@ -84,12 +76,22 @@ private:
 
     FrameServices& services_;
     QMenu* menu_;
-    QWidget* WorkPanel_ = nullptr;
-    QWidget* LessonPanel_ = nullptr;
-    QWidget* LearnPanel_ = nullptr;
-    QWidget* ChinesePanel_ = nullptr;
-    QWidget* CtrlPanel_ = nullptr;
-    QWidget* group_ = nullptr;
+    // The panel under everything, the top bar, the areas of the two lines and the bottom bar.
+    QWidget* workPanel_ = nullptr;
+    QWidget* lessonBar_ = nullptr;
+    QWidget* japanesePanel_ = nullptr;
+    QWidget* chinesePanel_ = nullptr;
+    QWidget* controlBar_ = nullptr;
+    // The buttons and the position, centred in the bottom bar.
+    QWidget* buttonGroup_ = nullptr;
+
+    QLabel* lessonLabel_ = nullptr;
+    FitLineLabel* japaneseLine_ = nullptr;
+    FitLineLabel* chineseLine_ = nullptr;
+    QLabel* positionLabel_ = nullptr;  // "n/m"
+    QToolButton* playButton_ = nullptr;
+    QToolButton* previousButton_ = nullptr;  // "<"
+    QToolButton* nextButton_ = nullptr;      // ">"
 };
 
 }  // namespace yx

@@ -48,7 +48,7 @@ ListPlayerLook sentenceLook() {
 
 TextReadingFrame::TextReadingFrame(FrameServices& services, QWidget* parent)
     : LessonFrame(services, QString::fromUtf8(kName), Text::kLesson, parent),
-      table_(services.memory),
+      sentences_(services.memory),
       loadTimer_(services.app.clock, 1) {
     setFont(Skin::chineseFont(16));
     auto* column = new QVBoxLayout(this);
@@ -58,8 +58,8 @@ TextReadingFrame::TextReadingFrame(FrameServices& services, QWidget* parent)
     column->addWidget(buildPage(), 1);
 
     loadTimer_.setCallback([this] { loadSentences(); });
-    connect(&table_, &WorkingTable::afterScroll, this, [this] { page_->rowChanged(); });
-    connect(sComboBox1, &QComboBox::currentIndexChanged, this, [this] { loadTimer_.start(); });
+    connect(&sentences_, &WorkingTable::afterScroll, this, [this] { page_->rowChanged(); });
+    connect(contentKindBox_, &QComboBox::currentIndexChanged, this, [this] { loadTimer_.start(); });
 }
 
 TextReadingFrame::~TextReadingFrame() {
@@ -68,55 +68,58 @@ TextReadingFrame::~TextReadingFrame() {
 }
 
 SettingsBar* TextReadingFrame::buildSettingsBar() {
-    sPanel1 = SettingsBar::framed(services_.app.config, loadingFlag(), kSettingsBarHeight, this);
-    closeHintOnResize(sPanel1);
+    settingsPanel_ = SettingsBar::framed(services_.app.config, loadingFlag(), kSettingsBarHeight, this);
+    closeHintOnResize(settingsPanel_);
 
-    SettingControls& controls = sPanel1->controls();
-    sSpinEdit1 = controls.spinEdit(sPanel1, QStringLiteral("sSpinEdit1"), Text::kPlayback.speakTimes, 1, 99);
-    sSpinEdit2 = controls.spinEdit(sPanel1, QStringLiteral("sSpinEdit2"), Text::kPlayback.jgTime, 1, 9);
-    sCheckBox1 = controls.checkBox(sPanel1, QStringLiteral("sCheckBox1"), QStringLiteral("循环播放"),
-                                   Text::Loop, [this](bool) { loadTimer_.start(); });
-    sCheckBox2 = controls.checkBox(sPanel1, QStringLiteral("sCheckBox2"), QStringLiteral("关闭声音"),
-                                   Text::kPlayback.mute);
-    sTrackBar1 =
-        controls.trackBar(sPanel1, QStringLiteral("sTrackBar1"), settings::System::Tempo, -50, 50, 5);
-    sTrackBar1->setMinimumWidth(160);
-    sComboBox1 = new QComboBox(sPanel1);
-    sComboBox1->setObjectName(QStringLiteral("sComboBox1"));
-    sComboBox1->addItems(
+    SettingControls& controls = settingsPanel_->controls();
+    timesSpin_ =
+        controls.spinEdit(settingsPanel_, QStringLiteral("sSpinEdit1"), Text::kPlayback.speakTimes, 1, 99);
+    intervalSpin_ =
+        controls.spinEdit(settingsPanel_, QStringLiteral("sSpinEdit2"), Text::kPlayback.jgTime, 1, 9);
+    loopBox_ = controls.checkBox(settingsPanel_, QStringLiteral("sCheckBox1"), QStringLiteral("循环播放"),
+                                 Text::Loop, [this](bool) { loadTimer_.start(); });
+    muteBox_ = controls.checkBox(settingsPanel_, QStringLiteral("sCheckBox2"), QStringLiteral("关闭声音"),
+                                 Text::kPlayback.mute);
+    speedSlider_ =
+        controls.trackBar(settingsPanel_, QStringLiteral("sTrackBar1"), settings::System::Tempo, -50, 50, 5);
+    speedSlider_->setMinimumWidth(160);
+    contentKindBox_ = new QComboBox(settingsPanel_);
+    contentKindBox_->setObjectName(QStringLiteral("sComboBox1"));
+    contentKindBox_->addItems(
         {QStringLiteral("基本课文"), QStringLiteral("应用课文"), QStringLiteral("全部内容")});
-    sComboBox1->setCurrentIndex(kBasicText);
+    contentKindBox_->setCurrentIndex(kBasicText);
 
-    sPanel1->addPlaybackGroups(sSpinEdit1, sSpinEdit2, sCheckBox1, sCheckBox2, sTrackBar1);
-    // SelLessonLabel reaches to 5 px short of the bar's right edge.
-    sPanel1->addRow();
-    sPanel1->addGroup({sPanel1->caption("sLabel8", "学习内容:"), sComboBox1});
-    sPanel1->addGroup({sPanel1->caption("sLabel5", "学习课程:"), SelLessonLabel}, 1);
-    return sPanel1;
+    settingsPanel_->addPlaybackGroups(timesSpin_, intervalSpin_, loopBox_, muteBox_, speedSlider_);
+    // The lesson label reaches to 5 px short of the bar's right edge.
+    settingsPanel_->addRow();
+    settingsPanel_->addGroup({settingsPanel_->caption("sLabel8", "学习内容:"), contentKindBox_});
+    settingsPanel_->addGroup({settingsPanel_->caption("sLabel5", "学习课程:"), SelLessonLabel}, 1);
+    return settingsPanel_;
 }
 
-// The one page of the page control: display, buttons and grid.
+// The frame's one page: display, buttons and grid.
 ListPlayerPage* TextReadingFrame::buildPage() {
-    // sTabSheet1Resize: both columns (grid width − 57) × 0.5.
+    // When the grid is resized, both columns take (grid width − 57) × 0.5.
     page_ = new ListPlayerPage(
-        services_, table_,
+        services_, sentences_,
         ListPlayerSetup{kLearnTextReading,
                         Text::kPlayback,
                         {{QStringLiteral("Japanese"), QStringLiteral("日文"), 360, 0.5},
                          {QStringLiteral("Chinese"), QStringLiteral("中文"), 380, 0.5}},
                         ListPlayerHooks{.currentLines =
                                             [this] {
-                                                return ListLines{table_.text(QStringLiteral("Japanese")),
-                                                                 table_.text(QStringLiteral("Chinese"))};
+                                                return ListLines{sentences_.text(QStringLiteral("Japanese")),
+                                                                 sentences_.text(QStringLiteral("Chinese"))};
                                             },
                                         .playCurrent = [this] { playCurrent(); },
                                         .moveOn = [this] { moveOn(); },
                                         .lessonCaption = [this] { return SelLessonLabel->text(); },
                                         .fullScreenLesson = [this] { return fullScreenLessonText(); },
-                                        .settingsPanel = sPanel1,
+                                        .settingsPanel = settingsPanel_,
                                         .loading = &loadingFlag()},
                         sentenceLook()},
         this);
+    stopButton_ = page_->findChild<QPushButton*>(QStringLiteral("sBitBtn3"));
     return page_;
 }
 
@@ -126,11 +129,11 @@ void TextReadingFrame::setUp() {
         services_.state.learnState = kLearnTextReading;
         ConfigIni& config = services_.app.config;
         readLessonChoice(config);
-        sSpinEdit1->setValue(config.read(Text::kPlayback.speakTimes));
-        sSpinEdit2->setValue(config.read(Text::kPlayback.jgTime));
-        sCheckBox1->setChecked(config.read(Text::Loop));
-        sCheckBox2->setChecked(config.read(Text::kPlayback.mute));
-        sTrackBar1->setValue(config.read(settings::System::Tempo));
+        timesSpin_->setValue(config.read(Text::kPlayback.speakTimes));
+        intervalSpin_->setValue(config.read(Text::kPlayback.jgTime));
+        loopBox_->setChecked(config.read(Text::Loop));
+        muteBox_->setChecked(config.read(Text::kPlayback.mute));
+        speedSlider_->setValue(config.read(settings::System::Tempo));
     }
     loadTimer_.start();
     startHintOnFirstRuns();
@@ -141,15 +144,15 @@ void TextReadingFrame::cleanUp() {
     loadTimer_.stop();
     page_->playback().end();
     page_->setGridSource(false);
-    table_.close();
+    sentences_.close();
 }
 
 void TextReadingFrame::reloadLesson() {
     if (services_.fullScreenShowing()) {
-        sComboBox1->setCurrentIndex(kAllContent);
+        contentKindBox_->setCurrentIndex(kAllContent);
         services_.fullScreen->stopPlayback();
     } else {
-        sComboBox1->setCurrentIndex(kBasicText);
+        contentKindBox_->setCurrentIndex(kBasicText);
     }
     loadTimer_.start();
 }
@@ -158,33 +161,34 @@ void TextReadingFrame::loadSentences() {
     loadTimer_.stop();
     // A content error ends the load with its error box; the frame stays usable.
     const auto guard = settingUp();
-    const QString kind = sComboBox1->currentIndex() == kAllContent ? QString() : sComboBox1->currentText();
-    loadLessonTexts(services_.store, table_, QString::fromUtf8(kTableName), Lesson, kind, {},
+    const QString kind =
+        contentKindBox_->currentIndex() == kAllContent ? QString() : contentKindBox_->currentText();
+    loadLessonTexts(services_.store, sentences_, QString::fromUtf8(kTableName), Lesson, kind, {},
                     services_.app.clock);
     page_->firstDisplay();
 }
 
 void TextReadingFrame::playCurrent() {
     // An empty lesson has no clip to look up.
-    if (table_.isEmpty())
+    if (sentences_.isEmpty())
         return;
-    services_.playSound(table_.text(QStringLiteral("SoundCode")), sTrackBar1->value(),
-                        sCheckBox2->isChecked());
+    services_.playSound(sentences_.text(QStringLiteral("SoundCode")), speedSlider_->value(),
+                        muteBox_->isChecked());
 }
 
 void TextReadingFrame::moveOn() {
-    if (table_.recNo() < table_.recordCount())
-        table_.next();
-    else if (sCheckBox1->isChecked())
-        table_.first();
+    if (sentences_.recNo() < sentences_.recordCount())
+        sentences_.next();
+    else if (loopBox_->isChecked())
+        sentences_.first();
     else
-        page_->sBitBtn3->click();
+        stopButton_->click();
 }
 
 QString TextReadingFrame::fullScreenLessonText() const {
-    if (sComboBox1->currentIndex() == kAllContent)
+    if (contentKindBox_->currentIndex() == kAllContent)
         return Lesson.trimmed();
-    return (Lesson + QLatin1Char(' ') + sComboBox1->currentText()).trimmed();
+    return (Lesson + QLatin1Char(' ') + contentKindBox_->currentText()).trimmed();
 }
 
 }  // namespace yx

@@ -1,10 +1,11 @@
 #pragma once
-// TextReadingFrame ("TextFrame01"): reading a lesson's texts sentence by sentence. The sentences of one content
-// kind ("基本课文", "应用课文") or of both ("全部内容") are loaded into the working table TextTemp and listed
-// in a grid; the current sentence is shown in two large lines and played. Automatic reading plays every
-// sentence SpeakTimes times with JGTime seconds of silence after each play, and at the last sentence either
-// starts again at the first ("循环播放") or stops. While the full-screen display is showing, the frame copies
-// every new sentence to it and hands it the focus; its page drives automatic playback while learnState is 9.
+// TextReadingFrame ("TextFrame01"): reading a lesson's texts sentence by sentence. The sentences of one
+// content kind ("基本课文", "应用课文") or of both ("全部内容") are loaded into the working table "TextTemp"
+// and listed in a grid; the current sentence is shown in two large lines and played. Automatic reading plays
+// every sentence SpeakTimes times with JGTime seconds of silence after each play, and at the last sentence
+// either starts again at the first ("循环播放") or stops. While the full-screen display is showing, the frame
+// copies every new sentence to it and hands it the focus; its page drives automatic playback while learnState
+// is 9.
 
 #include <QString>
 
@@ -16,6 +17,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QPushButton;
 class QSlider;
 class QSpinBox;
 
@@ -28,7 +30,7 @@ class TextReadingFrame : public LessonFrame {
 public:
     static constexpr const char* kName = "TextFrame01";
     static constexpr const char* kTableName = "TextTemp";
-    // Items of sComboBox1.
+    // Items of the content kind box "学习内容:".
     static constexpr int kBasicText = 0;
     static constexpr int kAppliedText = 1;
     static constexpr int kAllContent = 2;
@@ -46,21 +48,9 @@ public:
     // "全部内容".
     QString fullScreenLessonText() const;
 
-    // The list player page sTabSheet1: display, buttons and grid.
-    ListPlayerPage& page() { return *page_; }
-    AutoPlaybackCycle& playback() { return page_->playback(); }
-    WorkingTable& ABSQuery_Temp() { return table_; }
-    // Timer1: loads the sentences of the lesson and kind now chosen.
-    Timer& loadTimer() { return loadTimer_; }
+    // The sentences of the lesson and kind now chosen.
+    const WorkingTable& sentences() const { return sentences_; }
 
-    // Settings bar sPanel1.
-    SettingsBar* sPanel1 = nullptr;
-    QSpinBox* sSpinEdit1 = nullptr;   // "发音次数:"
-    QSpinBox* sSpinEdit2 = nullptr;   // "间隔时间:"
-    QCheckBox* sCheckBox1 = nullptr;  // "循环播放"
-    QCheckBox* sCheckBox2 = nullptr;  // "关闭声音"
-    QSlider* sTrackBar1 = nullptr;    // "朗读速度"
-    QComboBox* sComboBox1 = nullptr;  // "学习内容:"
 private:
     SettingsBar* buildSettingsBar();
     ListPlayerPage* buildPage();
@@ -70,8 +60,21 @@ private:
     void moveOn();
     void playCurrent();
 
-    WorkingTable table_;
+    // The settings bar and its controls.
+    SettingsBar* settingsPanel_ = nullptr;
+    QSpinBox* timesSpin_ = nullptr;        // "发音次数:"
+    QSpinBox* intervalSpin_ = nullptr;     // "间隔时间:"
+    QCheckBox* loopBox_ = nullptr;         // "循环播放"
+    QCheckBox* muteBox_ = nullptr;         // "关闭声音"
+    QSlider* speedSlider_ = nullptr;       // "朗读速度"
+    QComboBox* contentKindBox_ = nullptr;  // "学习内容:"
+
+    WorkingTable sentences_;
     ListPlayerPage* page_ = nullptr;
+    // The page's stop button ("停 止", found by its object name): reading without loop ends at the last
+    // sentence as a click on it does.
+    QPushButton* stopButton_ = nullptr;
+    // Loads the sentences of the lesson and kind now chosen.
     Timer loadTimer_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 #include "WordMatchingFixture.h"
 
 namespace yx::test {
@@ -49,9 +51,9 @@ TEST_F(GameClockTest, TimeUpWarnsAndReloadsInANewOrder) {
     clock.advance(2);
     // The lesson from the beginning: all sixteen again, none joined, the clock waiting for a pick.
     EXPECT_EQ(frame->pairsDealt(), 7);
-    EXPECT_EQ(frame->ABSQuery_Temp().recordCount(), 9);
+    EXPECT_EQ(frame->words().recordCount(), 9);
     EXPECT_EQ(frame->pairsJoined(), 0);
-    EXPECT_FALSE(frame->clockTimer().isActive());
+    EXPECT_FALSE(frame->countdownTimer().isActive());
     EXPECT_NE(texts(1, 7), before);
     clock.advance(10000);
     EXPECT_EQ(boxes(), 1);
@@ -66,7 +68,7 @@ TEST_F(GameClockTest, DealCompletedWithOneSecondLeftGetsNoTimeUp) {
     frame->pickCell(meaningCellOf(1));
     for (int n = 2; n <= 7; ++n)
         joinWord(n);
-    EXPECT_FALSE(frame->clockTimer().isActive());
+    EXPECT_FALSE(frame->countdownTimer().isActive());
     clock.advance(WordMatchingFrame::kDealPauseMs + 2);
     EXPECT_EQ(boxes(), 0);
     // The next deal has the full time, and its clock waits for its own first pick.
@@ -100,8 +102,8 @@ TEST_F(GameClockTest, UntimedNeverRunsOut) {
     frame->pickCell(1);
     clock.advance(2000);
     EXPECT_EQ(gauge()->value(), 2);
-    frame->sCheckBox4->click();
-    EXPECT_FALSE(frame->sCheckBox4->isEnabled());
+    untimedBox()->click();
+    EXPECT_FALSE(untimedBox()->isEnabled());
     EXPECT_EQ(gauge()->value(), 4);
     clock.advance(600000);
     EXPECT_EQ(boxes(), 0);
@@ -109,12 +111,12 @@ TEST_F(GameClockTest, UntimedNeverRunsOut) {
     // A new load lets it be unticked again; it stays ticked.
     frame->reloadLesson();
     clock.advance(2);
-    EXPECT_TRUE(frame->sCheckBox4->isEnabled());
-    EXPECT_TRUE(frame->sCheckBox4->isChecked());
+    EXPECT_TRUE(untimedBox()->isEnabled());
+    EXPECT_TRUE(untimedBox()->isChecked());
     frame->pickCell(1);
     clock.advance(600000);
     EXPECT_EQ(boxes(), 0);
-    frame->sCheckBox4->click();  // unticked: the time runs again
+    untimedBox()->click();  // unticked: the time runs again
     clock.advance(5000);
     EXPECT_EQ(boxes(), 1);
 }
@@ -156,6 +158,50 @@ TEST_F(GameClockTest, ReloadDuringTheWinPauseShowsNoWinBox) {
     EXPECT_EQ(boxes(), 0);
     EXPECT_EQ(frame->pairsDealt(), 7);
     EXPECT_EQ(cell(1)->text(), sixteenWords()[0].display());
+}
+
+TEST_F(GameClockTest, PhasesFollowTheGame) {
+    using Phase = WordMatchingFrame::Phase;
+    config.write(Game01::GameTime, 3);
+    open();
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Phase phase;
+        bool clockRuns;
+    };
+    // Sixteen words: deals of seven, seven and two, then the win; then a reload and a deal left to time out.
+    const std::vector<Step> steps = {
+        {"dealt", [] {}, Phase::Ready, false},
+        {"time passes before a pick", [this] { clock.advance(5000); }, Phase::Ready, false},
+        {"first pair joined", [this] { joinWord(1); }, Phase::Playing, true},
+        {"deal joined", [this] { joinAll(); }, Phase::DealPause, false},
+        {"pause not over", [this] { clock.advance(WordMatchingFrame::kDealPauseMs - 1); }, Phase::DealPause,
+         false},
+        {"pause over", [this] { clock.advance(1); }, Phase::Ready, false},
+        {"second deal joined", [this] { joinAll(); }, Phase::DealPause, false},
+        {"last deal", [this] { clock.advance(WordMatchingFrame::kDealPauseMs); }, Phase::Ready, false},
+        {"last deal joined", [this] { joinAll(); }, Phase::WinPause, false},
+        {"win pause not over", [this] { clock.advance(WordMatchingFrame::kWinPauseMs - 1); }, Phase::WinPause,
+         false},
+        {"won", [this] { clock.advance(1); }, Phase::Won, false},
+        {"reload", [this] { frame->reloadLesson(); }, Phase::Loading, false},
+        {"loaded and dealt", [this] { clock.advance(0); }, Phase::Ready, false},
+        {"a meaning picked", [this] { frame->pickCell(9); }, Phase::Playing, true},
+        {"time up: loaded and dealt again", [this] { clock.advance(4000); }, Phase::Ready, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(frame->phase(), step.phase);
+        EXPECT_EQ(frame->countdownTimer().isActive(), step.clockRuns);
+    }
+    EXPECT_EQ(boxes(), 2);  // the win and the time up
+    EXPECT_EQ(frame->pairsJoined(), 0);
+    frame->cleanUp();
+    EXPECT_EQ(frame->phase(), Phase::Idle);
+    EXPECT_FALSE(frame->countdownTimer().isActive());
+    frame = nullptr;
 }
 
 TEST_F(GameClockTest, RowsTakeTheirShareOfTheColumn) {

@@ -18,8 +18,8 @@
 #include "content/Schema.h"
 #include "core/Settings.h"
 #include "frames/game/GameBoard.h"
-#include "frames/game/WordMatchingFrame.h"
 #include "frames/game/LineOverlay.h"
+#include "frames/game/WordMatchingFrame.h"
 
 namespace yx::test {
 
@@ -28,12 +28,12 @@ inline const QString kSixteen = QStringLiteral("测试第1课");
 inline const QString kThree = QStringLiteral("测试第2课");
 
 struct GameWord {
-    QString hanZi;
-    QString jiaMing;
-    QString chinese;
+    QString kanji;
+    QString kana;
+    QString meaning;
     QString soundCode;
     QString display() const {
-        return hanZi.isEmpty() ? jiaMing : hanZi + QStringLiteral(" 『") + jiaMing + QStringLiteral("』");
+        return kanji.isEmpty() ? kana : kanji + QStringLiteral(" 『") + kana + QStringLiteral("』");
     }
 };
 
@@ -100,8 +100,8 @@ protected:
     }
 
     void addWord(const QString& lesson, const GameWord& w) {
-        content.word(lesson, w.hanZi.isEmpty() ? QString() : w.hanZi, w.jiaMing, QString(), QString(),
-                     w.chinese, w.soundCode);
+        content.word(lesson, w.kanji.isEmpty() ? QString() : w.kanji, w.kana, QString(), QString(), w.meaning,
+                     w.soundCode);
     }
 
     // `count` pictures in the picture database, each a plain square of its own colour.
@@ -137,10 +137,11 @@ protected:
             list.push_back(cell(n)->text());
         return list;
     }
-    // The cell of the right column that shows the meaning of the word in left cell `wordCell`.
+    static bool isOpen(const GameCell* c) { return c->state() == GameCell::State::Open; }
+    // The open cell of the right column that shows the meaning of the open word in left cell `wordCell`.
     int meaningCellOf(int wordCell) const {
         for (int n = GameBoard::kRows + 1; n <= GameBoard::kCells; ++n) {
-            if (cell(n)->tag() == cell(wordCell)->tag() && cell(n)->tag() > 0)
+            if (isOpen(cell(n)) && isOpen(cell(wordCell)) && cell(n)->pair() == cell(wordCell)->pair())
                 return n;
         }
         ADD_FAILURE() << "no meaning for cell " << wordCell;
@@ -155,7 +156,7 @@ protected:
     // Joins every pair of the deal still open.
     void joinAll() {
         for (int n = 1; n <= GameBoard::kRows; ++n) {
-            if (cell(n)->tag() > 0)
+            if (isOpen(cell(n)))
                 joinWord(n);
         }
     }
@@ -172,7 +173,13 @@ protected:
         return QStringLiteral("?");
     }
     int boxes() const { return static_cast<int>(prompts.boxes.size()); }
-    QProgressBar* gauge() const { return frame->sGauge1; }
+    // The settings bar's controls, by their object names.
+    QProgressBar* gauge() const { return find<QProgressBar>("sGauge1"); }
+    QCheckBox* speakBox() const { return find<QCheckBox>("sCheckBox1"); }        // "朗读发音"
+    QCheckBox* soundHintBox() const { return find<QCheckBox>("sCheckBox2"); }    // "声音提示"
+    QCheckBox* pictureHintBox() const { return find<QCheckBox>("sCheckBox3"); }  // "图标提示"
+    QCheckBox* untimedBox() const { return find<QCheckBox>("sCheckBox4"); }      // "不限时间"
+    QSlider* speedSlider() const { return find<QSlider>("sTrackBar1"); }         // "朗读速度"
 
     std::unique_ptr<QWidget> host;
 };

@@ -21,12 +21,12 @@ TEST(GameFrameKinds, DeclaresTheGame) {
     EXPECT_EQ(kinds[0].cleanUp, kClipFrameCleanUp | kCloseEffectPlayer);
 }
 
-using GameFrameDealTest = WordMatchingTest;
+using WordMatchingDealTest = WordMatchingTest;
 
-TEST_F(GameFrameDealTest, SixteenWordsDealSevenSevenTwoThenWin) {
+TEST_F(WordMatchingDealTest, SixteenWordsDealSevenSevenTwoThenWin) {
     const std::vector<GameWord> words = sixteenWords();
     open();
-    EXPECT_EQ(frame->ABSQuery_Sound().recordCount(), 16);  // the two without a meaning are left out
+    EXPECT_EQ(frame->sounds().recordCount(), 16);  // the two without a meaning are left out
     std::vector<QString> seen;
     std::vector<int> dealt;
     for (int round = 0; round < 3; ++round) {
@@ -34,7 +34,7 @@ TEST_F(GameFrameDealTest, SixteenWordsDealSevenSevenTwoThenWin) {
         for (int n = 1; n <= frame->pairsDealt(); ++n) {
             const GameWord& w = words[seen.size()];
             EXPECT_EQ(cell(n)->text(), w.display()) << "round " << round << " cell " << n;
-            EXPECT_EQ(cell(meaningCellOf(n))->text(), w.chinese);
+            EXPECT_EQ(cell(meaningCellOf(n))->text(), w.meaning);
             seen.push_back(cell(n)->text());
         }
         joinAll();
@@ -62,7 +62,7 @@ TEST_F(GameFrameDealTest, SixteenWordsDealSevenSevenTwoThenWin) {
     EXPECT_EQ(frame->board().lines()->lineCount(), 0);
 }
 
-TEST_F(GameFrameDealTest, LastDealOfTwoFillsCellsOneTwoEightNine) {
+TEST_F(WordMatchingDealTest, LastDealOfTwoFillsCellsOneTwoEightNine) {
     open();
     for (int round = 0; round < 2; ++round) {
         joinAll();
@@ -73,15 +73,15 @@ TEST_F(GameFrameDealTest, LastDealOfTwoFillsCellsOneTwoEightNine) {
     for (int n = 1; n <= GameBoard::kCells; ++n) {
         if (!cell(n)->isEmpty())
             filled.insert(n);
-        EXPECT_EQ(cell(n)->tag() != 0, !cell(n)->isEmpty()) << n;
+        EXPECT_EQ(cell(n)->state() != GameCell::State::Empty, !cell(n)->isEmpty()) << n;
     }
     EXPECT_EQ(filled, (std::set<int>{1, 2, 8, 9}));
     frame->pickCell(5);  // an empty cell: nothing happens
     EXPECT_FALSE(frame->waitingPick());
-    EXPECT_FALSE(frame->clockTimer().isActive());
+    EXPECT_FALSE(frame->countdownTimer().isActive());
 }
 
-TEST_F(GameFrameDealTest, MeaningsAreShuffledAndPicturesPairUp) {
+TEST_F(WordMatchingDealTest, MeaningsAreShuffledAndPicturesPairUp) {
     addPictures(10);
     config.write(Game01::RandomOrder, true);
     open();
@@ -98,7 +98,7 @@ TEST_F(GameFrameDealTest, MeaningsAreShuffledAndPicturesPairUp) {
     EXPECT_EQ(pictures.size(), 7u);  // one picture per pair, never the same twice
 }
 
-TEST_F(GameFrameDealTest, FewerPicturesThanPairsShowNoneRatherThanARepeat) {
+TEST_F(WordMatchingDealTest, FewerPicturesThanPairsShowNoneRatherThanARepeat) {
     addPictures(3);
     open();
     int withPicture = 0;
@@ -114,20 +114,20 @@ TEST_F(GameFrameDealTest, FewerPicturesThanPairsShowNoneRatherThanARepeat) {
     EXPECT_EQ(colours.size(), 3u);
 }
 
-TEST_F(GameFrameDealTest, NoPictureDatabaseStillDeals) {
+TEST_F(WordMatchingDealTest, NoPictureDatabaseStillDeals) {
     open();  // the test course has no picture database file
     EXPECT_EQ(frame->pairsDealt(), 7);
     EXPECT_FALSE(cell(1)->hasPicture());
     EXPECT_EQ(boxes(), 0);
 }
 
-TEST_F(GameFrameDealTest, EmptyLessonDealsAnEmptyBoard) {
+TEST_F(WordMatchingDealTest, EmptyLessonDealsAnEmptyBoard) {
     config.write(Game01::kLesson.lesson, kEmptyLesson);
     open();
     EXPECT_EQ(frame->pairsDealt(), 0);
     for (int n = 1; n <= GameBoard::kCells; ++n)
         frame->pickCell(n);
-    EXPECT_FALSE(frame->clockTimer().isActive());
+    EXPECT_FALSE(frame->countdownTimer().isActive());
     clock.advance(5000);
     EXPECT_EQ(boxes(), 0);
 }
@@ -154,7 +154,7 @@ TEST_P(WordMatchingPickTest, Picks) {
     EXPECT_EQ(playing(SoundPlay::EffectPlayer), QLatin1String(c.effect));
     EXPECT_FALSE(frame->waitingPick());
     for (int n : cells) {
-        const bool joined = cell(n)->tag() == GameCell::kJoined;
+        const bool joined = cell(n)->state() == GameCell::State::Joined;
         EXPECT_EQ(joined, c.joined > 0) << n;
         EXPECT_EQ(cell(n)->isMarked(), joined) << n;
     }
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WordMatchingPickTest,
                                            PickCase{"MeaningThenWord", {10, 3}, 1, "OK.wav"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameFrameDealTest, MeaningFirstDrawsTheSameLineAsWordFirst) {
+TEST_F(WordMatchingDealTest, MeaningFirstDrawsTheSameLineAsWordFirst) {
     open();
     const int meaning3 = meaningCellOf(3);
     const int meaning6 = meaningCellOf(6);
@@ -188,7 +188,7 @@ TEST_F(GameFrameDealTest, MeaningFirstDrawsTheSameLineAsWordFirst) {
     }
 }
 
-TEST_F(GameFrameDealTest, JoinedCellsIgnoreClicksAndStayMarked) {
+TEST_F(WordMatchingDealTest, JoinedCellsIgnoreClicksAndStayMarked) {
     open();
     joinWord(1);
     const int meaning = frame->joins()[0].second;
@@ -207,7 +207,7 @@ TEST_F(GameFrameDealTest, JoinedCellsIgnoreClicksAndStayMarked) {
     EXPECT_EQ(cell(2)->label()->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
-TEST_F(GameFrameDealTest, AClickOnALabelOrPictureIsAPick) {
+TEST_F(WordMatchingDealTest, AClickOnALabelOrPictureIsAPick) {
     addPictures(7);
     open();
     QTest::mouseClick(cell(4)->label(), Qt::LeftButton);
@@ -217,7 +217,7 @@ TEST_F(GameFrameDealTest, AClickOnALabelOrPictureIsAPick) {
     EXPECT_EQ(frame->pairsJoined(), 1);
 }
 
-TEST_F(GameFrameDealTest, WordsThatMeanOrReadTheSameJoinEitherWay) {
+TEST_F(WordMatchingDealTest, WordsThatMeanOrReadTheSameJoinEitherWay) {
     config.write(Game01::kLesson.lesson, QStringLiteral("测试第4课"));
     content.lesson(QStringLiteral("测试第4课"), kGameUnit);
     for (const GameWord& w :
@@ -246,7 +246,7 @@ TEST_F(GameFrameDealTest, WordsThatMeanOrReadTheSameJoinEitherWay) {
     EXPECT_EQ(playing(SoundPlay::EffectPlayer), QStringLiteral("Fail.wav"));
 }
 
-TEST_F(GameFrameDealTest, SpeaksPickedWordsOnly) {
+TEST_F(WordMatchingDealTest, SpeaksPickedWordsOnly) {
     config.write(settings::System::Tempo, -20);
     open();
     frame->pickCell(meaningCellOf(2));  // a meaning: not spoken
@@ -258,13 +258,13 @@ TEST_F(GameFrameDealTest, SpeaksPickedWordsOnly) {
     EXPECT_FALSE(plays[0].mute);
     frame->pickCell(1);
     EXPECT_EQ(codesPlayed().back(), QStringLiteral("QELTD010001"));
-    frame->sCheckBox1->click();  // "朗读发音" off
+    speakBox()->click();  // "朗读发音" off
     frame->pickCell(1);
     frame->pickCell(3);
     EXPECT_EQ(plays.size(), 2u);
 }
 
-TEST_F(GameFrameDealTest, AWordWithoutAClipIsNotSpoken) {
+TEST_F(WordMatchingDealTest, AWordWithoutAClipIsNotSpoken) {
     config.write(Game01::kLesson.lesson, QStringLiteral("测试第5课"));
     content.lesson(QStringLiteral("测试第5课"), kGameUnit);
     addWord(QStringLiteral("测试第5课"), GameWord{"", "はい", "是", ""});
@@ -273,15 +273,15 @@ TEST_F(GameFrameDealTest, AWordWithoutAClipIsNotSpoken) {
     EXPECT_TRUE(plays.empty());
 }
 
-TEST_F(GameFrameDealTest, CheckBoxesAreStoredInGame01) {
+TEST_F(WordMatchingDealTest, CheckBoxesAreStoredInGame01) {
     config.write(Game01::SpeakForeignlanguage, false);
     open();
-    EXPECT_FALSE(frame->sCheckBox1->isChecked());
-    EXPECT_TRUE(frame->sCheckBox2->isChecked());
-    EXPECT_TRUE(frame->sCheckBox3->isChecked());
-    frame->sCheckBox1->click();
-    frame->sCheckBox2->click();
-    frame->sCheckBox3->click();
+    EXPECT_FALSE(speakBox()->isChecked());
+    EXPECT_TRUE(soundHintBox()->isChecked());
+    EXPECT_TRUE(pictureHintBox()->isChecked());
+    speakBox()->click();
+    soundHintBox()->click();
+    pictureHintBox()->click();
     EXPECT_TRUE(config.read(Game01::SpeakForeignlanguage));
     EXPECT_FALSE(config.read(Game01::SoundTS));
     EXPECT_FALSE(config.read(Game01::ICOTS));
@@ -291,12 +291,12 @@ TEST_F(GameFrameDealTest, CheckBoxesAreStoredInGame01) {
     EXPECT_EQ(playing(SoundPlay::EffectPlayer), QString());  // "声音提示" off: no miss sound
     // The speed and "不限时间" are not stored.
     const QByteArray stored = folder.read(QStringLiteral("Config.ini"));
-    frame->sTrackBar1->setValue(30);
-    frame->sCheckBox4->click();
+    speedSlider()->setValue(30);
+    untimedBox()->click();
     EXPECT_EQ(folder.read(QStringLiteral("Config.ini")), stored);
 }
 
-TEST_F(GameFrameDealTest, SetUpWritesNothing) {
+TEST_F(WordMatchingDealTest, SetUpWritesNothing) {
     open();
     EXPECT_EQ(config.readString(QStringLiteral("Game01"), QStringLiteral("SoundTS"), QStringLiteral("unset")),
               QStringLiteral("unset"));

@@ -75,8 +75,8 @@ protected:
         frame->resize(808, 626);
         frame->show();
         frame->setUp();
-        tree = frame->DocDirectoryTreeView1;
-        viewer = frame->DBRichView1;
+        tree = frame->contentsTree();
+        viewer = frame->documentView();
     }
 
     // The index of the entry with that text.

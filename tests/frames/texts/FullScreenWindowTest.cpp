@@ -22,8 +22,8 @@ protected:
         return form;
     }
     void key(Qt::Key k) { QTest::keyClick(fullScreen.get(), k); }
-    QString line() const { return fullScreen->LL_DispLabel->text(); }
-    QString position() const { return fullScreen->LL_JLabel->text(); }
+    QString line() const { return fullScreenLabel("LL_DispLabel")->text(); }
+    QString position() const { return fullScreenLabel("LL_JLabel")->text(); }
 };
 
 TEST_F(FullScreenTest, ShowingFillsTheLessonBarByContentKind) {
@@ -36,17 +36,17 @@ TEST_F(FullScreenTest, ShowingFillsTheLessonBarByContentKind) {
         {TextReadingFrame::kBasicText, kLessonA + QStringLiteral(" 基本课文"), "1/3"},
         {TextReadingFrame::kAppliedText, kLessonA + QStringLiteral(" 应用课文"), "1/2"},
         {TextReadingFrame::kAllContent, kLessonA, "1/5"}};
-    TextReadingFrame& f = open();
+    open();
     openFullScreen();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        f.sComboBox1->setCurrentIndex(c.item);
+        contentKindBox()->setCurrentIndex(c.item);
         clock.advance(0);
         FullScreenWindow& form = show();
         EXPECT_TRUE(form.isShowing());
-        EXPECT_EQ(form.LessonLabel->text(), c.lesson);
-        EXPECT_EQ(line(), f.page().LL_DispLabel->text());
-        EXPECT_EQ(form.LL_ChineseLabel->text(), f.page().LL_ChineseLabel->text());
+        EXPECT_EQ(fullScreenLabel("LessonLabel")->text(), c.lesson);
+        EXPECT_EQ(line(), text("LL_DispLabel"));
+        EXPECT_EQ(fullScreenLabel("LL_ChineseLabel")->text(), text("LL_ChineseLabel"));
         EXPECT_EQ(position(), c.position);
         key(Qt::Key_Escape);
         EXPECT_FALSE(form.isShowing());
@@ -55,15 +55,15 @@ TEST_F(FullScreenTest, ShowingFillsTheLessonBarByContentKind) {
 }
 
 TEST_F(FullScreenTest, TheHostsDoubleClickAndButtonShowIt) {
-    TextReadingFrame& f = open();
+    open();
     openFullScreen();
-    QTest::mouseDClick(f.page().LL_ChineseLabel, Qt::LeftButton);
+    QTest::mouseDClick(find<QLabel>("LL_ChineseLabel"), Qt::LeftButton);
     EXPECT_TRUE(fullScreen->isShowing());
-    QTest::mouseDClick(fullScreen->LL_DispLabel, Qt::LeftButton);
+    QTest::mouseDClick(fullScreenLabel("LL_DispLabel"), Qt::LeftButton);
     EXPECT_FALSE(fullScreen->isShowing());
     click("sSpeedButton5");
     EXPECT_TRUE(fullScreen->isShowing());
-    QTest::mouseDClick(fullScreen->LessonLabel, Qt::LeftButton);
+    QTest::mouseDClick(fullScreenLabel("LessonLabel"), Qt::LeftButton);
     EXPECT_FALSE(fullScreen->isShowing());
 }
 
@@ -84,7 +84,7 @@ TEST_F(FullScreenTest, KeysMoveThroughTheSentencesAndRightWrapsToTheFirst) {
         SCOPED_TRACE(s.row);
         plays.clear();
         key(s.key);
-        EXPECT_EQ(f.ABSQuery_Temp().recNo(), s.row);
+        EXPECT_EQ(f.sentences().recNo(), s.row);
         EXPECT_EQ(line(), QString::fromUtf8(kBasicA[s.row - 1].japanese));
         EXPECT_EQ(position(), QStringLiteral("%1/3").arg(s.row));
         if (s.plays) {
@@ -129,7 +129,7 @@ TEST_F(FullScreenTest, EnterDuringReadingStopsItAndMovesOnWhileTheMenuStaysAsItW
     plays.clear();
     key(Qt::Key_Return);
     EXPECT_FALSE(state.autoPlaying);
-    EXPECT_EQ(f.ABSQuery_Temp().recNo(), 2);
+    EXPECT_EQ(f.sentences().recNo(), 2);
     EXPECT_EQ(codesPlayed(), (std::vector<QString>{kBasicA[1].soundCode}));
     EXPECT_EQ(buttons(), (B{true, false, false, true, true}));
     EXPECT_TRUE(menuItem("FullScreen_Menu_Stop")->isEnabled());
@@ -163,9 +163,9 @@ TEST_F(FullScreenTest, TheDisplayFollowsReadingAndTakesTheFocus) {
     menuItem("FullScreen_Menu_AutoPlay")->trigger();
     clock.advance(kClipMs + 1000 + 300);
     EXPECT_EQ(line(), QString::fromUtf8(kBasicA[1].japanese));
-    EXPECT_EQ(fullScreen->LL_ChineseLabel->text(), QString::fromUtf8(kBasicA[1].chinese));
+    EXPECT_EQ(fullScreenLabel("LL_ChineseLabel")->text(), QString::fromUtf8(kBasicA[1].chinese));
     EXPECT_EQ(position(), QStringLiteral("2/3"));
-    EXPECT_FALSE(frame->page().DBGridEh1->hasFocus());
+    EXPECT_FALSE(sentenceGrid()->hasFocus());
 }
 
 TEST_F(FullScreenTest, ALessonChosenWhileShowingStopsReadingAndLoadsAllContent) {
@@ -180,15 +180,15 @@ TEST_F(FullScreenTest, ALessonChosenWhileShowingStopsReadingAndLoadsAllContent) 
     f.takeLessonChoice(kUnit, kLessonB, config);
     f.reloadLesson();
     EXPECT_FALSE(state.autoPlaying);
-    EXPECT_EQ(f.sComboBox1->currentText(), QStringLiteral("全部内容"));
+    EXPECT_EQ(contentKindBox()->currentText(), QStringLiteral("全部内容"));
     EXPECT_FALSE(menuItem("FullScreen_Menu_Stop")->isEnabled());
     plays.clear();
     clock.advance(10'000);
     EXPECT_TRUE(plays.empty());
-    EXPECT_EQ(fullScreen->LessonLabel->text(), kLessonB);
+    EXPECT_EQ(fullScreenLabel("LessonLabel")->text(), kLessonB);
     EXPECT_EQ(line(), QString::fromUtf8(kBasicB.japanese));
     EXPECT_EQ(position(), QStringLiteral("1/1"));
-    EXPECT_EQ(f.page().sBitBtn1->text(), QStringLiteral("播放"));
+    EXPECT_EQ(button("sBitBtn1")->text(), QStringLiteral("播放"));
 }
 
 TEST_F(FullScreenTest, OtherHostsAreLeftAloneExceptByEscape) {
@@ -196,12 +196,12 @@ TEST_F(FullScreenTest, OtherHostsAreLeftAloneExceptByEscape) {
     openFullScreen();
     show();
     state.learnState = kLearnNone;
-    fullScreen->LessonLabel->setText(QStringLiteral("旧"));
+    fullScreenLabel("LessonLabel")->setText(QStringLiteral("旧"));
     fullScreen->showDisplay();
-    EXPECT_EQ(fullScreen->LessonLabel->text(), QStringLiteral("旧"));
+    EXPECT_EQ(fullScreenLabel("LessonLabel")->text(), QStringLiteral("旧"));
     for (Qt::Key k : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Space})
         key(k);
-    EXPECT_EQ(f.ABSQuery_Temp().recNo(), 1);
+    EXPECT_EQ(f.sentences().recNo(), 1);
     EXPECT_TRUE(plays.empty());
     key(Qt::Key_Escape);
     EXPECT_FALSE(fullScreen->isShowing());

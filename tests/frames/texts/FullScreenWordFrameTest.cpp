@@ -23,6 +23,8 @@ protected:
     ~FullScreenWordFrameTest() override { form->hide(); }
 
     void key(Qt::Key k) { QTest::keyClick(form.get(), k); }
+    // The text of the display's label `name`.
+    QString shown(const char* name) const { return form->findChild<QLabel*>(QLatin1String(name))->text(); }
     int row() { return frame->ABSQuery_Temp().recNo(); }
 
     QMenu menu;
@@ -33,8 +35,8 @@ TEST_F(FullScreenWordFrameTest, KeysMoveThePausedFrameToTheNextAndPreviousWord) 
     open();
     click("sSpeedButton5");  // the page's full-screen button
     ASSERT_TRUE(form->isShowing());
-    EXPECT_EQ(form->LessonLabel->text(), kLesson5);
-    EXPECT_EQ(form->LL_JLabel->text(), QStringLiteral("1/5"));
+    EXPECT_EQ(shown("LessonLabel"), kLesson5);
+    EXPECT_EQ(shown("LL_JLabel"), QStringLiteral("1/5"));
 
     click("sBitBtn1");  // play …
     click("sBitBtn2");  // … and pause: the page's own previous and next are disabled now
@@ -44,8 +46,8 @@ TEST_F(FullScreenWordFrameTest, KeysMoveThePausedFrameToTheNextAndPreviousWord) 
 
     key(Qt::Key_Right);
     EXPECT_EQ(row(), 2);
-    EXPECT_EQ(form->LL_DispLabel->text(), QStringLiteral("りんご"));
-    EXPECT_EQ(form->LL_JLabel->text(), QStringLiteral("2/5"));
+    EXPECT_EQ(shown("LL_DispLabel"), QStringLiteral("りんご"));
+    EXPECT_EQ(shown("LL_JLabel"), QStringLiteral("2/5"));
     key(Qt::Key_Return);
     EXPECT_EQ(row(), 3);
     key(Qt::Key_Left);

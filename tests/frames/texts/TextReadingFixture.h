@@ -123,10 +123,36 @@ protected:
     }
     QAction* menuItem(const char* name) const { return menu->findChild<QAction*>(QLatin1String(name)); }
 
+    // A label of the full-screen display by its object name.
+    QLabel* fullScreenLabel(const char* name) const {
+        QLabel* label = fullScreen->findChild<QLabel*>(QLatin1String(name));
+        EXPECT_NE(label, nullptr) << name;
+        return label;
+    }
+
     ButtonStates buttons() const {
-        const ListPlayerPage& page = frame->page();
-        return {!page.sBitBtn1->isHidden(), !page.sBitBtn2->isHidden(), page.sBitBtn3->isEnabled(),
-                page.sBitBtn4->isEnabled(), page.sBitBtn5->isEnabled()};
+        return {!button("sBitBtn1")->isHidden(), !button("sBitBtn2")->isHidden(),
+                button("sBitBtn3")->isEnabled(), button("sBitBtn4")->isEnabled(),
+                button("sBitBtn5")->isEnabled()};
+    }
+
+    // The frame's controls, by their object names.
+    QWidget* settingsPanel() const { return find<QWidget>("sPanel1"); }
+    QSpinBox* timesSpin() const { return find<QSpinBox>("sSpinEdit1"); }         // "发音次数:"
+    QSpinBox* intervalSpin() const { return find<QSpinBox>("sSpinEdit2"); }      // "间隔时间:"
+    QCheckBox* loopBox() const { return find<QCheckBox>("sCheckBox1"); }         // "循环播放"
+    QCheckBox* muteBox() const { return find<QCheckBox>("sCheckBox2"); }         // "关闭声音"
+    QSlider* speedSlider() const { return find<QSlider>("sTrackBar1"); }         // "朗读速度"
+    QComboBox* contentKindBox() const { return find<QComboBox>("sComboBox1"); }  // "学习内容:"
+    RecordGrid* sentenceGrid() const { return find<RecordGrid>("DBGridEh1"); }
+
+    // The values of `field` in the sentence table, row by row.
+    std::vector<QString> sentenceColumn(const char* field) const {
+        const WorkingTable& table = frame->sentences();
+        std::vector<QString> values;
+        for (int row = 0; row < table.recordCount(); ++row)
+            values.push_back(table.cell(row, table.fieldIndex(QLatin1String(field))).toString());
+        return values;
     }
 
     ClipPlayback clips;

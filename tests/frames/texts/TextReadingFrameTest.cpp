@@ -21,23 +21,23 @@ TEST_F(TextReadingTest, SetUpReadsTheSettingsAndShowsTheFirstSentenceWithoutPlay
     TextReadingFrame& f = open();
 
     EXPECT_EQ(state.learnState, kLearnTextReading);
-    EXPECT_EQ(f.sSpinEdit1->value(), 4);
-    EXPECT_EQ(f.sSpinEdit2->value(), 3);
-    EXPECT_TRUE(f.sCheckBox1->isChecked());
-    EXPECT_TRUE(f.sCheckBox2->isChecked());
-    EXPECT_EQ(f.sTrackBar1->value(), -20);
-    EXPECT_EQ(f.sComboBox1->currentText(), QStringLiteral("基本课文"));
+    EXPECT_EQ(timesSpin()->value(), 4);
+    EXPECT_EQ(intervalSpin()->value(), 3);
+    EXPECT_TRUE(loopBox()->isChecked());
+    EXPECT_TRUE(muteBox()->isChecked());
+    EXPECT_EQ(speedSlider()->value(), -20);
+    EXPECT_EQ(contentKindBox()->currentText(), QStringLiteral("基本课文"));
     EXPECT_EQ(f.SelLessonLabel->text(), kLessonA);
     EXPECT_EQ(f.unitName, QString::fromUtf8(kFirstUnit));
 
     EXPECT_EQ(text("LL_DispLabel"), QString::fromUtf8(kBasicA[0].japanese));
     EXPECT_EQ(text("LL_ChineseLabel"), QString::fromUtf8(kBasicA[0].chinese));
     EXPECT_EQ(text("LL_JSPanel"), QStringLiteral("1/3"));
-    EXPECT_EQ(f.page().DBGridEh1->model()->rowCount(), 3);
-    EXPECT_EQ(f.page().DBGridEh1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("日文"));
-    EXPECT_EQ(f.page().DBGridEh1->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("中文"));
+    EXPECT_EQ(sentenceGrid()->model()->rowCount(), 3);
+    EXPECT_EQ(sentenceGrid()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("日文"));
+    EXPECT_EQ(sentenceGrid()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("中文"));
     EXPECT_EQ(buttons(), (B{true, false, false, false, true}));
-    EXPECT_EQ(f.page().sBitBtn1->text(), QStringLiteral("播 放"));
+    EXPECT_EQ(button("sBitBtn1")->text(), QStringLiteral("播 放"));
     EXPECT_TRUE(plays.empty());
 }
 
@@ -58,28 +58,28 @@ TEST_F(TextReadingTest, EachContentKindLoadsItsSentencesWithoutPlaying) {
         SCOPED_TRACE(c.item);
         click("sBitBtn5");  // away from the first row
         plays.clear();
-        f.sComboBox1->setCurrentIndex(c.item);
+        contentKindBox()->setCurrentIndex(c.item);
         clock.advance(0);
         std::vector<QString> expected;
         for (const char* code : c.codes)
             expected.push_back(QLatin1String(code));
-        EXPECT_EQ(tableColumn("SoundCode"), expected);
-        EXPECT_EQ(f.ABSQuery_Temp().recNo(), 1);
+        EXPECT_EQ(sentenceColumn("SoundCode"), expected);
+        EXPECT_EQ(f.sentences().recNo(), 1);
         EXPECT_EQ(text("LL_JSPanel"), QStringLiteral("1/%1").arg(c.codes.size()));
-        EXPECT_EQ(f.page().DBGridEh1->model()->rowCount(), static_cast<int>(c.codes.size()));
+        EXPECT_EQ(sentenceGrid()->model()->rowCount(), static_cast<int>(c.codes.size()));
         EXPECT_EQ(buttons(), (B{true, false, false, false, true}));
         EXPECT_TRUE(plays.empty());
     }
 }
 
 TEST_F(TextReadingTest, AllContentDeciphersBothKindsOfTheLessonOnly) {
-    TextReadingFrame& f = open();
-    f.sComboBox1->setCurrentIndex(TextReadingFrame::kAllContent);
+    open();
+    contentKindBox()->setCurrentIndex(TextReadingFrame::kAllContent);
     clock.advance(0);
-    const std::vector<QString> japanese = tableColumn("Japanese");
+    const std::vector<QString> japanese = sentenceColumn("Japanese");
     ASSERT_EQ(japanese.size(), 5u);
     EXPECT_EQ(japanese[1], QString::fromUtf8(kAppliedA[0].japanese));
-    EXPECT_EQ(tableColumn("Chinese")[4], QString::fromUtf8(kAppliedA[1].chinese));
+    EXPECT_EQ(sentenceColumn("Chinese")[4], QString::fromUtf8(kAppliedA[1].chinese));
     EXPECT_EQ(std::count(japanese.begin(), japanese.end(), QString::fromUtf8(kBasicB.japanese)), 0);
 }
 
@@ -98,7 +98,7 @@ TEST_F(TextReadingTest, MovingByHandShowsAndPlaysEachSentence) {
         SCOPED_TRACE(s.row);
         plays.clear();
         click(s.button);
-        EXPECT_EQ(f.ABSQuery_Temp().recNo(), s.row);
+        EXPECT_EQ(f.sentences().recNo(), s.row);
         EXPECT_EQ(text("LL_DispLabel"), QString::fromUtf8(kBasicA[s.row - 1].japanese));
         EXPECT_EQ(text("LL_JSPanel"), QStringLiteral("%1/3").arg(s.row));
         EXPECT_EQ(buttons(), s.state);
@@ -108,46 +108,46 @@ TEST_F(TextReadingTest, MovingByHandShowsAndPlaysEachSentence) {
 }
 
 TEST_F(TextReadingTest, EveryPlayUsesTheTempoBarAndTheMuteBox) {
-    TextReadingFrame& f = open();
-    f.sTrackBar1->setValue(15);
-    f.sCheckBox2->setChecked(true);
+    open();
+    speedSlider()->setValue(15);
+    muteBox()->setChecked(true);
     click("sBitBtn5");
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_EQ(plays[0].tempo, 15);
     EXPECT_TRUE(plays[0].mute);
-    f.sCheckBox2->setChecked(false);
+    muteBox()->setChecked(false);
     click("sBitBtn4");
     EXPECT_FALSE(plays.back().mute);
 }
 
 TEST_F(TextReadingTest, AClickOnAnotherGridRowMovesThereAndPlaysItAfresh) {
     TextReadingFrame& f = open();
-    RecordGrid* grid = f.page().DBGridEh1;
+    RecordGrid* grid = sentenceGrid();
     const QRect cell = grid->visualRect(grid->model()->index(2, 1));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    EXPECT_EQ(f.ABSQuery_Temp().recNo(), 3);
+    EXPECT_EQ(f.sentences().recNo(), 3);
     EXPECT_EQ(text("LL_DispLabel"), QString::fromUtf8(kBasicA[2].japanese));
     EXPECT_EQ(codesPlayed(), (std::vector<QString>{"QELTK010103", "QELTK010103"}));
 }
 
 TEST_F(TextReadingTest, SettingsAreWrittenOnChangeButNotWhileSettingUp) {
-    TextReadingFrame& f = open();
+    open();
     for (const char* key : {"SpeakTimes", "JGTime", "Mute", "Loop"})
         EXPECT_EQ(config.readString(QStringLiteral("Text"), QLatin1String(key), QStringLiteral("-")),
                   QStringLiteral("-"))
             << key;
     EXPECT_EQ(config.readString(QStringLiteral("System"), QStringLiteral("Tempo"), QStringLiteral("-")),
               QStringLiteral("-"));
-    f.sSpinEdit1->setValue(7);
-    f.sSpinEdit2->setValue(5);
-    f.sCheckBox2->setChecked(true);
-    f.sTrackBar1->setValue(-35);
+    timesSpin()->setValue(7);
+    intervalSpin()->setValue(5);
+    muteBox()->setChecked(true);
+    speedSlider()->setValue(-35);
     EXPECT_EQ(config.read(settings::Text::kPlayback.speakTimes), 7);
     EXPECT_EQ(config.read(settings::Text::kPlayback.jgTime), 5);
     EXPECT_TRUE(config.read(settings::Text::kPlayback.mute));
     EXPECT_EQ(config.read(settings::System::Tempo), -35);
-    EXPECT_EQ(f.sSpinEdit2->maximum(), 9);
-    EXPECT_EQ(f.sSpinEdit1->maximum(), 99);
+    EXPECT_EQ(intervalSpin()->maximum(), 9);
+    EXPECT_EQ(timesSpin()->maximum(), 99);
 }
 
 TEST_F(TextReadingTest, TheLoopBoxIsWrittenAndReloadsAtSentenceOne) {
@@ -155,10 +155,10 @@ TEST_F(TextReadingTest, TheLoopBoxIsWrittenAndReloadsAtSentenceOne) {
     click("sBitBtn5");
     click("sBitBtn5");
     plays.clear();
-    f.sCheckBox1->click();
+    loopBox()->click();
     clock.advance(0);
     EXPECT_TRUE(config.read(settings::Text::Loop));
-    EXPECT_EQ(f.ABSQuery_Temp().recNo(), 1);
+    EXPECT_EQ(f.sentences().recNo(), 1);
     EXPECT_EQ(text("LL_DispLabel"), QString::fromUtf8(kBasicA[0].japanese));
     EXPECT_EQ(buttons(), (B{true, false, false, false, true}));
     EXPECT_TRUE(plays.empty());
@@ -166,23 +166,23 @@ TEST_F(TextReadingTest, TheLoopBoxIsWrittenAndReloadsAtSentenceOne) {
 
 TEST_F(TextReadingTest, ALessonChoiceReloadsWithTheBasicText) {
     TextReadingFrame& f = open();
-    f.sComboBox1->setCurrentIndex(TextReadingFrame::kAppliedText);
+    contentKindBox()->setCurrentIndex(TextReadingFrame::kAppliedText);
     clock.advance(0);
     f.takeLessonChoice(kUnit, kLessonB, config);
     f.reloadLesson();
     clock.advance(0);
     EXPECT_EQ(config.read(settings::Text::kLesson.lesson), kLessonB);
     EXPECT_EQ(config.read(settings::Text::kLesson.unitName), kUnit);
-    EXPECT_EQ(f.sComboBox1->currentIndex(), TextReadingFrame::kBasicText);
-    EXPECT_EQ(tableColumn("SoundCode"), (std::vector<QString>{kBasicB.soundCode}));
+    EXPECT_EQ(contentKindBox()->currentIndex(), TextReadingFrame::kBasicText);
+    EXPECT_EQ(sentenceColumn("SoundCode"), (std::vector<QString>{kBasicB.soundCode}));
     EXPECT_EQ(text("LL_JSPanel"), QStringLiteral("1/1"));
     EXPECT_TRUE(plays.empty());
 }
 
 TEST_F(TextReadingTest, AnEmptyLessonGivesAnEmptyGridAndPlaysNothing) {
     config.write(settings::Text::kLesson.lesson, kEmptyLesson);
-    TextReadingFrame& f = open();
-    EXPECT_EQ(f.page().DBGridEh1->model()->rowCount(), 0);
+    open();
+    EXPECT_EQ(sentenceGrid()->model()->rowCount(), 0);
     EXPECT_TRUE(text("LL_DispLabel").isEmpty());
     EXPECT_TRUE(text("LL_ChineseLabel").isEmpty());
     click("sBitBtn1");

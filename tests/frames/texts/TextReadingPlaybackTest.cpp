@@ -35,7 +35,7 @@ TEST_F(TextPlaybackTest, ThreePlaysWithTwoSecondsAfterEachThenStopAtTheLastSente
     click("sBitBtn1");
     EXPECT_TRUE(state.autoPlaying);
     EXPECT_EQ(buttons(), (B{false, true, true, false, false}));
-    EXPECT_FALSE(f.sPanel1->isEnabled());
+    EXPECT_FALSE(settingsPanel()->isEnabled());
 
     clock.advance(60'000);
     EXPECT_EQ(codesPlayed(), codes({"QELTK010101", "QELTK010101", "QELTK010101", "QELTK010102", "QELTK010102",
@@ -46,16 +46,16 @@ TEST_F(TextPlaybackTest, ThreePlaysWithTwoSecondsAfterEachThenStopAtTheLastSente
 
     // The stop follows the silence after the last play.
     EXPECT_FALSE(state.autoPlaying);
-    EXPECT_EQ(f.ABSQuery_Temp().recNo(), 3);
+    EXPECT_EQ(f.sentences().recNo(), 3);
     EXPECT_EQ(buttons(), (B{true, false, false, true, false}));
-    EXPECT_EQ(f.page().sBitBtn1->text(), QStringLiteral("播放"));
-    EXPECT_TRUE(f.sPanel1->isEnabled());
+    EXPECT_EQ(button("sBitBtn1")->text(), QStringLiteral("播放"));
+    EXPECT_TRUE(settingsPanel()->isEnabled());
     EXPECT_EQ(text("LL_DispLabel"), QString::fromUtf8(kBasicA[2].japanese));
 }
 
 TEST_F(TextPlaybackTest, WithLoopReadingGoesOnAtSentenceOne) {
     config.write(settings::Text::Loop, true);
-    TextReadingFrame& f = open();
+    open();
     click("sBitBtn1");
     clock.advance(20'000);
     const std::vector<QString> played = codesPlayed();
@@ -66,7 +66,7 @@ TEST_F(TextPlaybackTest, WithLoopReadingGoesOnAtSentenceOne) {
     expectPausesOf(1000);
     EXPECT_TRUE(state.autoPlaying);
     EXPECT_EQ(buttons(), (B{false, true, true, false, false}));
-    EXPECT_FALSE(f.sPanel1->isEnabled());
+    EXPECT_FALSE(settingsPanel()->isEnabled());
 }
 
 TEST_F(TextPlaybackTest, MuteKeepsThePaceOfReading) {
@@ -95,7 +95,7 @@ TEST_F(TextPlaybackTest, MuteKeepsThePaceOfReading) {
 
 TEST_F(TextPlaybackTest, PauseAndResumeReplaysTheCurrentSentenceWithAFullCount) {
     config.write(settings::Text::kPlayback.speakTimes, 3);
-    TextReadingFrame& f = open();
+    open();
     click("sBitBtn5");
     plays.clear();
     click("sBitBtn1");
@@ -105,13 +105,13 @@ TEST_F(TextPlaybackTest, PauseAndResumeReplaysTheCurrentSentenceWithAFullCount) 
     click("sBitBtn2");
     EXPECT_FALSE(state.autoPlaying);
     EXPECT_EQ(buttons(), (B{true, false, true, false, false}));
-    EXPECT_EQ(f.page().sBitBtn1->text(), QStringLiteral("继续"));
-    EXPECT_TRUE(f.sPanel1->isEnabled());
+    EXPECT_EQ(button("sBitBtn1")->text(), QStringLiteral("继续"));
+    EXPECT_TRUE(settingsPanel()->isEnabled());
     clock.advance(20'000);
     EXPECT_EQ(plays.size(), 2u);
 
     // Settings changed while paused count from "继续" on.
-    f.sSpinEdit1->setValue(2);
+    timesSpin()->setValue(2);
     plays.clear();
     clipEnds.clear();
     click("sBitBtn1");
@@ -126,7 +126,7 @@ TEST_F(TextPlaybackTest, StopKeepsTheRowAndSetsTheMovesByPosition) {
     clock.advance(kClipMs + 1000 + 300);  // on sentence 2
     click("sBitBtn3");
     EXPECT_FALSE(state.autoPlaying);
-    EXPECT_EQ(f.ABSQuery_Temp().recNo(), 2);
+    EXPECT_EQ(f.sentences().recNo(), 2);
     EXPECT_EQ(buttons(), (B{true, false, false, true, true}));
     const size_t played = plays.size();
     clock.advance(20'000);
@@ -135,14 +135,14 @@ TEST_F(TextPlaybackTest, StopKeepsTheRowAndSetsTheMovesByPosition) {
 
 TEST_F(TextPlaybackTest, AGridClickDuringReadingPlaysThatRowAndReadingGoesOnFromIt) {
     TextReadingFrame& f = open();
-    f.sComboBox1->setCurrentIndex(TextReadingFrame::kAllContent);
+    contentKindBox()->setCurrentIndex(TextReadingFrame::kAllContent);
     clock.advance(0);
     click("sBitBtn1");
     clock.advance(100);
-    RecordGrid* grid = f.page().DBGridEh1;
+    RecordGrid* grid = sentenceGrid();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(3, 0)).center());
-    EXPECT_EQ(f.ABSQuery_Temp().recNo(), 4);
+    EXPECT_EQ(f.sentences().recNo(), 4);
     EXPECT_EQ(buttons(), (B{false, true, true, false, false}));
     plays.clear();
     clock.advance(kClipMs + 1000 + 300);

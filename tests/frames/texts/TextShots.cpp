@@ -32,8 +32,8 @@ protected:
 
 TEST_F(TextShotTest, TextFrame) {
     skin.install(uiApplication());
-    TextReadingFrame& f = open();
-    f.sComboBox1->setCurrentIndex(TextReadingFrame::kAllContent);
+    open();
+    contentKindBox()->setCurrentIndex(TextReadingFrame::kAllContent);
     clock.advance(0);
     click("sBitBtn5");
     save(*host, "text-frame.png");
@@ -53,7 +53,7 @@ TEST_F(TextShotTest, FullScreenOverTheTextFrame) {
     QTest::keyClick(fullScreen.get(), Qt::Key_Left);  // on the first: stays
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(fullScreen.get(), Qt::Key_Right);
-    EXPECT_LT(fullScreen->LL_DispLabel->fittedFont().pixelSize(), 37);
+    EXPECT_LT(static_cast<FitLineLabel*>(fullScreenLabel("LL_DispLabel"))->fittedFont().pixelSize(), 37);
     save(*fullScreen, "full-screen-text-long.png");
 }
 
@@ -71,7 +71,7 @@ TEST_F(TextShotTest, FullScreenOverTheWordFrame) {
     clock.advance(WordLearningFrame::kLoadDelayMs);
     openFullScreen();
     showFullScreen();
-    EXPECT_EQ(fullScreen->LL_JLabel->text(), QStringLiteral("1/2"));
+    EXPECT_EQ(fullScreenLabel("LL_JLabel")->text(), QStringLiteral("1/2"));
     save(*fullScreen, "full-screen-word.png");
     word->cleanUp();
 }
