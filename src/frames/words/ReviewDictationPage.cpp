@@ -37,9 +37,9 @@ ReviewDictationPage::ReviewDictationPage(FrameServices& services, WorkingTable& 
       timers_{&pauseTimer_} {
     setObjectName(QStringLiteral("sTabSheet3"));
     sPanel107 = new WordLinesPanel(QStringLiteral("sPanel107"), QStringLiteral("TXie"), this);
-    TXie_DispLabel = sPanel107->DispLabel;
-    TXie_RomanLabel = sPanel107->RomanLabel;
-    TXie_ChineseLabel = sPanel107->ChineseLabel;
+    TXie_DispLabel = sPanel107->japaneseLine();
+    TXie_RomanLabel = sPanel107->romanLine();
+    TXie_ChineseLabel = sPanel107->meaningLine();
     for (QLabel* line : {TXie_DispLabel, TXie_RomanLabel, TXie_ChineseLabel}) {
         // A covered line keeps its band, so the others stay where they are.
         QSizePolicy policy = line->sizePolicy();

@@ -36,9 +36,9 @@ ReviewRecallPage::ReviewRecallPage(FrameServices& services, WorkingTable& table,
     : QWidget(parent), services_(services), table_(table), hooks_(std::move(hooks)) {
     setObjectName(QStringLiteral("sTabSheet1"));
     sPanel49 = new WordLinesPanel(QStringLiteral("sPanel49"), QStringLiteral("HX"), this);
-    HX_DispLabel = sPanel49->DispLabel;
-    HX_RomanLabel = sPanel49->RomanLabel;
-    HX_ChineseLabel = sPanel49->ChineseLabel;
+    HX_DispLabel = sPanel49->japaneseLine();
+    HX_RomanLabel = sPanel49->romanLine();
+    HX_ChineseLabel = sPanel49->meaningLine();
     // Each covered line is a framed place to click.
     sPanel49->setFrameShape(QFrame::NoFrame);
     sPanel49->layout()->setSpacing(6);

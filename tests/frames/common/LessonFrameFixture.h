@@ -34,7 +34,7 @@ protected:
     void click(const char* name) const { button(name)->click(); }
 
     std::vector<QString> tableColumn(const char* field) {
-        WorkingTable& t = frame->ABSQuery_Temp();
+        WorkingTable& t = frame->workingTable();
         std::vector<QString> values;
         for (int row = 0; row < t.recordCount(); ++row)
             values.push_back(t.cell(row, t.fieldIndex(QLatin1String(field))).toString());

@@ -23,7 +23,7 @@ protected:
     ~FullScreenWordFrameTest() override { form->hide(); }
 
     void key(Qt::Key k) { QTest::keyClick(form.get(), k); }
-    int row() { return frame->ABSQuery_Temp().recNo(); }
+    int row() { return frame->workingTable().recNo(); }
 
     QMenu menu;
     std::unique_ptr<FullScreenWindow> form;
@@ -60,7 +60,7 @@ TEST_F(FullScreenWordFrameTest, KeysMoveThePausedFrameToTheNextAndPreviousWord) 
 TEST_F(FullScreenWordFrameTest, NextAfterTheLastWordGoesToTheFirstAndPreviousStopsAtIt) {
     open();
     form->showDisplay();
-    frame->ABSQuery_Temp().last();
+    frame->workingTable().last();
     key(Qt::Key_Right);
     EXPECT_EQ(row(), 1);
     key(Qt::Key_Left);
