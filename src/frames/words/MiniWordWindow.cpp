@@ -46,7 +46,7 @@ MiniWordWindow::MiniWordWindow(FrameServices& services, LessonCatalog& catalog, 
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       services_(services),
       mainWindow_(mainWindow),
-      table_(services.memory),
+      words_(services.memory),
       loadTimer_(services.app.clock, 1),
       wordTimer_(services.app.clock, 1),
       meaningTimer_(services.app.clock, kMeaningDelayMs),
@@ -67,7 +67,7 @@ MiniWordWindow::MiniWordWindow(FrameServices& services, LessonCatalog& catalog, 
     meaningTimer_.setCallback([this] { showMeaning(); });
     pauseTimer_.setCallback([this] { pauseEnded(); });
     hintTimer_.setCallback([this] { showHint(); });
-    connect(&table_, &WorkingTable::afterScroll, this, [this] { rowChanged(); });
+    connect(&words_, &WorkingTable::afterScroll, this, [this] { rowChanged(); });
     services_.state.takeReceiver(kLearnMiniWindow, this);
 }
 
@@ -81,34 +81,34 @@ const char* MiniWordWindow::pauseSection() const {
 
 void MiniWordWindow::buildStrip() {
     setFixedSize(kStripWidth, kStripHeight);
-    MinisPanel = new QFrame(this);
-    MinisPanel->setObjectName(QStringLiteral("MinisPanel"));
-    MinisPanel->setFrameShape(QFrame::StyledPanel);
-    MinisPanel->setCursor(Qt::PointingHandCursor);
-    sPanel2 = new QLabel(QStringLiteral("+"), MinisPanel);
-    sPanel2->setObjectName(QStringLiteral("sPanel2"));
-    sPanel2->setFixedWidth(kGripWidth);
-    sPanel2->setAlignment(Qt::AlignCenter);
-    sPanel2->setFrameShape(QFrame::StyledPanel);
-    sPanel2->setCursor(Qt::SizeAllCursor);
-    LearnDisp_Label = makeLine(MinisPanel, "LearnDisp_Label", Skin::japaneseFont(16));
-    ChineseDisp_Label = makeLine(MinisPanel, "ChineseDisp_Label", Skin::chineseFont(16));
+    strip_ = new QFrame(this);
+    strip_->setObjectName(QStringLiteral("MinisPanel"));
+    strip_->setFrameShape(QFrame::StyledPanel);
+    strip_->setCursor(Qt::PointingHandCursor);
+    grip_ = new QLabel(QStringLiteral("+"), strip_);
+    grip_->setObjectName(QStringLiteral("sPanel2"));
+    grip_->setFixedWidth(kGripWidth);
+    grip_->setAlignment(Qt::AlignCenter);
+    grip_->setFrameShape(QFrame::StyledPanel);
+    grip_->setCursor(Qt::SizeAllCursor);
+    wordLine_ = makeLine(strip_, "LearnDisp_Label", Skin::japaneseFont(16));
+    meaningLine_ = makeLine(strip_, "ChineseDisp_Label", Skin::chineseFont(16));
 
     auto* lines = new QVBoxLayout;
     lines->setContentsMargins(8, 6, 8 + kGripWidth, 6);
-    lines->addWidget(LearnDisp_Label);
-    lines->addWidget(ChineseDisp_Label);
-    auto* strip = new QHBoxLayout(MinisPanel);
-    strip->setContentsMargins(1, 1, 1, 1);
-    strip->setSpacing(0);
-    strip->addWidget(sPanel2);
-    strip->addLayout(lines, 1);
+    lines->addWidget(wordLine_);
+    lines->addWidget(meaningLine_);
+    auto* row = new QHBoxLayout(strip_);
+    row->setContentsMargins(1, 1, 1, 1);
+    row->setSpacing(0);
+    row->addWidget(grip_);
+    row->addLayout(lines, 1);
     auto* form = new QVBoxLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
-    form->addWidget(MinisPanel);
+    form->addWidget(strip_);
 
-    for (QWidget* w : {static_cast<QWidget*>(MinisPanel), static_cast<QWidget*>(sPanel2),
-                       static_cast<QWidget*>(LearnDisp_Label), static_cast<QWidget*>(ChineseDisp_Label)})
+    for (QWidget* w : {static_cast<QWidget*>(strip_), static_cast<QWidget*>(grip_),
+                       static_cast<QWidget*>(wordLine_), static_cast<QWidget*>(meaningLine_)})
         w->installEventFilter(this);
 }
 
@@ -119,45 +119,45 @@ QAction* MiniWordWindow::addItem(QMenu* menu, const char* name, const char* capt
 }
 
 void MiniWordWindow::buildMenu() {
-    MiniForm_PopupMenu = new QMenu(this);
-    MiniForm_PopupMenu->setObjectName(QStringLiteral("MiniForm_PopupMenu"));
-    QMenu* menu = MiniForm_PopupMenu;
-    M_AutoPlay = addItem(menu, "M_AutoPlay", "自动播放");
-    M_Stop = addItem(menu, "M_Stop", "停止播放");
+    menu_ = new QMenu(this);
+    menu_->setObjectName(QStringLiteral("MiniForm_PopupMenu"));
+    QMenu* menu = menu_;
+    autoPlayItem_ = addItem(menu, "M_AutoPlay", "自动播放");
+    stopItem_ = addItem(menu, "M_Stop", "停止播放");
     menu->addSeparator()->setObjectName(QStringLiteral("N3"));
     menu->addSeparator()->setObjectName(QStringLiteral("N4"));
-    M_RandomOrder = addItem(menu, "M_RandomOrder", "随机顺序");
-    M_RandomOrder->setCheckable(true);
-    M_Mute = addItem(menu, "M_Mute", "关闭声音");
-    M_Mute->setCheckable(true);
+    randomOrderItem_ = addItem(menu, "M_RandomOrder", "随机顺序");
+    randomOrderItem_->setCheckable(true);
+    muteItem_ = addItem(menu, "M_Mute", "关闭声音");
+    muteItem_->setCheckable(true);
 
     QMenu* times = menu->addMenu(QStringLiteral("发音次数"));
     times->menuAction()->setObjectName(QStringLiteral("N5"));
-    M_Timers_Add = addItem(times, "M_Timers_Add", "增加一次");
-    M_Timers_Dec = addItem(times, "M_Timers_Dec", "减少一次");
+    morePlaysItem_ = addItem(times, "M_Timers_Add", "增加一次");
+    fewerPlaysItem_ = addItem(times, "M_Timers_Dec", "减少一次");
     times->addSeparator();
-    M_Timers = addItem(times, "M_Timers", "发音次数[1]");
+    playsItem_ = addItem(times, "M_Timers", "发音次数[1]");
 
     QMenu* pause = menu->addMenu(QStringLiteral("间隔时间"));
     pause->menuAction()->setObjectName(QStringLiteral("N8"));
-    M_JGTimer_Add = addItem(pause, "M_JGTimer_Add", "增加一秒");
-    M_JGTimer_Dec = addItem(pause, "M_JGTimer_Dec", "减少一秒");
+    longerPauseItem_ = addItem(pause, "M_JGTimer_Add", "增加一秒");
+    shorterPauseItem_ = addItem(pause, "M_JGTimer_Dec", "减少一秒");
     pause->addSeparator();
-    M_JGTimer = addItem(pause, "M_JGTimer", "间隔时间[1]");
+    pauseItem_ = addItem(pause, "M_JGTimer", "间隔时间[1]");
 
     menu->addSeparator()->setObjectName(QStringLiteral("N15"));
-    N16 = addItem(menu, "N16", "返    回");
+    returnItem_ = addItem(menu, "N16", "返    回");
 
-    connect(M_AutoPlay, &QAction::triggered, this, [this] { startPlayback(); });
-    connect(M_Stop, &QAction::triggered, this, [this] { stopPlayback(); });
-    connect(M_RandomOrder, &QAction::triggered, this, [this] { toggleRandomOrder(); });
-    connect(M_Mute, &QAction::triggered, this, [this] { toggleMute(); });
-    connect(M_Timers_Add, &QAction::triggered, this, [this] { changeSpeakTimes(1); });
-    connect(M_Timers_Dec, &QAction::triggered, this, [this] { changeSpeakTimes(-1); });
-    connect(M_JGTimer_Add, &QAction::triggered, this, [this] { changePause(1); });
-    connect(M_JGTimer_Dec, &QAction::triggered, this, [this] { changePause(-1); });
-    connect(N16, &QAction::triggered, this, [this] { close(); });
-    connect(MiniForm_PopupMenu, &QMenu::aboutToShow, this, [this] { updateMenu(); });
+    connect(autoPlayItem_, &QAction::triggered, this, [this] { startPlayback(); });
+    connect(stopItem_, &QAction::triggered, this, [this] { stopPlayback(); });
+    connect(randomOrderItem_, &QAction::triggered, this, [this] { toggleRandomOrder(); });
+    connect(muteItem_, &QAction::triggered, this, [this] { toggleMute(); });
+    connect(morePlaysItem_, &QAction::triggered, this, [this] { changeSpeakTimes(1); });
+    connect(fewerPlaysItem_, &QAction::triggered, this, [this] { changeSpeakTimes(-1); });
+    connect(longerPauseItem_, &QAction::triggered, this, [this] { changePause(1); });
+    connect(shorterPauseItem_, &QAction::triggered, this, [this] { changePause(-1); });
+    connect(returnItem_, &QAction::triggered, this, [this] { close(); });
+    connect(menu_, &QMenu::aboutToShow, this, [this] { updateMenu(); });
 }
 
 void MiniWordWindow::open() {
@@ -172,10 +172,10 @@ void MiniWordWindow::open() {
 void MiniWordWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        takeOverPlayback();
 }
 
-void MiniWordWindow::FormShow() {
+void MiniWordWindow::takeOverPlayback() {
     SharedState& state = services_.state;
     if (state.learnState != kLearnMiniWindow) {
         // The frame under the main window stops playing over the strip and gets its state back later.
@@ -184,16 +184,16 @@ void MiniWordWindow::FormShow() {
     }
     state.learnState = kLearnMiniWindow;
     const ConfigIni& config = services_.app.config;
-    MiniUnitName = config.read(keys::kLesson.unitName);
-    MiniLessonName = config.read(keys::kLesson.lesson);
-    lessonMenu_->rebuild(MiniUnitName, MiniLessonName);
-    const QList<QAction*> items = MiniForm_PopupMenu->actions();
+    unitName_ = config.read(keys::kLesson.unitName);
+    lessonName_ = config.read(keys::kLesson.lesson);
+    lessonMenu_->rebuild(unitName_, lessonName_);
+    const QList<QAction*> items = menu_->actions();
     QAction* lessonItem = lessonMenu_->menu()->menuAction();
     if (items.value(kSelectLessonIndex) != lessonItem) {
         lessonItem->setText(QString::fromUtf8(kSelectLessonCaption));
-        MiniForm_PopupMenu->insertAction(items.value(kSelectLessonIndex), lessonItem);
+        menu_->insertAction(items.value(kSelectLessonIndex), lessonItem);
     }
-    applyMenuTheme(MiniForm_PopupMenu, services_.app.skin);
+    applyMenuTheme(menu_, services_.app.skin);
     state.autoPlaying = true;
     loadTimer_.start(1);
     if (state.hintShowCount < LessonFrame::kHintShowLimit)
@@ -204,7 +204,7 @@ void MiniWordWindow::closeEvent(QCloseEvent* event) {
     hintTimer_.stop();
     hint_->hideHint();
     stopPlayback();
-    MiniForm_PopupMenu->removeAction(lessonMenu_->menu()->menuAction());
+    menu_->removeAction(lessonMenu_->menu()->menuAction());
     SharedState& state = services_.state;
     if (state.learnState == kLearnMiniWindow)
         state.learnState = frameLearnState_;
@@ -216,31 +216,31 @@ void MiniWordWindow::closeEvent(QCloseEvent* event) {
 
 void MiniWordWindow::readSettings() {
     const ConfigIni& config = services_.app.config;
-    MiniUnitName = config.read(keys::kLesson.unitName);
-    MiniLessonName = config.read(keys::kLesson.lesson);
-    RandomOrder = config.read(keys::RandomOrder);
-    SpeakTimes = config.read(keys::SpeakTimes);
-    Tempo = config.read(settings::System::Tempo);
-    Mute = config.read(settings::System::Mute);
+    unitName_ = config.read(keys::kLesson.unitName);
+    lessonName_ = config.read(keys::kLesson.lesson);
+    randomOrder_ = config.read(keys::RandomOrder);
+    playsLeft_ = config.read(keys::SpeakTimes);
+    tempo_ = config.read(settings::System::Tempo);
+    mute_ = config.read(settings::System::Mute);
 }
 
-void MiniWordWindow::clearLabels() {
-    LearnDisp_Label->clear();
-    ChineseDisp_Label->clear();
+void MiniWordWindow::clearLines() {
+    wordLine_->clear();
+    meaningLine_->clear();
 }
 
 void MiniWordWindow::loadWords() {
     loadTimer_.stop();
     readSettings();
-    clearLabels();
-    loadLessonWords(services_.store, table_, QStringLiteral("WordMini"), MiniLessonName,
-                    WordColumns::WithoutMark, LoadOptions{RandomOrder}, services_.app.clock);
+    clearLines();
+    loadLessonWords(services_.store, words_, QStringLiteral("WordMini"), lessonName_,
+                    WordColumns::WithoutMark, LoadOptions{randomOrder_}, services_.app.clock);
     if (services_.state.autoPlaying)
         wordTimer_.start(1);
 }
 
 void MiniWordWindow::rowChanged() {
-    clearLabels();
+    clearLines();
     if (services_.state.autoPlaying)
         wordTimer_.start(1);
 }
@@ -248,42 +248,42 @@ void MiniWordWindow::rowChanged() {
 void MiniWordWindow::showAndPlay() {
     wordTimer_.stop();
     // An empty lesson shows and plays nothing.
-    if (!isVisible() || !table_.isActive() || table_.isEmpty())
+    if (!isVisible() || !words_.isActive() || words_.isEmpty())
         return;
-    LearnDisp_Label->setText(wordLinesOf(table_).japanese);
+    wordLine_->setText(wordLinesOf(words_).japanese);
     playCurrent();
     meaningTimer_.start(kMeaningDelayMs);
 }
 
 void MiniWordWindow::showMeaning() {
     meaningTimer_.stop();
-    if (isVisible() && table_.isActive() && !table_.isEmpty())
-        ChineseDisp_Label->setText(wordLinesOf(table_).meaning);
+    if (isVisible() && words_.isActive() && !words_.isEmpty())
+        meaningLine_->setText(wordLinesOf(words_).meaning);
 }
 
 void MiniWordWindow::pauseEnded() {
     pauseTimer_.stop();
-    if (!isVisible() || !services_.state.autoPlaying || !table_.isActive() || table_.isEmpty())
+    if (!isVisible() || !services_.state.autoPlaying || !words_.isActive() || words_.isEmpty())
         return;
     // A stored count of 0 or less still means one play, never an endless repeat of one word.
-    if (SpeakTimes > 0) {
+    if (playsLeft_ > 0) {
         playCurrent();
         return;
     }
-    SpeakTimes = services_.app.config.read(keys::SpeakTimes);
-    if (table_.recNo() >= table_.recordCount())
-        table_.first();
+    playsLeft_ = services_.app.config.read(keys::SpeakTimes);
+    if (words_.recNo() >= words_.recordCount())
+        words_.first();
     else
-        table_.next();
+        words_.next();
 }
 
 void MiniWordWindow::playCurrent() {
-    services_.playSound(table_.text(QStringLiteral("SoundCode")), Tempo, Mute);
+    services_.playSound(words_.text(QStringLiteral("SoundCode")), tempo_, mute_);
 }
 
 void MiniWordWindow::startPlayback() {
     playbackTimers_.stopAll();
-    clearLabels();
+    clearLines();
     services_.state.autoPlaying = true;
     loadTimer_.start(1);
 }
@@ -296,14 +296,14 @@ void MiniWordWindow::stopPlayback() {
 
 void MiniWordWindow::toggleRandomOrder() {
     stopPlayback();
-    RandomOrder = M_RandomOrder->isChecked();
-    services_.app.config.write(keys::RandomOrder, RandomOrder);
+    randomOrder_ = randomOrderItem_->isChecked();
+    services_.app.config.write(keys::RandomOrder, randomOrder_);
     readSettings();
-    clearLabels();
+    clearLines();
 }
 
 void MiniWordWindow::toggleMute() {
-    Mute = M_Mute->isChecked();
+    mute_ = muteItem_->isChecked();
 }
 
 void MiniWordWindow::changeSpeakTimes(int step) {
@@ -322,34 +322,34 @@ void MiniWordWindow::changePause(int step) {
 
 void MiniWordWindow::updateMenu() {
     const bool playing = services_.state.autoPlaying;
-    M_AutoPlay->setEnabled(!playing);
-    M_Stop->setEnabled(playing);
-    M_RandomOrder->setChecked(RandomOrder);
-    M_Mute->setChecked(Mute);
+    autoPlayItem_->setEnabled(!playing);
+    stopItem_->setEnabled(playing);
+    randomOrderItem_->setChecked(randomOrder_);
+    muteItem_->setChecked(mute_);
     const ConfigIni& config = services_.app.config;
     const int speakTimes = config.read(keys::SpeakTimes);
     const int pause = config.read(keys::JGTime);
-    M_Timers->setText(QStringLiteral("发音次数[%1]").arg(speakTimes));
-    M_JGTimer->setText(QStringLiteral("间隔时间[%1]").arg(pause));
-    M_Timers_Dec->setEnabled(speakTimes >= 2);
-    M_JGTimer_Dec->setEnabled(pause >= 2);
+    playsItem_->setText(QStringLiteral("发音次数[%1]").arg(speakTimes));
+    pauseItem_->setText(QStringLiteral("间隔时间[%1]").arg(pause));
+    fewerPlaysItem_->setEnabled(speakTimes >= 2);
+    shorterPauseItem_->setEnabled(pause >= 2);
 }
 
 void MiniWordWindow::popUpMenu(QPoint globalPos) {
     hint_->hideHint();
-    applyMenuTheme(MiniForm_PopupMenu, services_.app.skin);
-    MiniForm_PopupMenu->popup(globalPos);
+    applyMenuTheme(menu_, services_.app.skin);
+    menu_->popup(globalPos);
 }
 
 void MiniWordWindow::lessonChosen(const QString& unit, const QString& lesson) {
     if (!isVisible())
         return;
     stopPlayback();
-    MiniUnitName = unit;
-    MiniLessonName = lesson;
+    unitName_ = unit;
+    lessonName_ = lesson;
     ConfigIni& config = services_.app.config;
-    config.write(keys::kLesson.unitName, MiniUnitName);
-    config.write(keys::kLesson.lesson, MiniLessonName);
+    config.write(keys::kLesson.unitName, unitName_);
+    config.write(keys::kLesson.lesson, lessonName_);
     services_.state.autoPlaying = true;
     loadTimer_.start(1);
 }
@@ -368,7 +368,7 @@ bool MiniWordWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         // The grip moves the borderless strip; a click anywhere else opens the menu.
-        if (watched == sPanel2 && mouse->button() == Qt::LeftButton && windowHandle()) {
+        if (watched == grip_ && mouse->button() == Qt::LeftButton && windowHandle()) {
             windowHandle()->startSystemMove();
             return true;
         }

@@ -1,9 +1,9 @@
 #pragma once
-// MiniWordWindow ("迷你单词"): the mini word window — a small borderless strip on top of every window at the top
-// centre of the screen that plays one lesson's words over and over while the main window is hidden, showing
-// each word and, a second later, its meaning. It has no buttons: everything, the choice of lesson included,
-// is done from its popup menu. Plays per word and the pause after each play are kept in [WordMini]. One
-// instance lives for the whole run; it is the receiver of automatic playback in learnState 8.
+// MiniWordWindow ("迷你单词"): the mini word window — a small borderless strip on top of every window at the
+// top centre of the screen that plays one lesson's words over and over while the main window is hidden,
+// showing each word and, a second later, its meaning. It has no buttons: everything, the choice of lesson
+// included, is done from its popup menu. Plays per word and the pause after each play are kept in [WordMini].
+// One instance lives for the whole run; it is the receiver of automatic playback in learnState 8.
 //
 // Opening pauses the automatic playback of the frame under the main window and closing gives that frame its
 // learn state back, so the frame can resume where it was.
@@ -53,50 +53,31 @@ public:
     void open();
 
     // The popup menu's commands.
-    void startPlayback();      // M_AutoPlay "自动播放": the stored lesson from its first word
-    void stopPlayback();       // M_Stop "停止播放"
-    void toggleRandomOrder();  // M_RandomOrder "随机顺序": stored; playback stops
-    void toggleMute();         // M_Mute "关闭声音": not stored, from the next play
+    void startPlayback();      // "自动播放": the stored lesson from its first word
+    void stopPlayback();       // "停止播放"
+    void toggleRandomOrder();  // "随机顺序": stored; playback stops
+    void toggleMute();         // "关闭声音": not stored, from the next play
     // "增加一次" (+1) / "减少一次" (−1, never below 1): the stored plays per word, from the next word.
     void changeSpeakTimes(int step);
     // "增加一秒" (+1) / "减少一秒" (−1, never below 1): the stored pause, from the next pause.
     void changePause(int step);
-    // MiniForm_PopupMenuPopup: the items follow the playback and the stored settings.
+    // As the popup menu opens: the items follow the playback and the stored settings.
     void updateMenu();
-    // MinisPanelClick: takes the hint down and pops the menu up at `globalPos`.
+    // A click on the strip: takes the hint down and pops the menu up at `globalPos`.
     void popUpMenu(QPoint globalPos);
 
     // AutoPlayReceiver
-    int& speakTimes() override { return SpeakTimes; }
+    int& speakTimes() override { return playsLeft_; }
     Timer& autoSpeakTimer() override { return pauseTimer_; }
     const char* pauseSection() const override;
     void pause() override { stopPlayback(); }
 
-    WorkingTable& ABSQuery_Temp() { return table_; }
+    WorkingTable& workingTable() { return words_; }
     LessonChoiceMenu& lessonMenu() { return *lessonMenu_; }
     BalloonHint& hint() { return *hint_; }
-    Timer& loadTimer() { return loadTimer_; }  // Timer1
-
-    QString MiniUnitName;
-    QString MiniLessonName;
-    int SpeakTimes = 1;  // plays still due for the current word
-
-    QFrame* MinisPanel = nullptr;
-    QLabel* sPanel2 = nullptr;  // the grip
-    QLabel* LearnDisp_Label = nullptr;
-    QLabel* ChineseDisp_Label = nullptr;
-    QMenu* MiniForm_PopupMenu = nullptr;
-    QAction* M_AutoPlay = nullptr;
-    QAction* M_Stop = nullptr;
-    QAction* M_RandomOrder = nullptr;
-    QAction* M_Mute = nullptr;
-    QAction* M_Timers_Add = nullptr;
-    QAction* M_Timers_Dec = nullptr;
-    QAction* M_Timers = nullptr;
-    QAction* M_JGTimer_Add = nullptr;
-    QAction* M_JGTimer_Dec = nullptr;
-    QAction* M_JGTimer = nullptr;
-    QAction* N16 = nullptr;  // "返    回"
+    Timer& loadTimer() { return loadTimer_; }
+    // The lesson the strip plays, as the last load or lesson choice took it.
+    const QString& lessonName() const { return lessonName_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -107,38 +88,60 @@ private:
     void buildStrip();
     void buildMenu();
     QAction* addItem(QMenu* menu, const char* name, const char* caption);
-    // FormShow: the frame's playback pauses, learnState 8, the lesson menu, then playing from the start.
-    void FormShow();
+    // The strip shows: the frame's playback pauses, learnState 8, the lesson menu, then playing from the
+    // start.
+    void takeOverPlayback();
     // The lesson, order, plays per word, speed and mute as a load reads them.
     void readSettings();
-    void clearLabels();
-    void loadWords();    // Timer1
-    void rowChanged();   // ABSQuery_TempAfterScroll
-    void showAndPlay();  // Timer2
-    void showMeaning();  // Timer3
-    void pauseEnded();   // Timer4
-    void showHint();     // Timer_Hint
+    void clearLines();
+    void loadWords();
+    void rowChanged();
+    // The current word is shown and played; its meaning follows a second later.
+    void showAndPlay();
+    void showMeaning();
+    // The pause after a play is over: the word again while it has plays left, else the next word.
+    void pauseEnded();
+    void showHint();
     void playCurrent();
-    // MiniLesson_MenuItemsClick.
     void lessonChosen(const QString& unit, const QString& lesson);
 
     FrameServices& services_;
     QWidget* mainWindow_;
     LessonChoiceMenu* lessonMenu_ = nullptr;
     BalloonHint* hint_ = nullptr;
-    WorkingTable table_;
-    Timer loadTimer_;     // Timer1
-    Timer wordTimer_;     // Timer2
-    Timer meaningTimer_;  // Timer3
-    Timer pauseTimer_;    // Timer4
-    Timer hintTimer_;     // Timer_Hint
+    WorkingTable words_;
+    Timer loadTimer_;
+    Timer wordTimer_;
+    Timer meaningTimer_;
+    Timer pauseTimer_;
+    Timer hintTimer_;
     PageTimers playbackTimers_;
 
-    bool RandomOrder = false;
-    bool Mute = false;
-    int Tempo = 0;
+    QString unitName_;
+    QString lessonName_;
+    int playsLeft_ = 1;  // plays still due for the current word
+    bool randomOrder_ = false;
+    bool mute_ = false;
+    int tempo_ = 0;
     // The learn state of the frame under the main window, given back when the strip closes.
     int frameLearnState_ = kLearnNone;
+
+    QFrame* strip_ = nullptr;              // "MinisPanel"
+    QLabel* grip_ = nullptr;               // "sPanel2": drags the strip
+    QLabel* wordLine_ = nullptr;           // "LearnDisp_Label"
+    QLabel* meaningLine_ = nullptr;        // "ChineseDisp_Label"
+    QMenu* menu_ = nullptr;                // "MiniForm_PopupMenu"
+    QAction* autoPlayItem_ = nullptr;      // "M_AutoPlay"
+    QAction* stopItem_ = nullptr;          // "M_Stop"
+    QAction* randomOrderItem_ = nullptr;   // "M_RandomOrder"
+    QAction* muteItem_ = nullptr;          // "M_Mute"
+    QAction* morePlaysItem_ = nullptr;     // "M_Timers_Add"
+    QAction* fewerPlaysItem_ = nullptr;    // "M_Timers_Dec"
+    QAction* playsItem_ = nullptr;         // "M_Timers": "发音次数[n]"
+    QAction* longerPauseItem_ = nullptr;   // "M_JGTimer_Add"
+    QAction* shorterPauseItem_ = nullptr;  // "M_JGTimer_Dec"
+    QAction* pauseItem_ = nullptr;         // "M_JGTimer": "间隔时间[n]"
+    QAction* returnItem_ = nullptr;        // "N16": "返    回"
 };
 
 }  // namespace yx

@@ -37,9 +37,9 @@ ReviewDictationPage::ReviewDictationPage(FrameServices& services, WorkingTable& 
       timers_{&answerPauseTimer_} {
     setObjectName(QStringLiteral("sTabSheet3"));
     linesPanel_ = new WordLinesPanel(QStringLiteral("sPanel107"), QStringLiteral("TXie"), this);
-    japaneseLine_ = linesPanel_->DispLabel;
-    romanLine_ = linesPanel_->RomanLabel;
-    meaningLine_ = linesPanel_->ChineseLabel;
+    japaneseLine_ = linesPanel_->japaneseLine();
+    romanLine_ = linesPanel_->romanLine();
+    meaningLine_ = linesPanel_->meaningLine();
     for (QLabel* line : {japaneseLine_, romanLine_, meaningLine_}) {
         // A covered line keeps its band, so the others stay where they are.
         QSizePolicy policy = line->sizePolicy();

@@ -36,9 +36,9 @@ ReviewRecallPage::ReviewRecallPage(FrameServices& services, WorkingTable& table,
     : QWidget(parent), services_(services), table_(table), hooks_(std::move(hooks)) {
     setObjectName(QStringLiteral("sTabSheet1"));
     linesPanel_ = new WordLinesPanel(QStringLiteral("sPanel49"), QStringLiteral("HX"), this);
-    japaneseLine_ = linesPanel_->DispLabel;
-    romanLine_ = linesPanel_->RomanLabel;
-    meaningLine_ = linesPanel_->ChineseLabel;
+    japaneseLine_ = linesPanel_->japaneseLine();
+    romanLine_ = linesPanel_->romanLine();
+    meaningLine_ = linesPanel_->meaningLine();
     // Each covered line is a framed place to click.
     linesPanel_->setFrameShape(QFrame::NoFrame);
     linesPanel_->layout()->setSpacing(6);

@@ -16,7 +16,7 @@ struct BrowsePageHooks {
     std::function<void()> playCurrent;       // plays the current word with the frame's tempo and mute
     std::function<QString()> lessonCaption;  // the text of the frame's lesson label
     QWidget* settingsPanel = nullptr;        // disabled while playback runs
-    const bool* loading = nullptr;           // init_BZ: the row-change display is suppressed
+    const bool* loading = nullptr;  // while set (a set-up or load), a row change shows and plays nothing
 };
 
 class WordBrowsePage : public ListPlayerPage {

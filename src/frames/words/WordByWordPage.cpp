@@ -1,5 +1,7 @@
 #include "frames/words/WordByWordPage.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStackedWidget>
@@ -43,118 +45,133 @@ WordByWordPage::WordByWordPage(FrameServices& services, WorkingTable& table, Dri
           services, table,
           DrillPageNames{"sTabSheet3", "sPanel49", "ZC", "sSpeedButton11", settings::WordCJ::ZC_Learn_Mode},
           std::move(hooks), parent),
-      countdown_(services.app.clock, kTickMs, false) {
+      countdownTimer_(services.app.clock, kTickMs, false) {
     body()->addWidget(buildJudging());
-    countdown_.setCallback([this] { countdownTick(); });
+    countdownTimer_.setCallback([this] { countdownTick(); });
 }
 
 QWidget* WordByWordPage::buildJudging() {
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("sPanel50"));
     panel->setFrameShape(QFrame::StyledPanel);
-    sLabel7 = new QLabel(panel);
-    sLabel7->setObjectName(QStringLiteral("sLabel7"));
-    sLabel7->setFont(Skin::chineseFont(16));
-    sPageControl2 = new QStackedWidget(panel);
-    sPageControl2->setObjectName(QStringLiteral("sPageControl2"));
-    sSpeedButton6 = makeJudgingButton(panel, "sSpeedButton6", "记 得");
-    sSpeedButton7 = makeJudgingButton(panel, "sSpeedButton7", "不记得");
-    sSpeedButton8 = makeJudgingButton(panel, "sSpeedButton8", "正 确");
-    sSpeedButton9 = makeJudgingButton(panel, "sSpeedButton9", "错 误");
-    sSpeedButton10 = makeJudgingButton(panel, "sSpeedButton10", "下一个");
-    sPageControl2->addWidget(judgingPage(sPageControl2, {sSpeedButton6, sSpeedButton7}));
-    sPageControl2->addWidget(judgingPage(sPageControl2, {sSpeedButton8, sSpeedButton9}));
-    sPageControl2->addWidget(judgingPage(sPageControl2, {sSpeedButton10}));
+    promptLabel_ = new QLabel(panel);
+    promptLabel_->setObjectName(QStringLiteral("sLabel7"));
+    promptLabel_->setFont(Skin::chineseFont(16));
+    judgingButtons_ = new QStackedWidget(panel);
+    judgingButtons_->setObjectName(QStringLiteral("sPageControl2"));
+    rememberButton_ = makeJudgingButton(panel, "sSpeedButton6", "记 得");
+    forgetButton_ = makeJudgingButton(panel, "sSpeedButton7", "不记得");
+    rightButton_ = makeJudgingButton(panel, "sSpeedButton8", "正 确");
+    wrongButton_ = makeJudgingButton(panel, "sSpeedButton9", "错 误");
+    nextWordButton_ = makeJudgingButton(panel, "sSpeedButton10", "下一个");
+    judgingButtons_->addWidget(judgingPage(judgingButtons_, {rememberButton_, forgetButton_}));
+    judgingButtons_->addWidget(judgingPage(judgingButtons_, {rightButton_, wrongButton_}));
+    judgingButtons_->addWidget(judgingPage(judgingButtons_, {nextWordButton_}));
 
-    connect(sSpeedButton6, &QToolButton::clicked, this, [this] { remembered(); });
-    connect(sSpeedButton7, &QToolButton::clicked, this, [this] { forgotten(); });
-    connect(sSpeedButton8, &QToolButton::clicked, this, [this] { confirmedRight(); });
-    connect(sSpeedButton9, &QToolButton::clicked, this, [this] { confirmedWrong(); });
-    connect(sSpeedButton10, &QToolButton::clicked, this, [this] { nextWord(); });
+    connect(rememberButton_, &QToolButton::clicked, this, [this] { remembered(); });
+    connect(forgetButton_, &QToolButton::clicked, this, [this] { forgotten(); });
+    connect(rightButton_, &QToolButton::clicked, this, [this] { confirmedRight(); });
+    connect(wrongButton_, &QToolButton::clicked, this, [this] { confirmedWrong(); });
+    connect(nextWordButton_, &QToolButton::clicked, this, [this] { nextWord(); });
 
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(10, 6, 10, 8);
     column->setSpacing(6);
-    column->addWidget(sLabel7);
-    column->addWidget(sPageControl2);
+    column->addWidget(promptLabel_);
+    column->addWidget(judgingButtons_);
     return panel;
 }
 
 void WordByWordPage::clearForModeEntry() {
     WordDrillPage::clearForModeEntry();
-    countdown_.stop();
-    sLabel7->clear();
-    sPageControl2->setCurrentIndex(kRemember);
+    enterIdle();
 }
 
 void WordByWordPage::showStartingPrompt() {
-    sLabel7->setText(QString::fromUtf8(kJudgePrompt) + QString::number(kJudgingSeconds));
-    sPageControl2->setCurrentIndex(kRemember);
+    promptLabel_->setText(QString::fromUtf8(kJudgePrompt) + QString::number(kJudgingSeconds));
+    judgingButtons_->setCurrentIndex(kRemember);
 }
 
 void WordByWordPage::headShown() {
+    enterAsking();
+}
+
+void WordByWordPage::enterIdle() {
+    phase_ = Phase::Idle;
+    countdownTimer_.stop();
+    promptLabel_->clear();
+    judgingButtons_->setCurrentIndex(kRemember);
+}
+
+void WordByWordPage::enterAsking() {
     // Every new word starts at the first judging page with the full time, also after a reload that left
     // the page elsewhere.
+    phase_ = Phase::Asking;
     showStartingPrompt();
-    startCountdown();
+    countdownStartTick_ = services_.app.clock.tickCount();
+    countdownTimer_.start();
     play();
 }
 
-void WordByWordPage::startCountdown() {
-    Old_Time = services_.app.clock.tickCount();
-    countdown_.start();
+void WordByWordPage::enterConfirming() {
+    phase_ = Phase::Confirming;
+    judgingButtons_->setCurrentIndex(kConfirm);
+    promptLabel_->setText(QString::fromUtf8(kConfirmPrompt));
+    countdownTimer_.stop();
+    lines().reveal();
+    play();
+}
+
+void WordByWordPage::enterReadingAloud() {
+    phase_ = Phase::ReadingAloud;
+    judgingButtons_->setCurrentIndex(kNext);
+    promptLabel_->setText(QString::fromUtf8(kReadAloudPrompt));
+    countdownTimer_.stop();
+    play();
+}
+
+void WordByWordPage::enterJudged() {
+    phase_ = Phase::Judged;
 }
 
 void WordByWordPage::countdownTick() {
     // Unsigned: the tick counter may wrap during a countdown.
-    const std::uint32_t seconds = (services_.app.clock.tickCount() - Old_Time) / 1000u;
+    const std::uint32_t seconds = (services_.app.clock.tickCount() - countdownStartTick_) / 1000u;
     if (seconds > static_cast<std::uint32_t>(kJudgingSeconds)) {
         // Time is up; a tick that comes late (the program was busy) times out all the same.
-        countdown_.stop();
-        sPageControl2->setCurrentIndex(kNext);
-        sLabel7->setText(QString::fromUtf8(kReadAloudPrompt));
-        playButton->click();
-        lines->reveal();
+        lines().reveal();
+        enterReadingAloud();
         return;
     }
-    sLabel7->setText(QString::fromUtf8(kJudgePrompt) + QString::number(kJudgingSeconds - seconds));
+    promptLabel_->setText(QString::fromUtf8(kJudgePrompt) + QString::number(kJudgingSeconds - seconds));
 }
 
-void WordByWordPage::readAloud() {
-    sPageControl2->setCurrentIndex(kNext);
-    sLabel7->setText(QString::fromUtf8(kReadAloudPrompt));
-    countdown_.stop();
-    lines->reveal();
-    play();
+bool WordByWordPage::canJudgeIn(std::initializer_list<Phase> phases) const {
+    return !queue().isFinished() && std::find(phases.begin(), phases.end(), phase_) != phases.end();
 }
 
 void WordByWordPage::remembered() {
-    if (queue().isFinished() || isJudged())
-        return;
-    sPageControl2->setCurrentIndex(kConfirm);
-    sLabel7->setText(QString::fromUtf8(kConfirmPrompt));
-    countdown_.stop();
-    lines->reveal();
-    play();
+    if (canJudgeIn({Phase::Idle, Phase::Asking}))
+        enterConfirming();
 }
 
 void WordByWordPage::forgotten() {
-    if (queue().isFinished() || isJudged())
+    if (!canJudgeIn({Phase::Idle, Phase::Asking}))
         return;
-    readAloud();
+    lines().reveal();
+    enterReadingAloud();
 }
 
 void WordByWordPage::confirmedWrong() {
-    if (queue().isFinished() || isJudged())
-        return;
-    sPageControl2->setCurrentIndex(kNext);
-    sLabel7->setText(QString::fromUtf8(kReadAloudPrompt));
-    play();
+    // The word was revealed when the learner said they remembered it.
+    if (canJudgeIn({Phase::Confirming}))
+        enterReadingAloud();
 }
 
 void WordByWordPage::confirmedRight() {
-    if (!beginJudgement())
+    if (!canJudgeIn({Phase::Confirming}))
         return;
+    enterJudged();
     if (queue().left() < 2) {
         finishRound(kRoundEndText);
         return;
@@ -163,8 +180,9 @@ void WordByWordPage::confirmedRight() {
 }
 
 void WordByWordPage::nextWord() {
-    if (!beginJudgement())
+    if (!canJudgeIn({Phase::ReadingAloud}))
         return;
+    enterJudged();
     judgeAndShowNext(false);
 }
 

@@ -7,6 +7,7 @@
 // goes on to the spelling mode, Cancel starts the round again.
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "core/Clock.h"
 #include "frames/words/WordDrillPage.h"
@@ -19,9 +20,9 @@ namespace yx {
 class WordByWordPage : public WordDrillPage {
     Q_OBJECT
 public:
-    static constexpr int kJudgingSeconds = 15;  // ZC_QS_Time
+    static constexpr int kJudgingSeconds = 15;
     static constexpr int kTickMs = 100;
-    // The judging pages of sPageControl2.
+    // The pages of judging buttons (object name "sPageControl2").
     enum JudgingPage { kRemember = 0, kConfirm = 1, kNext = 2 };
     static constexpr const char* kJudgePrompt = " 您是否记得这个单词？判断时间(秒)：";
     static constexpr const char* kConfirmPrompt = " 您确认正确记住了吗？";
@@ -29,42 +30,59 @@ public:
     static constexpr const char* kRoundEndText =
         "在逐词记忆中已经学习完，点击“确定”进入拼写记忆功能学习，点击“取消”则重新开始逐词记忆学习。";
 
+    // Where the page is with its head word. Each judging button acts in the phases that show it.
+    enum class Phase {
+        Idle,          // no word asked since the mode entry: "记 得" / "不记得" shown, no countdown
+        Asking,        // the word shown and played, the countdown running: "记 得" / "不记得"
+        Confirming,    // remembered: the word revealed and played, "正 确" / "错 误"
+        ReadingAloud,  // not remembered, wrong or out of time: the word revealed and played, "下一个"
+        Judged,        // the judgement is taken: the next word or the round's end follows
+    };
+
     WordByWordPage(FrameServices& services, WorkingTable& table, DrillPageHooks hooks,
                    QWidget* parent = nullptr);
 
-    // Also empties the prompt and shows judging page 0.
+    // Also empties the prompt and shows the first judging page: the page is idle.
     void clearForModeEntry() override;
     // The mode's entry: the starting prompt with the full judging time.
     void showStartingPrompt();
 
-    // The judging countdown, ticking every 100 ms.
-    Timer& ZC_JSTimer() { return countdown_; }
-
-    QLabel* sLabel7 = nullptr;
-    QStackedWidget* sPageControl2 = nullptr;
-    QToolButton* sSpeedButton6 = nullptr;   // "记 得"
-    QToolButton* sSpeedButton7 = nullptr;   // "不记得"
-    QToolButton* sSpeedButton8 = nullptr;   // "正 确"
-    QToolButton* sSpeedButton9 = nullptr;   // "错 误"
-    QToolButton* sSpeedButton10 = nullptr;  // "下一个"
+    Phase phase() const { return phase_; }
+    // The judging countdown, ticking every 100 ms while the page asks.
+    Timer& countdownTimer() { return countdownTimer_; }
 
 protected:
     void headShown() override;
 
 private:
     QWidget* buildJudging();
-    void startCountdown();
     void countdownTick();
-    // The word revealed and played, "下一个" offered.
-    void readAloud();
+
+    void enterIdle();
+    void enterAsking();
+    void enterConfirming();
+    void enterReadingAloud();
+    void enterJudged();
+
+    // The judging buttons.
     void remembered();
     void forgotten();
     void confirmedRight();
     void confirmedWrong();
     void nextWord();
+    // A word to judge and the page in one of `phases`.
+    bool canJudgeIn(std::initializer_list<Phase> phases) const;
 
-    Timer countdown_;
-    std::uint32_t Old_Time = 0;
+    QLabel* promptLabel_ = nullptr;             // "sLabel7"
+    QStackedWidget* judgingButtons_ = nullptr;  // "sPageControl2", one page per JudgingPage
+    QToolButton* rememberButton_ = nullptr;     // "记 得"
+    QToolButton* forgetButton_ = nullptr;       // "不记得"
+    QToolButton* rightButton_ = nullptr;        // "正 确"
+    QToolButton* wrongButton_ = nullptr;        // "错 误"
+    QToolButton* nextWordButton_ = nullptr;     // "下一个"
+    Timer countdownTimer_;
+    std::uint32_t countdownStartTick_ = 0;
+    Phase phase_ = Phase::Idle;
 };
 
 }  // namespace yx

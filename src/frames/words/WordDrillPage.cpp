@@ -35,13 +35,13 @@ WordDrillPage::WordDrillPage(FrameServices& services, WorkingTable& table, Drill
     : QWidget(parent), services_(services), table_(table), hooks_(std::move(hooks)), viewKey_(names.viewKey) {
     setObjectName(QLatin1String(names.page));
     const QString prefix = QLatin1String(names.prefix);
-    lines = new WordLinesPanel(QLatin1String(names.linesPanel), prefix, this);
+    lines_ = new WordLinesPanel(QLatin1String(names.linesPanel), prefix, this);
     body_ = new QVBoxLayout;
     body_->setSpacing(6);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 6);
     column->setSpacing(8);
-    column->addWidget(lines, 1);
+    column->addWidget(lines_, 1);
     column->addLayout(body_);
     column->addWidget(buildViewBar(names));
 }
@@ -68,27 +68,25 @@ QWidget* WordDrillPage::buildViewBar(const DrillPageNames& names) {
                 [this, view](bool checked) { viewToggled(view, checked); });
     }
 
-    JSLabel = makeCounter(bar, prefix + QStringLiteral("_JSLabel"), kDoneCaption);
-    RecCountLabel = makeCounter(bar, prefix + QStringLiteral("_RecCount_Label"), kTotalCaption);
-    auto* play = new QPushButton(QStringLiteral("发 音"), bar);
-    play->setObjectName(QLatin1String(names.playButton));
-    play->setMinimumSize(96, 34);
-    playButton = play;
-    connect(play, &QPushButton::clicked, this, [this] { playClicked(); });
+    doneLabel_ = makeCounter(bar, prefix + QStringLiteral("_JSLabel"), kDoneCaption);
+    totalLabel_ = makeCounter(bar, prefix + QStringLiteral("_RecCount_Label"), kTotalCaption);
+    auto* playButton = new QPushButton(QStringLiteral("发 音"), bar);
+    playButton->setObjectName(QLatin1String(names.playButton));
+    playButton->setMinimumSize(96, 34);
+    connect(playButton, &QPushButton::clicked, this, [this] { playClicked(); });
 
     row->addWidget(viewFrame);
     row->addStretch(1);
-    row->addWidget(JSLabel);
-    row->addWidget(RecCountLabel);
-    row->addWidget(play);
+    row->addWidget(doneLabel_);
+    row->addWidget(totalLabel_);
+    row->addWidget(playButton);
     return bar;
 }
 
 void WordDrillPage::clearForModeEntry() {
-    lines->clear();
-    JSLabel->setText(QString::fromUtf8(kDoneCaption));
-    RecCountLabel->setText(QString::fromUtf8(kTotalCaption));
-    judged_ = false;
+    lines_->clear();
+    doneLabel_->setText(QString::fromUtf8(kDoneCaption));
+    totalLabel_->setText(QString::fromUtf8(kTotalCaption));
 }
 
 void WordDrillPage::checkStoredView() {
@@ -122,12 +120,12 @@ void WordDrillPage::viewToggled(int view, bool checked) {
 
 void WordDrillPage::applyView() {
     const int view = checkedView();
-    lines->applyView(view == 0 ? WordView::Word : static_cast<WordView>(view));
+    lines_->applyView(view == 0 ? WordView::Word : static_cast<WordView>(view));
 }
 
 void WordDrillPage::firstDisplay() {
     queue_.start(table_.isActive() ? table_.recordCount() : 0);
-    RecCountLabel->setText(QString::fromUtf8(kTotalCaption) + QString::number(queue_.total()));
+    totalLabel_->setText(QString::fromUtf8(kTotalCaption) + QString::number(queue_.total()));
     showHead();
 }
 
@@ -138,22 +136,14 @@ void WordDrillPage::rowChanged() {
 }
 
 void WordDrillPage::showHead() {
-    judged_ = false;
-    lines->clear();
+    lines_->clear();
     applyView();
-    JSLabel->setText(QString::fromUtf8(kDoneCaption) + QString::number(queue_.done()));
+    doneLabel_->setText(QString::fromUtf8(kDoneCaption) + QString::number(queue_.done()));
     if (queue_.isFinished())
         return;  // an empty lesson: nothing to show, play or judge
     queue_.moveTableToHead(table_);
-    lines->showCurrent(table_);
+    lines_->showCurrent(table_);
     headShown();
-}
-
-bool WordDrillPage::beginJudgement() {
-    if (judged_ || queue_.isFinished())
-        return false;
-    judged_ = true;
-    return true;
 }
 
 void WordDrillPage::judgeAndShowNext(bool right) {
@@ -162,7 +152,7 @@ void WordDrillPage::judgeAndShowNext(bool right) {
 }
 
 void WordDrillPage::finishRound(const char* text) {
-    JSLabel->setText(QString::fromUtf8(kDoneCaption) + QString::number(queue_.total()));
+    doneLabel_->setText(QString::fromUtf8(kDoneCaption) + QString::number(queue_.total()));
     const QString message = hooks_.lesson() + QLatin1Char('\n') + QString::fromUtf8(text);
     if (services_.app.prompts.confirm(message))
         hooks_.roundAccepted();

@@ -63,15 +63,15 @@ WordFollowPage::WordFollowPage(FrameServices& services, WorkingTable& table, Fol
     column->addWidget(buildWordColumn(), 1);
     column->addWidget(buildControls());
 
-    connect(sSpeedButton15, &QToolButton::clicked, this,
-            [this] { moveToPreviousRow(table_, sSpeedButton15, sSpeedButton16); });
-    connect(sSpeedButton16, &QToolButton::clicked, this,
-            [this] { moveToNextRow(table_, sSpeedButton15, sSpeedButton16); });
-    connect(sSpeedButton17, &QToolButton::clicked, this, [this] { markFollowed(); });
-    connect(sBitBtn7, &QPushButton::clicked, this, [this] { hooks_.playCurrent(); });
+    connect(previousButton_, &QToolButton::clicked, this,
+            [this] { moveToPreviousRow(table_, previousButton_, nextButton_); });
+    connect(nextButton_, &QToolButton::clicked, this,
+            [this] { moveToNextRow(table_, previousButton_, nextButton_); });
+    connect(markButton_, &QToolButton::clicked, this, [this] { markFollowed(); });
+    connect(speakButton_, &QPushButton::clicked, this, [this] { hooks_.playCurrent(); });
 
-    comparison_ = std::make_unique<TakeComparison>(services_.store, services_.recorder, *comparisonView);
-    connect(recordingPanel, &RecordingPanel::recordPressed, this, [this] {
+    comparison_ = std::make_unique<TakeComparison>(services_.store, services_.recorder, *comparisonView_);
+    connect(recordingPanel_, &RecordingPanel::recordPressed, this, [this] {
         recordingHere_ = true;
         comparison_->clearView();
     });
@@ -86,12 +86,12 @@ QWidget* WordFollowPage::buildWordColumn() {
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    GD_YiXueLabel = makeStrip(panel, "GD_YiXueLabel");
-    sPanel11 = new WordLinesPanel(QStringLiteral("sPanel11"), QStringLiteral("GD"), panel);
-    GD_WeiXueLabel = makeStrip(panel, "GD_WeiXueLabel");
-    column->addWidget(GD_YiXueLabel);
-    column->addWidget(sPanel11, 1);
-    column->addWidget(GD_WeiXueLabel);
+    previousWordStrip_ = makeStrip(panel, "GD_YiXueLabel");
+    lines_ = new WordLinesPanel(QStringLiteral("sPanel11"), QStringLiteral("GD"), panel);
+    nextWordStrip_ = makeStrip(panel, "GD_WeiXueLabel");
+    column->addWidget(previousWordStrip_);
+    column->addWidget(lines_, 1);
+    column->addWidget(nextWordStrip_);
     return panel;
 }
 
@@ -99,59 +99,57 @@ QWidget* WordFollowPage::buildControls() {
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("sPanel12"));
 
-    GD_JSLabel = new QLabel(bar);
-    GD_JSLabel->setObjectName(QStringLiteral("GD_JSLabel"));
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(19);
-    GD_JSLabel->setFont(arial);
-    GD_JSLabel->setAlignment(Qt::AlignCenter);
-    Image1 = new QLabel(bar);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setFixedSize(kMarkSize, kMarkSize);
-    Image1->setPixmap(drawAnswerMark(AnswerMark::Right, kMarkSize, devicePixelRatioF()));
-    Image1->setToolTip(QStringLiteral("已跟读"));
-    QSizePolicy keepRoom = Image1->sizePolicy();
+    positionLabel_ = new QLabel(bar);
+    positionLabel_->setObjectName(QStringLiteral("GD_JSLabel"));
+    positionLabel_->setFont(Skin::latinFont(19));
+    positionLabel_->setAlignment(Qt::AlignCenter);
+    followedMark_ = new QLabel(bar);
+    followedMark_->setObjectName(QStringLiteral("Image1"));
+    followedMark_->setAlignment(Qt::AlignCenter);
+    followedMark_->setFixedSize(kMarkSize, kMarkSize);
+    followedMark_->setPixmap(drawAnswerMark(AnswerMark::Right, kMarkSize, devicePixelRatioF()));
+    followedMark_->setToolTip(QStringLiteral("已跟读"));
+    QSizePolicy keepRoom = followedMark_->sizePolicy();
     keepRoom.setRetainSizeWhenHidden(true);
-    Image1->setSizePolicy(keepRoom);
-    Image1->hide();
+    followedMark_->setSizePolicy(keepRoom);
+    followedMark_->hide();
 
-    sSpeedButton15 = makeNavigationButton(bar, "sSpeedButton15", "上一个");
-    sSpeedButton15->setArrowType(Qt::LeftArrow);
-    sSpeedButton15->setEnabled(false);
-    sSpeedButton16 = makeNavigationButton(bar, "sSpeedButton16", "下一个");
-    sSpeedButton16->setArrowType(Qt::RightArrow);
-    sSpeedButton17 = makeNavigationButton(bar, "sSpeedButton17", "标记，已跟读");
-    sSpeedButton17->setIcon(QIcon(drawAnswerMark(AnswerMark::Right, kMarkSize)));
-    sBitBtn7 = new QPushButton(QStringLiteral("发 音"), bar);
-    sBitBtn7->setObjectName(QStringLiteral("sBitBtn7"));
-    sBitBtn7->setMinimumSize(96, kNavigationSize);
+    previousButton_ = makeNavigationButton(bar, "sSpeedButton15", "上一个");
+    previousButton_->setArrowType(Qt::LeftArrow);
+    previousButton_->setEnabled(false);
+    nextButton_ = makeNavigationButton(bar, "sSpeedButton16", "下一个");
+    nextButton_->setArrowType(Qt::RightArrow);
+    markButton_ = makeNavigationButton(bar, "sSpeedButton17", "标记，已跟读");
+    markButton_->setIcon(QIcon(drawAnswerMark(AnswerMark::Right, kMarkSize)));
+    speakButton_ = new QPushButton(QStringLiteral("发 音"), bar);
+    speakButton_->setObjectName(QStringLiteral("sBitBtn7"));
+    speakButton_->setMinimumSize(96, kNavigationSize);
 
     auto* position = new QVBoxLayout;
     position->setSpacing(2);
-    position->addWidget(GD_JSLabel);
-    position->addWidget(Image1, 0, Qt::AlignHCenter);
+    position->addWidget(positionLabel_);
+    position->addWidget(followedMark_, 0, Qt::AlignHCenter);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(4);
-    buttons->addWidget(sSpeedButton15);
-    buttons->addWidget(sSpeedButton16);
-    buttons->addWidget(sSpeedButton17);
+    buttons->addWidget(previousButton_);
+    buttons->addWidget(nextButton_);
+    buttons->addWidget(markButton_);
     auto* word = new QVBoxLayout;
     word->setSpacing(6);
     word->addLayout(position);
     word->addLayout(buttons);
-    word->addWidget(sBitBtn7);
+    word->addWidget(speakButton_);
     word->addStretch(1);
 
     RecordingPanelOptions options;
     options.recordButtonName = QStringLiteral("sSpeedButton13");
     options.playBackButtonName = QStringLiteral("sSpeedButton14");
     options.spectrumSize = kSpectrumSize;
-    recordingPanel =
+    recordingPanel_ =
         new RecordingPanel(services_.recorder, services_.app.clock, services_.app.prompts, options, bar);
     // Device names are long ("Built-in Audio Analog Stereo"): the lists take the spectrum's width.
-    recordingPanel->ComboInputDevices()->setMinimumWidth(kDeviceListWidth);
-    recordingPanel->ComboInputChannels()->setMinimumWidth(kDeviceListWidth);
+    recordingPanel_->ComboInputDevices()->setMinimumWidth(kDeviceListWidth);
+    recordingPanel_->ComboInputChannels()->setMinimumWidth(kDeviceListWidth);
 
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
@@ -159,49 +157,49 @@ QWidget* WordFollowPage::buildControls() {
     row->addStretch(1);
     row->addLayout(word);
     // The panel keeps the room its controls need; the comparison takes what is left.
-    recordingPanel->setMinimumWidth(recordingPanel->sizeHint().width());
-    row->addWidget(recordingPanel);
-    comparisonView = new PitchComparisonView(bar);
-    comparisonView->setObjectName(QStringLiteral("PitchComparisonView"));
-    comparisonView->setMinimumSize(kComparisonMinimum);
-    comparisonView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    row->addWidget(comparisonView, 2);
+    recordingPanel_->setMinimumWidth(recordingPanel_->sizeHint().width());
+    row->addWidget(recordingPanel_);
+    comparisonView_ = new PitchComparisonView(bar);
+    comparisonView_->setObjectName(QStringLiteral("PitchComparisonView"));
+    comparisonView_->setMinimumSize(kComparisonMinimum);
+    comparisonView_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    row->addWidget(comparisonView_, 2);
     row->addStretch(1);
     return bar;
 }
 
 void WordFollowPage::setUpRecording() {
-    recordingPanel->InitializationPanel();
+    recordingPanel_->InitializationPanel();
     applySkinColours();
 }
 
 void WordFollowPage::applySkinColours() {
     const Skin& skin = services_.app.skin;
-    recordingPanel->setSpectrumColors(skin.windowColor(), skin.borderColor(), skin.shadowColor());
+    recordingPanel_->setSpectrumColors(skin.windowColor(), skin.borderColor(), skin.shadowColor());
 }
 
 void WordFollowPage::abandonTake() {
-    recordingPanel->abandonTake();
+    recordingPanel_->abandonTake();
     recordingHere_ = false;
 }
 
 void WordFollowPage::clearDisplay() {
-    GD_YiXueLabel->clear();
-    sPanel11->clear();
-    GD_WeiXueLabel->clear();
+    previousWordStrip_->clear();
+    lines_->clear();
+    nextWordStrip_->clear();
 }
 
 void WordFollowPage::firstDisplay() {
     clearDisplay();
-    GD_JSLabel->setText(positionText(table_.recNo(), table_.recordCount()));
-    GD_LearnStrList.clear();
+    positionLabel_->setText(positionText(table_.recNo(), table_.recordCount()));
+    japaneseLines_.clear();
     for (int row = 0; row < table_.recordCount(); ++row) {
-        GD_LearnStrList.append(
+        japaneseLines_.append(
             wordJapaneseLine(table_.cell(row, table_.fieldIndex(QStringLiteral("HanZi"))).toString(),
                              table_.cell(row, table_.fieldIndex(QStringLiteral("JiaMing"))).toString()));
     }
     showCurrentWord();
-    sBitBtn7->click();
+    speakButton_->click();
 }
 
 void WordFollowPage::rowChanged() {
@@ -216,31 +214,35 @@ void WordFollowPage::rowChanged() {
 
 void WordFollowPage::showCurrentWord() {
     comparison_->setItem(table_.isEmpty() ? QString() : table_.text(kSoundCodeField));
-    sPanel11->showCurrent(table_);
-    GD_JSLabel->setText(positionText(table_.recNo(), table_.recordCount()));
-    Image1->setVisible(!table_.isEmpty() && table_.text(kFlagField) == QLatin1String(kMarkedFlag));
+    lines_->showCurrent(table_);
+    positionLabel_->setText(positionText(table_.recNo(), table_.recordCount()));
+    followedMark_->setVisible(!table_.isEmpty() && table_.text(kFlagField) == QLatin1String(kMarkedFlag));
     if (neighboursShown())
-        YX_JX_Disp(table_.recNo(), table_.recordCount());
+        showNeighbours(table_.recNo(), table_.recordCount());
     updateNavigation();
 }
 
 void WordFollowPage::updateNavigation() {
-    updateRowNavigation(table_, sSpeedButton15, sSpeedButton16);
+    updateRowNavigation(table_, previousButton_, nextButton_);
     if (table_.isEmpty())
-        sSpeedButton16->setEnabled(false);  // nowhere to go
+        nextButton_->setEnabled(false);  // nowhere to go
 }
 
 bool WordFollowPage::neighboursShown() const {
     return services_.app.config.read(settings::WordCJ::GD_YX_WX_Disp);
 }
 
-void WordFollowPage::YX_JX_Disp(int GD_RecNo, int GD_RecCount) {
+void WordFollowPage::showNeighbours(int row, int rowCount) {
     // An entry that the list does not hold (an empty lesson, a list of another load) shows as empty.
     const auto entry = [this](int index) {
-        return index >= 0 && index < GD_LearnStrList.size() ? GD_LearnStrList[index] : QString();
+        return index >= 0 && index < japaneseLines_.size() ? japaneseLines_[index] : QString();
     };
-    GD_YiXueLabel->setText(GD_RecNo <= 1 ? QString() : entry(GD_RecNo - 2));
-    GD_WeiXueLabel->setText(GD_RecNo >= GD_RecCount ? QString() : entry(GD_RecNo));
+    previousWordStrip_->setText(row <= 1 ? QString() : entry(row - 2));
+    nextWordStrip_->setText(row >= rowCount ? QString() : entry(row));
+}
+
+void WordFollowPage::focusSpeakButton() {
+    speakButton_->setFocus();
 }
 
 void WordFollowPage::takeFinalised(int result) {
@@ -258,7 +260,7 @@ void WordFollowPage::markFollowed() {
     table_.edit();
     table_.setValue(kFlagField, QString::fromLatin1(kMarkedFlag));
     table_.post();
-    Image1->show();
+    followedMark_->show();
 }
 
 }  // namespace yx

@@ -22,14 +22,15 @@ namespace keys = settings::WordCJ;
 constexpr int kNewLessonHintMs = 500;
 
 WordModeFrame::Declaration declaration() {
-    return {.name = WordLearningFrame::kName,
-            .lesson = keys::kLesson,
-            .settings = {keys::kPlayback, keys::RandomOrder},
-            .progress = {.finishProgress = keys::FinishProgress,
-                         .unfinishedMode = keys::UnfinishedWZ,
-                         .modeDone = {keys::Learn_1, keys::Learn_2, keys::Learn_3, keys::Learn_4}},
-            .modeCaptions = {WordLearningFrame::kModeCaptions.begin(), WordLearningFrame::kModeCaptions.end()},
-            .finishedText = WordLearningFrame::kFinishedText};
+    return {
+        .name = WordLearningFrame::kName,
+        .lesson = keys::kLesson,
+        .settings = {keys::kPlayback, keys::RandomOrder},
+        .progress = {.finishProgress = keys::FinishProgress,
+                     .unfinishedMode = keys::UnfinishedWZ,
+                     .modeDone = {keys::Learn_1, keys::Learn_2, keys::Learn_3, keys::Learn_4}},
+        .modeCaptions = {WordLearningFrame::kModeCaptions.begin(), WordLearningFrame::kModeCaptions.end()},
+        .finishedText = WordLearningFrame::kFinishedText};
 }
 
 }  // namespace
@@ -38,14 +39,14 @@ WordLearningFrame::WordLearningFrame(FrameServices& services, QWidget* parent)
     : WordModeFrame(services, declaration(), parent) {
     buildSettingsBar({.randomOrderChanged =
                           [this](bool checked) {
-                              RandomOrder = checked;
+                              randomOrder_ = checked;
                               scheduleLoad();  // reload in the new order
                           },
-                      .muteChanged = [this](bool checked) { Mute = checked; }});
+                      .muteChanged = [this](bool checked) { storedMute_ = checked; }});
     buildPages();
     layOutFrame();
     loadTimer_.setCallback([this] { loadWords(); });
-    connect(&table_, &WorkingTable::afterScroll, this, [this] { rowChanged(); });
+    connect(&words_, &WorkingTable::afterScroll, this, [this] { rowChanged(); });
 }
 
 WordLearningFrame::~WordLearningFrame() {
@@ -54,30 +55,29 @@ WordLearningFrame::~WordLearningFrame() {
 }
 
 void WordLearningFrame::buildPages() {
-    browse_ = new WordBrowsePage(services_, table_,
+    browse_ = new WordBrowsePage(services_, words_,
                                  BrowsePageHooks{.playCurrent = [this] { playCurrent(); },
                                                  .lessonCaption = [this] { return SelLessonLabel->text(); },
-                                                 .settingsPanel = sPanel1,
+                                                 .settingsPanel = settingsPanel_,
                                                  .loading = &loadingFlag()},
-                                 sPageControl1);
-    sPageControl1->addWidget(browse_);
+                                 pages_);
+    pages_->addWidget(browse_);
     follow_ = new WordFollowPage(
-        services_, table_,
-        FollowPageHooks{.playCurrent = [this] { playCurrent(); }, .loading = &loadingFlag()}, sPageControl1);
-    sPageControl1->addWidget(follow_);
+        services_, words_,
+        FollowPageHooks{.playCurrent = [this] { playCurrent(); }, .loading = &loadingFlag()}, pages_);
+    pages_->addWidget(follow_);
     const auto drillHooks = [this](std::function<void()> roundAccepted) {
         return DrillPageHooks{.playCurrent = [this] { playCurrent(); },
                               .lesson = [this] { return Lesson; },
                               .roundAccepted = std::move(roundAccepted),
                               .restartRound = [this] { scheduleLoad(); }};
     };
-    byWord_ = new WordByWordPage(services_, table_, drillHooks([this] { wordByWordDone(); }), sPageControl1);
-    sPageControl1->addWidget(byWord_);
-    spelling_ =
-        new WordSpellingPage(services_, table_, drillHooks([this] { spellingDone(); }), sPageControl1);
-    sPageControl1->addWidget(spelling_);
-    pageTimers_.add(byWord_->ZC_JSTimer());
-    pageTimers_.add(spelling_->PX_Timer());
+    byWord_ = new WordByWordPage(services_, words_, drillHooks([this] { wordByWordDone(); }), pages_);
+    pages_->addWidget(byWord_);
+    spelling_ = new WordSpellingPage(services_, words_, drillHooks([this] { spellingDone(); }), pages_);
+    pages_->addWidget(spelling_);
+    pageTimers_.add(byWord_->countdownTimer());
+    pageTimers_.add(spelling_->answerPauseTimer());
     pageSteps_ = {PageSteps{[this] { browse_->firstDisplay(); }, [this] { browse_->rowChanged(); }},
                   PageSteps{[this] { follow_->firstDisplay(); }, [this] { follow_->rowChanged(); }},
                   PageSteps{[this] { byWord_->firstDisplay(); }, [this] { byWord_->rowChanged(); }},
@@ -90,7 +90,7 @@ void WordLearningFrame::setUpPages() {
 
 void WordLearningFrame::readSettings() {
     WordModeFrame::readSettings();
-    Mute = sCheckBox2->isChecked();
+    storedMute_ = muteBox_->isChecked();
 }
 
 void WordLearningFrame::leaveRound() {
@@ -110,22 +110,22 @@ void WordLearningFrame::prepareMode(int mode) {
     const bool browse = mode == kLearnWordBrowse;
     const bool drill = mode == kLearnWordFollow || mode == kLearnWordByWord;
     if (browse) {
-        sSpinEdit1->setEnabled(true);
-        sSpinEdit2->setEnabled(true);
-        sCheckBox2->setChecked(Mute);
-        sCheckBox2->setEnabled(true);
+        speakTimesSpin_->setEnabled(true);
+        pauseSpin_->setEnabled(true);
+        muteBox_->setChecked(storedMute_);
+        muteBox_->setEnabled(true);
     } else if (drill) {
-        sSpinEdit1->setValue(1);
-        sSpinEdit1->setEnabled(false);
-        sSpinEdit2->setValue(1);
-        sSpinEdit2->setEnabled(false);
-        sCheckBox2->setChecked(false);
-        sCheckBox2->setEnabled(false);
+        speakTimesSpin_->setValue(1);
+        speakTimesSpin_->setEnabled(false);
+        pauseSpin_->setValue(1);
+        pauseSpin_->setEnabled(false);
+        muteBox_->setChecked(false);
+        muteBox_->setEnabled(false);
     }
     browse_->setGridSource(browse);
     switch (mode) {
         case kLearnWordFollow:
-            follow_->sBitBtn7->setFocus();
+            follow_->focusSpeakButton();
             break;
         case kLearnWordByWord:
             byWord_->showStartingPrompt();
@@ -149,8 +149,8 @@ void WordLearningFrame::loadWords() {
     pageTimers_.stopAll();
     follow_->abandonTake();
     const auto guard = settingUp();
-    loadLesson(LoadOptions{RandomOrder});
-    browse_->LL_JSPanel->setText(QStringLiteral("1/%1").arg(RecCount));
+    loadLesson(LoadOptions{randomOrder_});
+    browse_->LL_JSPanel->setText(QStringLiteral("1/%1").arg(wordCount()));
     if (const PageSteps* page = activePage())
         page->firstDisplay();
 }
@@ -174,9 +174,9 @@ void WordLearningFrame::spellingDone() {
 }
 
 void WordLearningFrame::playCurrent() {
-    if (!table_.isActive() || table_.isEmpty())
+    if (!words_.isActive() || words_.isEmpty())
         return;
-    playClip(table_.text(QStringLiteral("SoundCode")));
+    playClip(words_.text(QStringLiteral("SoundCode")));
 }
 
 void WordLearningFrame::cleanUp() {

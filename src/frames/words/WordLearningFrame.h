@@ -1,6 +1,6 @@
 #pragma once
-// WordLearningFrame ("WordFrame01", "单词初记"): the first learning of one lesson's words in four modes taken in
-// order — browse with automatic playback, follow-reading, word-by-word and spelling — chosen with the mode
+// WordLearningFrame ("WordFrame01", "单词初记"): the first learning of one lesson's words in four modes taken
+// in order — browse with automatic playback, follow-reading, word-by-word and spelling — chosen with the mode
 // buttons of its bottom bar. It copies the lesson's words into the working table WordTemp (in order or
 // shuffled) at every mode entry, shows the current row on the active page, and keeps its settings bar
 // (plays per word, pause, random order, mute, speed, lesson) in the configuration section [WordCJ].
@@ -56,8 +56,8 @@ private:
     // The settings bar as the mode wants it (browse: as stored; follow and word-by-word: one play, one
     // second, sound on), and the page's own entry.
     void prepareMode(int mode) override;
-    // Starts Timer1 (a reload of the lesson, as the last mode entry set it) after the page timers have been
-    // stopped, so that nothing of the round being left acts on the next one.
+    // Starts the load timer (a reload of the lesson, as the last mode entry set it) after the page timers
+    // have been stopped, so that nothing of the round being left acts on the next one.
     void scheduleLoad();
     void loadWords();
     void rowChanged();
@@ -81,7 +81,7 @@ private:
     PageTimers pageTimers_;
     std::array<PageSteps, kModes> pageSteps_;
     // The stored mute, restored when browse mode returns after a mode that turned the sound on.
-    bool Mute = false;
+    bool storedMute_ = false;
 };
 
 }  // namespace yx

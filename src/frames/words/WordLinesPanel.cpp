@@ -34,42 +34,40 @@ WordLinesPanel::WordLinesPanel(const QString& panelName, const QString& prefix, 
     : QFrame(parent) {
     setObjectName(panelName);
     setFrameShape(QFrame::StyledPanel);
-    DispLabel = makeLine(this, prefix + QStringLiteral("_DispLabel"), Skin::japaneseFont(24));
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(21);
-    RomanLabel = makeLine(this, prefix + QStringLiteral("_RomanLabel"), arial);
-    ChineseLabel = makeLine(this, prefix + QStringLiteral("_ChineseLabel"), Skin::chineseFont(24, true));
+    japaneseLine_ = makeLine(this, prefix + QStringLiteral("_DispLabel"), Skin::japaneseFont(24));
+    romanLine_ = makeLine(this, prefix + QStringLiteral("_RomanLabel"), Skin::latinFont(21));
+    meaningLine_ = makeLine(this, prefix + QStringLiteral("_ChineseLabel"), Skin::chineseFont(24, true));
     auto* lines = new QVBoxLayout(this);
     lines->setContentsMargins(8, 4, 8, 4);
     lines->setSpacing(0);
-    lines->addWidget(DispLabel, kWordShare);
-    lines->addWidget(RomanLabel, kRomanShare);
-    lines->addWidget(ChineseLabel, kMeaningShare);
+    lines->addWidget(japaneseLine_, kWordShare);
+    lines->addWidget(romanLine_, kRomanShare);
+    lines->addWidget(meaningLine_, kMeaningShare);
 }
 
 void WordLinesPanel::clear() {
-    DispLabel->clear();
-    RomanLabel->clear();
-    ChineseLabel->clear();
+    japaneseLine_->clear();
+    romanLine_->clear();
+    meaningLine_->clear();
 }
 
 void WordLinesPanel::showCurrent(const WorkingTable& table) {
     const WordLines lines = wordLinesOf(table);
-    DispLabel->setText(lines.japanese);
-    RomanLabel->setText(table.text(QStringLiteral("Roman")));
-    ChineseLabel->setText(lines.meaning);
+    japaneseLine_->setText(lines.japanese);
+    romanLine_->setText(table.text(QStringLiteral("Roman")));
+    meaningLine_->setText(lines.meaning);
 }
 
 void WordLinesPanel::applyView(WordView view) {
-    DispLabel->setVisible(view == WordView::Word);
-    RomanLabel->setVisible(view == WordView::Meaning);
-    ChineseLabel->setVisible(view == WordView::Meaning);
+    japaneseLine_->setVisible(view == WordView::Word);
+    romanLine_->setVisible(view == WordView::Meaning);
+    meaningLine_->setVisible(view == WordView::Meaning);
 }
 
 void WordLinesPanel::reveal() {
-    DispLabel->show();
-    RomanLabel->show();
-    ChineseLabel->show();
+    japaneseLine_->show();
+    romanLine_->show();
+    meaningLine_->show();
 }
 
 }  // namespace yx

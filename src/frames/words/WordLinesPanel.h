@@ -1,9 +1,9 @@
 #pragma once
 // WordLinesPanel: the three middle lines that the follow-reading, word-by-word and spelling pages show of a
-// word — the Japanese line (24-pixel Japanese font), the romanisation line (21-pixel Arial) and the meaning
-// line (24-pixel bold Chinese font) — in one framed panel that gives 35% of its height to the Japanese line,
-// 35% to the meaning line and the rest to the romanisation. A hidden line keeps its room, so the lines do
-// not jump when a drill reveals them.
+// word — the Japanese line (24-pixel Japanese font), the romanisation line (21-pixel Latin font) and the
+// meaning line (24-pixel bold Chinese font) — in one framed panel that gives 35% of its height to the
+// Japanese line, 35% to the meaning line and the rest to the romanisation. A hidden line keeps its room, so
+// the lines do not jump when a drill reveals them.
 
 #include <QFrame>
 
@@ -32,9 +32,14 @@ public:
     // All three lines visible.
     void reveal();
 
-    QLabel* DispLabel = nullptr;
-    QLabel* RomanLabel = nullptr;
-    QLabel* ChineseLabel = nullptr;
+    QLabel* japaneseLine() const { return japaneseLine_; }
+    QLabel* romanLine() const { return romanLine_; }
+    QLabel* meaningLine() const { return meaningLine_; }
+
+private:
+    QLabel* japaneseLine_ = nullptr;  // prefix + "_DispLabel"
+    QLabel* romanLine_ = nullptr;     // prefix + "_RomanLabel"
+    QLabel* meaningLine_ = nullptr;   // prefix + "_ChineseLabel"
 };
 
 }  // namespace yx

@@ -12,13 +12,13 @@ namespace yx {
 
 WordModeFrame::WordModeFrame(FrameServices& services, Declaration declaration, QWidget* parent)
     : LessonFrame(services, QLatin1String(declaration.name), declaration.lesson, parent),
-      table_(services.memory),
+      words_(services.memory),
       loadTimer_(services.app.clock, 1),
       declaration_(std::move(declaration)) {
     modeBar_ = new ModeBar(declaration_.modeCaptions, this);
     connect(modeBar_, &ModeBar::modeClicked, this, [this](int mode) { enterMode(mode); });
-    sPageControl1 = new QStackedWidget(this);
-    sPageControl1->setObjectName(QStringLiteral("sPageControl1"));
+    pages_ = new QStackedWidget(this);
+    pages_->setObjectName(QStringLiteral("sPageControl1"));
 }
 
 WordModeFrame::~WordModeFrame() = default;
@@ -27,25 +27,25 @@ void WordModeFrame::buildSettingsBar(WordSettingsHandlers handlers) {
     const WordSettingsControls c =
         buildWordSettingsBar(services_.app.config, loadingFlag(), declaration_.settings, SelLessonLabel,
                              std::move(handlers), this);
-    sPanel1 = c.sPanel1;
-    sSpinEdit1 = c.sSpinEdit1;
-    sSpinEdit2 = c.sSpinEdit2;
-    sCheckBox1 = c.sCheckBox1;
-    sCheckBox2 = c.sCheckBox2;
-    sTrackBar1 = c.sTrackBar1;
-    closeHintOnResize(sPanel1);
+    settingsPanel_ = c.settingsPanel;
+    speakTimesSpin_ = c.speakTimesSpin;
+    pauseSpin_ = c.pauseSpin;
+    randomOrderBox_ = c.randomOrderBox;
+    muteBox_ = c.muteBox;
+    speedSlider_ = c.speedSlider;
+    closeHintOnResize(settingsPanel_);
 }
 
 void WordModeFrame::layOutFrame() {
-    auto* empty = new QWidget(sPageControl1);
+    auto* empty = new QWidget(pages_);
     empty->setObjectName(QStringLiteral("sTabSheet%1").arg(modeBar_->modes() + 1));
-    sPageControl1->addWidget(empty);
-    sPageControl1->setCurrentWidget(empty);
-    stackModeFrame(this, sPanel1, sPageControl1, modeBar_);
+    pages_->addWidget(empty);
+    pages_->setCurrentWidget(empty);
+    stackModeFrame(this, settingsPanel_, pages_, modeBar_);
 }
 
 int WordModeFrame::shownMode() const {
-    const int index = sPageControl1->currentIndex();
+    const int index = pages_->currentIndex();
     return index >= 0 && index < modeBar_->modes() ? index + 1 : -1;
 }
 
@@ -62,13 +62,13 @@ void WordModeFrame::setUp() {
 void WordModeFrame::readSettings() {
     const ConfigIni& config = services_.app.config;
     const WordSettingsKeys& keys = declaration_.settings;
-    RandomOrder = config.read(keys.randomOrder);
+    randomOrder_ = config.read(keys.randomOrder);
     readLessonChoice(config);
-    sSpinEdit1->setValue(config.read(keys.playback.speakTimes));
-    sSpinEdit2->setValue(config.read(keys.playback.jgTime));
-    sCheckBox1->setChecked(RandomOrder);
-    sCheckBox2->setChecked(config.read(keys.playback.mute));
-    sTrackBar1->setValue(config.read(settings::System::Tempo));
+    speakTimesSpin_->setValue(config.read(keys.playback.speakTimes));
+    pauseSpin_->setValue(config.read(keys.playback.jgTime));
+    randomOrderBox_->setChecked(randomOrder_);
+    muteBox_->setChecked(config.read(keys.playback.mute));
+    speedSlider_->setValue(config.read(settings::System::Tempo));
 }
 
 void WordModeFrame::enterStartingMode() {
@@ -100,7 +100,7 @@ void WordModeFrame::enterStartingMode() {
 
 void WordModeFrame::enterMode(int mode) {
     leaveRound();
-    sPageControl1->setCurrentIndex(mode - 1);
+    pages_->setCurrentIndex(mode - 1);
     services_.state.learnState = mode;
     ConfigIni& config = services_.app.config;
     if (mode == 1)
@@ -114,22 +114,22 @@ void WordModeFrame::enterMode(int mode) {
 
 LessonLoad WordModeFrame::loadLesson(LoadOptions options) {
     loadTimer_.stop();
-    const LessonLoad load = loadLessonWords(services_.store, table_, QStringLiteral("WordTemp"), Lesson,
+    const LessonLoad load = loadLessonWords(services_.store, words_, QStringLiteral("WordTemp"), Lesson,
                                             WordColumns::WithMark, options, services_.app.clock);
-    RecCount = load.recordCount;
+    wordCount_ = load.recordCount;
     return load;
 }
 
 void WordModeFrame::playClip(const QString& soundCode) {
     if (soundCode.isEmpty())
         return;
-    services_.playSound(soundCode, sTrackBar1->value(), sCheckBox2->isChecked());
+    services_.playSound(soundCode, speedSlider_->value(), muteBox_->isChecked());
 }
 
 void WordModeFrame::cleanUp() {
     LessonFrame::cleanUp();
     loadTimer_.stop();
-    table_.close();
+    words_.close();
 }
 
 }  // namespace yx

@@ -1,11 +1,11 @@
 #pragma once
 // WordModeFrame: what the two word frames with learning modes share. The lesson's words are copied into the
-// working table WordTemp shortly after each mode entry (the load timer, Timer1); the settings bar of plays,
+// working table WordTemp shortly after each mode entry (the load timer); the settings bar of plays,
 // pause, random order, mute and speed is bound to the frame's section; the mode bar at the foot switches the
 // pages; and the section's progress keys choose the mode a set-up starts in and mark the modes done.
 //
-// A frame builds its pages into sPageControl1, one per mode in order, and then calls layOutFrame(). It
-// answers a mode entry in two steps: leaveRound() before the page changes, prepareMode() after.
+// A frame builds its pages into the page stack pages_, one per mode in order, and then calls layOutFrame().
+// It answers a mode entry in two steps: leaveRound() before the page changes, prepareMode() after.
 
 #include <QString>
 
@@ -57,21 +57,14 @@ public:
     void setUp() override;
     void cleanUp() override;
 
-    WorkingTable& ABSQuery_Temp() { return table_; }
+    WorkingTable& workingTable() { return words_; }
     ModeBar& modeBar() { return *modeBar_; }
     Timer& loadTimer() { return loadTimer_; }
-    int RecCount = 0;
-
-    SettingsBar* sPanel1 = nullptr;
-    QSpinBox* sSpinEdit1 = nullptr;
-    QSpinBox* sSpinEdit2 = nullptr;
-    QCheckBox* sCheckBox1 = nullptr;
-    QCheckBox* sCheckBox2 = nullptr;
-    QSlider* sTrackBar1 = nullptr;
-    QStackedWidget* sPageControl1 = nullptr;
+    // The number of words the last load copied into the working table.
+    int wordCount() const { return wordCount_; }
 
 protected:
-    // Builds the settings bar into sPanel1 … sTrackBar1.
+    // Builds the settings bar into settingsPanel_ … speedSlider_.
     void buildSettingsBar(WordSettingsHandlers handlers);
     // Adds the empty page shown until a mode is entered and lays the frame out: settings bar, pages, mode
     // bar.
@@ -88,22 +81,31 @@ protected:
     // The page of `mode` shows and learnState is `mode`: the settings and page the mode wants.
     virtual void prepareMode(int mode) = 0;
 
-    // Copies the lesson's words into the working table and keeps their count in RecCount. Callers hold the
+    // Copies the lesson's words into the working table and keeps their count (wordCount()). Callers hold the
     // set-up guard, so that a content error ends the load with its error box and the frame stays usable.
     LessonLoad loadLesson(LoadOptions options);
     // Plays a clip at the bar's speed and mute; an empty code plays nothing.
     void playClip(const QString& soundCode);
 
-    WorkingTable table_;
+    WorkingTable words_;
     ModeBar* modeBar_ = nullptr;
     Timer loadTimer_;
-    bool RandomOrder = false;
+    bool randomOrder_ = false;
+
+    SettingsBar* settingsPanel_ = nullptr;
+    QSpinBox* speakTimesSpin_ = nullptr;   // "sSpinEdit1"
+    QSpinBox* pauseSpin_ = nullptr;        // "sSpinEdit2"
+    QCheckBox* randomOrderBox_ = nullptr;  // "sCheckBox1"
+    QCheckBox* muteBox_ = nullptr;         // "sCheckBox2"
+    QSlider* speedSlider_ = nullptr;       // "sTrackBar1"
+    QStackedWidget* pages_ = nullptr;      // "sPageControl1": a page per mode, then the empty page
 
 private:
     void enterStartingMode();
     void enterMode(int mode);
 
     Declaration declaration_;
+    int wordCount_ = 0;
 };
 
 }  // namespace yx

@@ -32,7 +32,7 @@ WordReviewFrame::WordReviewFrame(FrameServices& services, QWidget* parent)
     : WordModeFrame(services, declaration(), parent) {
     buildSettingsBar({.randomOrderChanged =
                           [this](bool checked) {
-                              RandomOrder = checked;
+                              randomOrder_ = checked;
                               restartMode();  // in the new order
                           },
                       .muteChanged = {}});
@@ -51,13 +51,13 @@ void WordReviewFrame::buildPages() {
                                .roundConfirmed = std::move(roundConfirmed)};
     };
     recallPage_ = new ReviewRecallPage(
-        services_, table_, hooks([this] { modeBar_->button(kListenChoose)->click(); }), sPageControl1);
-    choicePage_ = new ReviewChoicePage(services_, table_, hooks({}), sPageControl1);
+        services_, words_, hooks([this] { modeBar_->button(kListenChoose)->click(); }), pages_);
+    choicePage_ = new ReviewChoicePage(services_, words_, hooks({}), pages_);
     dictationPage_ = new ReviewDictationPage(
-        services_, table_, hooks([this] { hint().start(kHintAfterRoundMs); }), sPageControl1);
-    sPageControl1->addWidget(recallPage_);
-    sPageControl1->addWidget(choicePage_);
-    sPageControl1->addWidget(dictationPage_);
+        services_, words_, hooks([this] { hint().start(kHintAfterRoundMs); }), pages_);
+    pages_->addWidget(recallPage_);
+    pages_->addWidget(choicePage_);
+    pages_->addWidget(dictationPage_);
 }
 
 void WordReviewFrame::clearPages() {
@@ -74,16 +74,16 @@ void WordReviewFrame::leaveRound() {
 }
 
 void WordReviewFrame::prepareMode(int mode) {
-    sSpinEdit1->setEnabled(false);
-    sSpinEdit2->setEnabled(false);
+    speakTimesSpin_->setEnabled(false);
+    pauseSpin_->setEnabled(false);
     if (mode == kRecall) {
         // Recall is done by ear: the word must be heard, so the mute box is off while it runs.
-        sCheckBox2->setChecked(false);
-        sCheckBox2->setEnabled(false);
+        muteBox_->setChecked(false);
+        muteBox_->setEnabled(false);
     } else {
-        sSpinEdit1->setValue(1);
-        sSpinEdit2->setValue(1);
-        sCheckBox2->setEnabled(true);
+        speakTimesSpin_->setValue(1);
+        pauseSpin_->setValue(1);
+        muteBox_->setEnabled(true);
         if (mode == kDictation)
             dictationPage_->checkStoredView();
     }
@@ -102,16 +102,16 @@ void WordReviewFrame::loadWords() {
     const auto guard = settingUp();
     // Listen-and-choose finds word n at row n; its questions follow the load order.
     const LessonLoad load =
-        loadLesson(LoadOptions{.shuffled = RandomOrder, .fillInSourceOrder = mode == kListenChoose});
+        loadLesson(LoadOptions{.shuffled = randomOrder_, .fillInSourceOrder = mode == kListenChoose});
     switch (mode) {
         case kRecall:
-            recallPage_->startRound(RecCount);
+            recallPage_->startRound(wordCount());
             break;
         case kListenChoose:
-            choicePage_->startRound(RecCount, load.order);
+            choicePage_->startRound(wordCount(), load.order);
             break;
         case kDictation:
-            dictationPage_->startRound(RecCount);
+            dictationPage_->startRound(wordCount());
             break;
         default:
             break;

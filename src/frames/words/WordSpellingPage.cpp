@@ -25,12 +25,12 @@ WordSpellingPage::WordSpellingPage(FrameServices& services, WorkingTable& table,
           services, table,
           DrillPageNames{"sTabSheet4", "sPanel82", "PX", "sSpeedButton12", settings::WordCJ::PX_Learn_Mode},
           std::move(hooks), parent),
-      pause_(services.app.clock, kRightPauseMs),
+      answerPauseTimer_(services.app.clock, kRightPauseMs),
       effects_(std::make_unique<EffectSound>(services.sound, services.app.folder)) {
     body()->addWidget(buildAnswer());
-    feedback_ = std::make_unique<AnswerFeedback>(Image2, *effects_, services.app.config);
-    pause_.setCallback([this] { pauseEnded(); });
-    connect(sEdit1, &AnswerEdit::answerSubmitted, this, &WordSpellingPage::answerSubmitted);
+    feedback_ = std::make_unique<AnswerFeedback>(answerMark_, *effects_, services.app.config);
+    answerPauseTimer_.setCallback([this] { judgeAndShowNext(lastAnswerRight_); });
+    connect(answerEdit_, &AnswerEdit::answerSubmitted, this, &WordSpellingPage::answerSubmitted);
 }
 
 WordSpellingPage::~WordSpellingPage() = default;
@@ -39,21 +39,21 @@ QWidget* WordSpellingPage::buildAnswer() {
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("sPanel83"));
     panel->setFrameShape(QFrame::StyledPanel);
-    sEdit1 = new AnswerEdit(panel);
-    sEdit1->setObjectName(QStringLiteral("sEdit1"));
-    sEdit1->setFrame(false);
-    sEdit1->setFont(Skin::japaneseFont(24));
-    sEdit1->setAlignment(Qt::AlignCenter);
-    sEdit1->setFixedWidth(kAnswerWidth);
-    sEdit1->setMinimumHeight(kMarkSide + 4);
-    sEdit1->setPlaceholderText(QStringLiteral("输入单词后按回车"));
-    Image2 = new QLabel(panel);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setFixedSize(kMarkSide, kMarkSide);
-    QSizePolicy keepRoom = Image2->sizePolicy();
+    answerEdit_ = new AnswerEdit(panel);
+    answerEdit_->setObjectName(QStringLiteral("sEdit1"));
+    answerEdit_->setFrame(false);
+    answerEdit_->setFont(Skin::japaneseFont(24));
+    answerEdit_->setAlignment(Qt::AlignCenter);
+    answerEdit_->setFixedWidth(kAnswerWidth);
+    answerEdit_->setMinimumHeight(kMarkSide + 4);
+    answerEdit_->setPlaceholderText(QStringLiteral("输入单词后按回车"));
+    answerMark_ = new QLabel(panel);
+    answerMark_->setObjectName(QStringLiteral("Image2"));
+    answerMark_->setFixedSize(kMarkSide, kMarkSide);
+    QSizePolicy keepRoom = answerMark_->sizePolicy();
     keepRoom.setRetainSizeWhenHidden(true);
-    Image2->setSizePolicy(keepRoom);
-    Image2->hide();
+    answerMark_->setSizePolicy(keepRoom);
+    answerMark_->hide();
 
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(10, 8, 10, 8);
@@ -61,24 +61,19 @@ QWidget* WordSpellingPage::buildAnswer() {
     row->addStretch(1);
     // A blank as wide as the mark keeps the box in the middle.
     row->addSpacing(kMarkSide);
-    row->addWidget(sEdit1);
-    row->addWidget(Image2);
+    row->addWidget(answerEdit_);
+    row->addWidget(answerMark_);
     row->addStretch(1);
     return panel;
 }
 
 void WordSpellingPage::clearForModeEntry() {
     WordDrillPage::clearForModeEntry();
-    pause_.stop();
-    sEdit1->clear();
-    feedback_->clear();
+    enterIdle();
 }
 
 void WordSpellingPage::headShown() {
-    sEdit1->clear();
-    feedback_->clear();
-    play();
-    focusAnswer();
+    enterAnswering();
 }
 
 void WordSpellingPage::viewChosen() {
@@ -92,26 +87,46 @@ void WordSpellingPage::playClicked() {
 
 void WordSpellingPage::focusAnswer() {
     if (isVisible())
-        sEdit1->setFocus();
+        answerEdit_->setFocus();
+}
+
+void WordSpellingPage::enterIdle() {
+    phase_ = Phase::Idle;
+    answerPauseTimer_.stop();
+    answerEdit_->clear();
+    feedback_->clear();
+}
+
+void WordSpellingPage::enterAnswering() {
+    phase_ = Phase::Answering;
+    answerEdit_->clear();
+    feedback_->clear();
+    play();
+    focusAnswer();
+}
+
+void WordSpellingPage::enterAnswerPause() {
+    phase_ = Phase::AnswerPause;
+    answerPauseTimer_.start(lastAnswerRight_ ? kRightPauseMs : kWrongPauseMs);
+}
+
+void WordSpellingPage::enterRoundOver() {
+    phase_ = Phase::RoundOver;
+    finishRound(kRoundEndText);
 }
 
 void WordSpellingPage::answerSubmitted(const QString& text) {
-    if (!beginJudgement())
-        return;  // no word, or the word on screen is answered already
-    const bool right =
-        isRightAnswer(text, {table_.text(QStringLiteral("HanZi")), table_.text(QStringLiteral("JiaMing"))});
-    PX_Jieguo = right ? 1 : 0;
-    feedback_->show(right);
-    lines->reveal();
-    if (queue().left() < 2) {
-        finishRound(kRoundEndText);
+    // No word, or the word on screen is answered already.
+    if (queue().isFinished() || (phase_ != Phase::Idle && phase_ != Phase::Answering))
         return;
-    }
-    pause_.start(right ? kRightPauseMs : kWrongPauseMs);
-}
-
-void WordSpellingPage::pauseEnded() {
-    judgeAndShowNext(PX_Jieguo == 1);
+    lastAnswerRight_ =
+        isRightAnswer(text, {table_.text(QStringLiteral("HanZi")), table_.text(QStringLiteral("JiaMing"))});
+    feedback_->show(lastAnswerRight_);
+    lines().reveal();
+    if (queue().left() < 2)
+        enterRoundOver();
+    else
+        enterAnswerPause();
 }
 
 }  // namespace yx

@@ -26,20 +26,26 @@ public:
     static constexpr const char* kRoundEndText =
         "在拼写记忆中已经学习完，点击“确定”选择新的课程进行学习，点击“取消”则重新开始拼写记忆学习。";
 
+    // Where the page is with its head word.
+    enum class Phase {
+        Idle,         // no word asked since the mode entry; the answer box is open
+        Answering,    // the word shown and played, the answer box open
+        AnswerPause,  // the answer marked and the word revealed for its pause
+        RoundOver,    // the last word answered: the round-end box decides what follows
+    };
+
     WordSpellingPage(FrameServices& services, WorkingTable& table, DrillPageHooks hooks,
                      QWidget* parent = nullptr);
     ~WordSpellingPage() override;
 
-    // Also empties the answer box and takes the mark away.
+    // Also empties the answer box and takes the mark away: the page is idle.
     void clearForModeEntry() override;
 
-    // The pause after an answer (PX_Timer).
-    Timer& PX_Timer() { return pause_; }
-    // The result of the last answer: 1 right, 0 wrong.
-    int PX_Jieguo = 0;
-
-    AnswerEdit* sEdit1 = nullptr;
-    QLabel* Image2 = nullptr;
+    Phase phase() const { return phase_; }
+    // The pause after an answer, before the next word.
+    Timer& answerPauseTimer() { return answerPauseTimer_; }
+    // Whether the last answer was right.
+    bool lastAnswerRight() const { return lastAnswerRight_; }
 
 protected:
     void headShown() override;
@@ -49,12 +55,20 @@ protected:
 private:
     QWidget* buildAnswer();
     void answerSubmitted(const QString& text);
-    void pauseEnded();
     void focusAnswer();
 
-    Timer pause_;
+    void enterIdle();
+    void enterAnswering();
+    void enterAnswerPause();
+    void enterRoundOver();
+
+    AnswerEdit* answerEdit_ = nullptr;  // "sEdit1"
+    QLabel* answerMark_ = nullptr;      // "Image2": the tick or the cross
+    Timer answerPauseTimer_;
     std::unique_ptr<EffectSound> effects_;
     std::unique_ptr<AnswerFeedback> feedback_;
+    Phase phase_ = Phase::Idle;
+    bool lastAnswerRight_ = false;
 };
 
 }  // namespace yx

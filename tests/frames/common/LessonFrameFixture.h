@@ -33,11 +33,11 @@ protected:
     QString text(const char* label) const { return find<QLabel>(label)->text(); }
     void click(const char* name) const { button(name)->click(); }
 
-    std::vector<QString> tableColumn(const char* field) {
-        WorkingTable& t = frame->ABSQuery_Temp();
+    // The values of `field` in every row of `table`, in row order.
+    static std::vector<QString> columnOf(const WorkingTable& table, const char* field) {
         std::vector<QString> values;
-        for (int row = 0; row < t.recordCount(); ++row)
-            values.push_back(t.cell(row, t.fieldIndex(QLatin1String(field))).toString());
+        for (int row = 0; row < table.recordCount(); ++row)
+            values.push_back(table.cell(row, table.fieldIndex(QLatin1String(field))).toString());
         return values;
     }
 

@@ -25,7 +25,7 @@ protected:
     void key(Qt::Key k) { QTest::keyClick(form.get(), k); }
     // The text of the display's label `name`.
     QString shown(const char* name) const { return form->findChild<QLabel*>(QLatin1String(name))->text(); }
-    int row() { return frame->ABSQuery_Temp().recNo(); }
+    int row() { return frame->workingTable().recNo(); }
 
     QMenu menu;
     std::unique_ptr<FullScreenWindow> form;
@@ -62,7 +62,7 @@ TEST_F(FullScreenWordFrameTest, KeysMoveThePausedFrameToTheNextAndPreviousWord) 
 TEST_F(FullScreenWordFrameTest, NextAfterTheLastWordGoesToTheFirstAndPreviousStopsAtIt) {
     open();
     form->showDisplay();
-    frame->ABSQuery_Temp().last();
+    frame->workingTable().last();
     key(Qt::Key_Right);
     EXPECT_EQ(row(), 1);
     key(Qt::Key_Left);

@@ -147,13 +147,7 @@ protected:
     RecordGrid* sentenceGrid() const { return find<RecordGrid>("DBGridEh1"); }
 
     // The values of `field` in the sentence table, row by row.
-    std::vector<QString> sentenceColumn(const char* field) const {
-        const WorkingTable& table = frame->sentences();
-        std::vector<QString> values;
-        for (int row = 0; row < table.recordCount(); ++row)
-            values.push_back(table.cell(row, table.fieldIndex(QLatin1String(field))).toString());
-        return values;
-    }
+    std::vector<QString> sentenceColumn(const char* field) const { return columnOf(frame->sentences(), field); }
 
     ClipPlayback clips;
     std::vector<qint64> clipEnds;

@@ -107,7 +107,7 @@ TEST(DemoLessonShots, FollowReadingWordByWordAndSpelling) {
     // Spelling: a wrong answer marked, then the listening view on the next word.
     frame->modeBar().button(4)->click();
     clock.advance(WordLearningFrame::kLoadDelayMs);
-    AnswerEdit* edit = frame->spellingPage().sEdit1;
+    auto* edit = frame->findChild<AnswerEdit*>(QStringLiteral("sEdit1"));
     edit->setText(QStringLiteral("わたくし"));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(edit, &enter);

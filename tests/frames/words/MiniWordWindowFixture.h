@@ -3,6 +3,8 @@
 // second unit and lesson, the window's lesson menu read from that course, and a plain window standing in
 // for the main window (the frame's host once the frame is opened).
 
+#include <QAction>
+#include <QLabel>
 #include <QMenu>
 
 #include <memory>
@@ -46,12 +48,21 @@ protected:
         if (!mini)
             mini = std::make_unique<MiniWordWindow>(services, catalog, host.get());
         mini->open();
-        clock.advance(2);  // Timer1 loads, Timer2 shows and plays the first word
+        clock.advance(2);  // the load, then the first word shown and played
         return *mini;
     }
 
-    QString word() const { return mini->LearnDisp_Label->text(); }
-    QString meaning() const { return mini->ChineseDisp_Label->text(); }
+    // The window's widgets and menu items by their object names.
+    template <typename T>
+    T* inMini(const char* name) const {
+        T* found = mini->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QAction* item(const char* name) const { return inMini<QAction>(name); }
+    QMenu* popupMenu() const { return inMini<QMenu>("MiniForm_PopupMenu"); }
+    QString word() const { return inMini<QLabel>("LearnDisp_Label")->text(); }
+    QString meaning() const { return inMini<QLabel>("ChineseDisp_Label")->text(); }
     static QString code(int word) { return QString::fromUtf8(kWords5[static_cast<size_t>(word)].soundCode); }
     QAction* lessonItem(int unit, int lesson) const {
         return mini->lessonMenu().menu()->actions().at(unit)->menu()->actions().at(lesson);

@@ -57,7 +57,7 @@ TEST_F(MiniPlaybackTest, TwoPlaysWithThreeSecondPausesAndTheFirstWordFollowsTheL
     }
     EXPECT_EQ(codesPlayed(), codes({0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 0}));
     EXPECT_EQ(word(), QStringLiteral("学校 (がっこう)"));
-    EXPECT_EQ(mini->ABSQuery_Temp().recNo(), 1);
+    EXPECT_EQ(mini->workingTable().recNo(), 1);
 }
 
 TEST_F(MiniPlaybackTest, WordsWithoutKanjiOrMeaningShowByTheWordRule) {
@@ -73,14 +73,14 @@ TEST_F(MiniPlaybackTest, WordsWithoutKanjiOrMeaningShowByTheWordRule) {
 
 TEST_F(MiniPlaybackTest, ANewCountAppliesFromTheNextWordAndANewPauseFromTheNextPause) {
     openMini();
-    mini->M_Timers_Add->trigger();  // 2 plays, but the word playing now keeps its 1
+    item("M_Timers_Add")->trigger();  // 2 plays, but the word playing now keeps its 1
     endClipAndPause(1001);
     EXPECT_EQ(codesPlayed(), codes({0, 1}));
     endClipAndPause(1000);
     EXPECT_EQ(codesPlayed(), codes({0, 1, 1}));
 
     endClip();  // this pause has begun with 1 s
-    mini->M_JGTimer_Add->trigger();
+    item("M_JGTimer_Add")->trigger();
     clock.advance(1001);
     EXPECT_EQ(codesPlayed(), codes({0, 1, 1, 2}));
     endClip();  // the next pause is 2 s
@@ -115,14 +115,14 @@ TEST_F(MiniPlaybackTest, TheWordFramesPlaybackAlsoMovesOnAfterOnePlayForAStoredZ
 TEST_F(MiniPlaybackTest, RandomOrderStopsPlaybackAndAutoPlayRestartsInTheNewOrder) {
     openMini();
     endClip();
-    mini->M_RandomOrder->trigger();
+    item("M_RandomOrder")->trigger();
     EXPECT_TRUE(config.read(keys::RandomOrder));
     EXPECT_FALSE(state.autoPlaying);
     EXPECT_TRUE(word().isEmpty());
     clock.advance(10000);
     EXPECT_EQ(plays.size(), 1u);
 
-    mini->M_AutoPlay->trigger();
+    item("M_AutoPlay")->trigger();
     EXPECT_TRUE(state.autoPlaying);
     clock.advance(2);
     for (int i = 0; i < 4; ++i)
@@ -131,7 +131,7 @@ TEST_F(MiniPlaybackTest, RandomOrderStopsPlaybackAndAutoPlayRestartsInTheNewOrde
     for (size_t i = 1; i < plays.size(); ++i)
         round[i - 1] = plays[i].code;
     std::vector<QString> table;
-    WorkingTable& t = mini->ABSQuery_Temp();
+    WorkingTable& t = mini->workingTable();
     for (int row = 0; row < t.recordCount(); ++row)
         table.push_back(t.cell(row, t.fieldIndex(QStringLiteral("SoundCode"))).toString());
     EXPECT_EQ(round, table);  // the new round plays the table from its first row
@@ -141,22 +141,22 @@ TEST_F(MiniPlaybackTest, RandomOrderStopsPlaybackAndAutoPlayRestartsInTheNewOrde
 
 TEST_F(MiniPlaybackTest, MuteHoldsUntilTheNextReloadFromTheSettings) {
     openMini();
-    mini->M_Mute->trigger();
+    item("M_Mute")->trigger();
     EXPECT_FALSE(config.read(settings::System::Mute));
     endClipAndPause(1001);
     EXPECT_TRUE(plays.back().mute);
-    mini->M_Stop->trigger();
-    mini->M_AutoPlay->trigger();
+    item("M_Stop")->trigger();
+    item("M_AutoPlay")->trigger();
     clock.advance(2);
     EXPECT_FALSE(plays.back().mute);
     mini->updateMenu();
-    EXPECT_FALSE(mini->M_Mute->isChecked());
+    EXPECT_FALSE(item("M_Mute")->isChecked());
 }
 
 TEST_F(MiniPlaybackTest, StopHaltsAtOnceAndAPendingStepDoesNothing) {
     openMini();
     endClip();
-    mini->M_Stop->trigger();
+    item("M_Stop")->trigger();
     clock.advance(10000);
     EXPECT_EQ(plays.size(), 1u);
     EXPECT_FALSE(state.autoPlaying);

@@ -22,7 +22,8 @@ TEST_F(MiniWordWindowTest, OpeningPutsTheStripOnTopAtTheScreensTopCentreAndHides
     EXPECT_TRUE(m.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(m.size(), QSize(MiniWordWindow::kStripWidth, MiniWordWindow::kStripHeight));
     const QRect screen = host->screen()->geometry();
-    EXPECT_EQ(m.pos(), QPoint(screen.left() + (screen.width() - MiniWordWindow::kStripWidth) / 2, screen.top()));
+    EXPECT_EQ(m.pos(),
+              QPoint(screen.left() + (screen.width() - MiniWordWindow::kStripWidth) / 2, screen.top()));
     EXPECT_EQ(state.learnState, kLearnMiniWindow);
     EXPECT_TRUE(state.autoPlaying);
 }
@@ -43,7 +44,7 @@ TEST_F(MiniWordWindowTest, ClosingStopsEverythingAndShowsTheMainWindowBeforeTheS
     watch.seen = &stripShowingWhenMainShown;
     host->installEventFilter(&watch);
 
-    m.N16->trigger();  // "返    回"
+    item("N16")->trigger();  // "返    回"
     host->removeEventFilter(&watch);
     EXPECT_FALSE(m.isVisible());
     EXPECT_TRUE(host->isVisible());
@@ -56,12 +57,12 @@ TEST_F(MiniWordWindowTest, ClosingStopsEverythingAndShowsTheMainWindowBeforeTheS
 
 TEST_F(MiniWordWindowTest, ReopeningAddsSelectLessonToTheMenuOnceAndClosingTakesItOut) {
     MiniWordWindow& m = openMini();
-    const int withLessons = static_cast<int>(m.MiniForm_PopupMenu->actions().size());
+    const int withLessons = static_cast<int>(popupMenu()->actions().size());
     m.close();
-    EXPECT_EQ(m.MiniForm_PopupMenu->actions().size(), withLessons - 1);
-    EXPECT_FALSE(m.MiniForm_PopupMenu->actions().contains(m.lessonMenu().menu()->menuAction()));
+    EXPECT_EQ(popupMenu()->actions().size(), withLessons - 1);
+    EXPECT_FALSE(popupMenu()->actions().contains(m.lessonMenu().menu()->menuAction()));
     openMini();
-    const QList<QAction*> items = m.MiniForm_PopupMenu->actions();
+    const QList<QAction*> items = popupMenu()->actions();
     ASSERT_EQ(items.size(), withLessons);
     QStringList captions;
     for (QAction* item : items)
@@ -87,7 +88,7 @@ TEST_F(MiniWordWindowTest, ALessonChoiceStoresBothNamesMovesBothTicksAndRestarts
     EXPECT_EQ(ticks(), (QStringList{"··", "✓·✓"}));
     EXPECT_EQ(config.read(keys::kLesson.unitName), kUnit2);
     EXPECT_EQ(config.read(keys::kLesson.lesson), kLesson3);
-    EXPECT_EQ(mini->MiniLessonName, kLesson3);
+    EXPECT_EQ(mini->lessonName(), kLesson3);
     clock.advance(2);
     EXPECT_EQ(codesPlayed(), (std::vector<QString>{code(0), QStringLiteral("QELTD040101")}));
     EXPECT_EQ(word(), QStringLiteral("猫 (ねこ)"));
@@ -109,28 +110,28 @@ TEST_F(MiniWordWindowTest, TheMenuFollowsPlaybackAndTheStoredCounts) {
         if (!mini)
             openMini();
         mini->updateMenu();
-        EXPECT_EQ(mini->M_Timers->text(), QStringLiteral("发音次数[%1]").arg(c.speakTimes));
-        EXPECT_EQ(mini->M_JGTimer->text(), QStringLiteral("间隔时间[%1]").arg(c.pause));
-        EXPECT_EQ(mini->M_Timers_Dec->isEnabled(), c.decreaseTimes) << c.speakTimes;
-        EXPECT_EQ(mini->M_JGTimer_Dec->isEnabled(), c.decreasePause) << c.pause;
+        EXPECT_EQ(item("M_Timers")->text(), QStringLiteral("发音次数[%1]").arg(c.speakTimes));
+        EXPECT_EQ(item("M_JGTimer")->text(), QStringLiteral("间隔时间[%1]").arg(c.pause));
+        EXPECT_EQ(item("M_Timers_Dec")->isEnabled(), c.decreaseTimes) << c.speakTimes;
+        EXPECT_EQ(item("M_JGTimer_Dec")->isEnabled(), c.decreasePause) << c.pause;
     }
-    EXPECT_FALSE(mini->M_AutoPlay->isEnabled());
-    EXPECT_TRUE(mini->M_Stop->isEnabled());
-    mini->M_Stop->trigger();
+    EXPECT_FALSE(item("M_AutoPlay")->isEnabled());
+    EXPECT_TRUE(item("M_Stop")->isEnabled());
+    item("M_Stop")->trigger();
     mini->updateMenu();
-    EXPECT_TRUE(mini->M_AutoPlay->isEnabled());
-    EXPECT_FALSE(mini->M_Stop->isEnabled());
+    EXPECT_TRUE(item("M_AutoPlay")->isEnabled());
+    EXPECT_FALSE(item("M_Stop")->isEnabled());
 }
 
 TEST_F(MiniWordWindowTest, CountsGoUpWithoutLimitAndDownNeverBelowOne) {
     openMini();
-    mini->M_Timers_Add->trigger();
-    mini->M_Timers_Add->trigger();
+    item("M_Timers_Add")->trigger();
+    item("M_Timers_Add")->trigger();
     EXPECT_EQ(config.read(keys::SpeakTimes), 3);
-    mini->M_Timers_Dec->trigger();
+    item("M_Timers_Dec")->trigger();
     EXPECT_EQ(config.read(keys::SpeakTimes), 2);
     config.write(keys::JGTime, 99);
-    mini->M_JGTimer_Add->trigger();
+    item("M_JGTimer_Add")->trigger();
     EXPECT_EQ(config.read(keys::JGTime), 100);
     config.write(keys::JGTime, 1);
     config.write(keys::SpeakTimes, 1);
@@ -145,19 +146,18 @@ TEST_F(MiniWordWindowTest, AClickOnTheStripOrALineOpensTheMenuAndTakesTheHintDow
     openMini();
     clock.advance(MiniWordWindow::kHintDelayMs);
     ASSERT_TRUE(mini->hint().isVisible());
-    for (QWidget* target :
-         {static_cast<QWidget*>(mini->ChineseDisp_Label), static_cast<QWidget*>(mini->MinisPanel)}) {
+    for (QWidget* target : {inMini<QWidget>("ChineseDisp_Label"), inMini<QWidget>("MinisPanel")}) {
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
             const QPoint at = target->rect().center();
             QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), button, button,
                               Qt::NoModifier);
             QCoreApplication::sendEvent(target, &press);
-            EXPECT_TRUE(mini->MiniForm_PopupMenu->isVisible());
+            EXPECT_TRUE(popupMenu()->isVisible());
             EXPECT_FALSE(mini->hint().isVisible());
-            mini->MiniForm_PopupMenu->hide();
+            popupMenu()->hide();
         }
     }
-    EXPECT_EQ(mini->M_Timers->text(), QStringLiteral("发音次数[1]"));  // filled as it opened
+    EXPECT_EQ(item("M_Timers")->text(), QStringLiteral("发音次数[1]"));  // filled as it opened
 }
 
 TEST_F(MiniWordWindowTest, TheHintPointsIntoTheStripDuringTheFirstStartsOnly) {

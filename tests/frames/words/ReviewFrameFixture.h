@@ -132,7 +132,7 @@ protected:
         return kWords.front();
     }
     // The clip of the current row.
-    QString currentCode() { return frame->ABSQuery_Temp().text(QStringLiteral("SoundCode")); }
+    QString currentCode() { return frame->workingTable().text(QStringLiteral("SoundCode")); }
     QString lastPlayed() const { return plays.empty() ? QString() : plays.back().code; }
 
     std::unique_ptr<QWidget> host;

@@ -6,7 +6,6 @@
 #include <QRadioButton>
 
 #include "frames/words/WordByWordPage.h"
-#include "frames/words/WordLinesPanel.h"
 
 namespace yx::test {
 namespace {
@@ -24,11 +23,11 @@ protected:
     explicit WordByWordTest(std::uint32_t startTick = 0) : WordFrameTest(startTick) {}
     WordLearningFrame& openWordByWord() { return openInMode(kLearnWordByWord); }
     WordByWordPage& page() { return frame->wordByWordPage(); }
-    int judgingPage() { return page().sPageControl2->currentIndex(); }
+    int judgingPage() { return find<QStackedWidget>("sPageControl2")->currentIndex(); }
     QString shown() { return text("ZC_DispLabel"); }
+    bool hidden(const char* line) { return find<QLabel>(line)->isHidden(); }
     bool allRevealed() {
-        const WordLinesPanel& l = *page().lines;
-        return !l.DispLabel->isHidden() && !l.RomanLabel->isHidden() && !l.ChineseLabel->isHidden();
+        return !hidden("ZC_DispLabel") && !hidden("ZC_RomanLabel") && !hidden("ZC_ChineseLabel");
     }
     // "记 得" then "正 确": the head word is learnt.
     void learnHead() {
@@ -43,21 +42,21 @@ protected:
 };
 
 TEST_F(WordByWordTest, TheFirstDisplayShowsTheFirstWordInItsViewStartsTheCountdownAndPlaysIt) {
-    WordLearningFrame& f = openWordByWord();
-    EXPECT_EQ(f.sPageControl1->currentIndex(), 2);
+    openWordByWord();
+    EXPECT_EQ(pages()->currentIndex(), 2);
     EXPECT_EQ(shown(), QStringLiteral("学校 (がっこう)"));
     EXPECT_EQ(text("ZC_RomanLabel"), QStringLiteral("gakkou"));
     EXPECT_EQ(text("ZC_JSLabel"), QStringLiteral("完成:0"));
     EXPECT_EQ(text("ZC_RecCount_Label"), QStringLiteral("总共:5"));
     EXPECT_EQ(text("sLabel7"), judgePrompt(15));
     EXPECT_EQ(judgingPage(), WordByWordPage::kRemember);
-    EXPECT_TRUE(page().ZC_JSTimer().isActive());
+    EXPECT_TRUE(page().countdownTimer().isActive());
     EXPECT_EQ(codesPlayed(), std::vector<QString>{"QELTD010101"});
     // View 1 by default: the word alone.
     EXPECT_TRUE(page().viewButton(1)->isChecked());
-    EXPECT_FALSE(page().lines->DispLabel->isHidden());
-    EXPECT_TRUE(page().lines->RomanLabel->isHidden());
-    EXPECT_TRUE(page().lines->ChineseLabel->isHidden());
+    EXPECT_FALSE(hidden("ZC_DispLabel"));
+    EXPECT_TRUE(hidden("ZC_RomanLabel"));
+    EXPECT_TRUE(hidden("ZC_ChineseLabel"));
 }
 
 TEST_F(WordByWordTest, TheCountdownCountsFifteenToZeroThenRevealsPlaysAndOffersNext) {
@@ -80,7 +79,7 @@ TEST_F(WordByWordTest, TheCountdownCountsFifteenToZeroThenRevealsPlaysAndOffersN
     EXPECT_EQ(judgingPage(), WordByWordPage::kNext);
     EXPECT_TRUE(allRevealed());
     EXPECT_EQ(codesPlayed(), (std::vector<QString>{"QELTD010101", "QELTD010101"}));
-    EXPECT_FALSE(page().ZC_JSTimer().isActive());
+    EXPECT_FALSE(page().countdownTimer().isActive());
     clock.advance(60000);
     EXPECT_EQ(text("sLabel7"), kReadAloud);
     EXPECT_EQ(plays.size(), 2u);
@@ -90,19 +89,20 @@ TEST_F(WordByWordTest, ALateTickStillTimesOut) {
     openWordByWord();
     clock.advance(3000);
     // The program was busy: no tick came for a while, the next one comes after the 16th second.
-    page().ZC_JSTimer().stop();
+    page().countdownTimer().stop();
     clock.advance(14700);
-    page().ZC_JSTimer().start();
+    page().countdownTimer().start();
     clock.advance(WordByWordPage::kTickMs);
     EXPECT_EQ(text("sLabel7"), kReadAloud);
     EXPECT_EQ(judgingPage(), WordByWordPage::kNext);
-    EXPECT_FALSE(page().ZC_JSTimer().isActive());
+    EXPECT_FALSE(page().countdownTimer().isActive());
 }
 
 // The tick counter wraps to 0 two seconds into the countdown.
 class WordByWordAcrossTheTickWrap : public WordByWordTest {
 protected:
-    WordByWordAcrossTheTickWrap() : WordByWordTest(0xFFFFFFFFu - 2 * WordLearningFrame::kLoadDelayMs - 2000u) {}
+    WordByWordAcrossTheTickWrap()
+        : WordByWordTest(0xFFFFFFFFu - 2 * WordLearningFrame::kLoadDelayMs - 2000u) {}
 };
 
 TEST_F(WordByWordAcrossTheTickWrap, TheCountdownGoesOnAndTimesOut) {
@@ -120,7 +120,7 @@ TEST_F(WordByWordTest, RememberedAndConfirmedTheWordLeavesAndTheNextStartsAFresh
     EXPECT_EQ(judgingPage(), WordByWordPage::kConfirm);
     EXPECT_EQ(text("sLabel7"), kConfirm);
     EXPECT_TRUE(allRevealed());
-    EXPECT_FALSE(page().ZC_JSTimer().isActive());
+    EXPECT_FALSE(page().countdownTimer().isActive());
     EXPECT_EQ(plays.size(), 2u);
 
     click("sSpeedButton8");
@@ -133,7 +133,7 @@ TEST_F(WordByWordTest, RememberedAndConfirmedTheWordLeavesAndTheNextStartsAFresh
     EXPECT_EQ(plays.size(), 3u);  // the move to the new head plays it once
     clock.advance(1000);
     EXPECT_EQ(text("sLabel7"), judgePrompt(14));
-    EXPECT_EQ(frame->ABSQuery_Temp().recordCount(), 5);  // the table stays whole
+    EXPECT_EQ(frame->workingTable().recordCount(), 5);  // the table stays whole
 }
 
 TEST_F(WordByWordTest, AWordNotRememberedComesBackAfterAllOthers) {
@@ -142,7 +142,7 @@ TEST_F(WordByWordTest, AWordNotRememberedComesBackAfterAllOthers) {
     EXPECT_EQ(judgingPage(), WordByWordPage::kNext);
     EXPECT_EQ(text("sLabel7"), kReadAloud);
     EXPECT_TRUE(allRevealed());
-    EXPECT_FALSE(page().ZC_JSTimer().isActive());
+    EXPECT_FALSE(page().countdownTimer().isActive());
     click("sSpeedButton10");
     EXPECT_EQ(text("ZC_JSLabel"), QStringLiteral("完成:0"));
 
@@ -180,14 +180,14 @@ TEST_F(WordByWordTest, TheLastWordConfirmedEndsTheRoundAndOkGoesOnToSpelling) {
               kLesson5 + QStringLiteral("\n在逐词记忆中已经学习完，点击“确定”进入拼写记忆功能学习，"
                                         "点击“取消”则重新开始逐词记忆学习。"));
     EXPECT_EQ(state.learnState, kLearnWordSpelling);
-    EXPECT_EQ(f.sPageControl1->currentIndex(), 3);
+    EXPECT_EQ(pages()->currentIndex(), 3);
     EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("拼写记忆"));
     clock.advance(WordLearningFrame::kLoadDelayMs);
     EXPECT_EQ(text("PX_DispLabel"), QStringLiteral("学校 (がっこう)"));
 }
 
 TEST_F(WordByWordTest, CancelRestartsTheRoundAtItsFirstJudgingPageAndNothingJudgesTwice) {
-    WordLearningFrame& f = openWordByWord();
+    openWordByWord();
     for (int i = 0; i < 4; ++i)
         learnHead();
     prompts.queueAnswer(Prompts::Answer::Cancel);
@@ -199,7 +199,7 @@ TEST_F(WordByWordTest, CancelRestartsTheRoundAtItsFirstJudgingPageAndNothingJudg
 
     clock.advance(WordLearningFrame::kLoadDelayMs);
     EXPECT_EQ(state.learnState, kLearnWordByWord);
-    EXPECT_EQ(f.sPageControl1->currentIndex(), 2);
+    EXPECT_EQ(pages()->currentIndex(), 2);
     EXPECT_EQ(judgingPage(), WordByWordPage::kRemember);
     EXPECT_EQ(text("sLabel7"), judgePrompt(15));
     EXPECT_EQ(text("ZC_JSLabel"), QStringLiteral("完成:0"));
@@ -208,29 +208,29 @@ TEST_F(WordByWordTest, CancelRestartsTheRoundAtItsFirstJudgingPageAndNothingJudg
 }
 
 TEST_F(WordByWordTest, AReloadWhileConfirmingStartsAtTheFirstJudgingPage) {
-    WordLearningFrame& f = openWordByWord();
+    openWordByWord();
     click("sSpeedButton6");
     ASSERT_EQ(judgingPage(), WordByWordPage::kConfirm);
-    f.sCheckBox1->click();  // random order: the lesson reloads
+    randomOrderBox()->click();  // random order: the lesson reloads
     clock.advance(WordLearningFrame::kLoadDelayMs);
     EXPECT_EQ(judgingPage(), WordByWordPage::kRemember);
     EXPECT_EQ(text("sLabel7"), judgePrompt(15));
     EXPECT_EQ(page().queue().left(), 5);
-    EXPECT_TRUE(page().ZC_JSTimer().isActive());
+    EXPECT_TRUE(page().countdownTimer().isActive());
 }
 
 TEST_F(WordByWordTest, LeavingTheModeStopsTheCountdown) {
     WordLearningFrame& f = openWordByWord();
     clock.advance(4000);
     click("sSpeedButton1");
-    EXPECT_FALSE(page().ZC_JSTimer().isActive());
+    EXPECT_FALSE(page().countdownTimer().isActive());
     EXPECT_EQ(text("sLabel7"), QString());
     EXPECT_EQ(text("ZC_JSLabel"), QStringLiteral("完成:"));
     EXPECT_EQ(text("ZC_RecCount_Label"), QStringLiteral("总共:"));
     EXPECT_EQ(text("ZC_DispLabel"), QString());
     clock.advance(20000);
     EXPECT_EQ(text("sLabel7"), QString());
-    EXPECT_EQ(f.ABSQuery_Temp().recordCount(), 5);
+    EXPECT_EQ(f.workingTable().recordCount(), 5);
     EXPECT_EQ(text("LL_DispLabel"), QStringLiteral("学校 (がっこう)"));
 }
 
@@ -247,6 +247,100 @@ TEST_F(WordByWordTest, AnEmptyLessonPlaysJudgesAndEndsNothing) {
     EXPECT_EQ(text("ZC_RecCount_Label"), QStringLiteral("总共:0"));
     EXPECT_EQ(text("sLabel7"), judgePrompt(15));
 }
+
+// Where the page is after the learner's clicks on the first word: its phase, the judging buttons shown, the
+// countdown, and the learning queue. A judging button acts only in the phases that show it.
+struct PhaseCase {
+    const char* name;
+    std::vector<const char*> clicks;
+    int waitMs;  // after the clicks
+    WordByWordPage::Phase phase;
+    int judgingPage;
+    bool counting;
+    std::deque<int> queue;
+};
+
+class WordByWordPhases : public WordByWordTest, public ::testing::WithParamInterface<PhaseCase> {};
+
+TEST_P(WordByWordPhases, FollowTheJudgingButtonsAndTheCountdown) {
+    const PhaseCase& c = GetParam();
+    openWordByWord();
+    for (const char* name : c.clicks)
+        click(name);
+    clock.advance(c.waitMs);
+    EXPECT_EQ(page().phase(), c.phase);
+    EXPECT_EQ(judgingPage(), c.judgingPage);
+    EXPECT_EQ(page().countdownTimer().isActive(), c.counting);
+    EXPECT_EQ(page().queue().entries(), c.queue);
+}
+
+using Phase = WordByWordPage::Phase;
+const std::deque<int> kWhole = {1, 2, 3, 4, 5};
+INSTANTIATE_TEST_SUITE_P(
+    ClicksAndTimeOut, WordByWordPhases,
+    ::testing::Values(
+        PhaseCase{"Asked", {}, 0, Phase::Asking, WordByWordPage::kRemember, true, kWhole},
+        PhaseCase{
+            "Remembered", {"sSpeedButton6"}, 0, Phase::Confirming, WordByWordPage::kConfirm, false, kWhole},
+        PhaseCase{
+            "Forgotten", {"sSpeedButton7"}, 0, Phase::ReadingAloud, WordByWordPage::kNext, false, kWhole},
+        PhaseCase{"OutOfTime", {}, 16000, Phase::ReadingAloud, WordByWordPage::kNext, false, kWhole},
+        PhaseCase{"ConfirmedWrong",
+                  {"sSpeedButton6", "sSpeedButton9"},
+                  0,
+                  Phase::ReadingAloud,
+                  WordByWordPage::kNext,
+                  false,
+                  kWhole},
+        PhaseCase{"ConfirmedRight",
+                  {"sSpeedButton6", "sSpeedButton8"},
+                  0,
+                  Phase::Asking,
+                  WordByWordPage::kRemember,
+                  true,
+                  {2, 3, 4, 5}},
+        PhaseCase{"ReadAndNext",
+                  {"sSpeedButton7", "sSpeedButton10"},
+                  0,
+                  Phase::Asking,
+                  WordByWordPage::kRemember,
+                  true,
+                  {2, 3, 4, 5, 1}},
+        PhaseCase{"ModeLeft", {"sSpeedButton1"}, 0, Phase::Idle, WordByWordPage::kRemember, false, kWhole},
+        // Buttons of another phase (hidden from the learner) change nothing.
+        PhaseCase{
+            "RightWhileAsking", {"sSpeedButton8"}, 0, Phase::Asking, WordByWordPage::kRemember, true, kWhole},
+        PhaseCase{
+            "NextWhileAsking", {"sSpeedButton10"}, 0, Phase::Asking, WordByWordPage::kRemember, true, kWhole},
+        PhaseCase{"NextWhileConfirming",
+                  {"sSpeedButton6", "sSpeedButton10"},
+                  0,
+                  Phase::Confirming,
+                  WordByWordPage::kConfirm,
+                  false,
+                  kWhole},
+        PhaseCase{"ForgetWhileConfirming",
+                  {"sSpeedButton6", "sSpeedButton7"},
+                  0,
+                  Phase::Confirming,
+                  WordByWordPage::kConfirm,
+                  false,
+                  kWhole},
+        PhaseCase{"RightWhileReadingAloud",
+                  {"sSpeedButton7", "sSpeedButton8"},
+                  0,
+                  Phase::ReadingAloud,
+                  WordByWordPage::kNext,
+                  false,
+                  kWhole},
+        PhaseCase{"RememberWhileReadingAloud",
+                  {"sSpeedButton7", "sSpeedButton6"},
+                  0,
+                  Phase::ReadingAloud,
+                  WordByWordPage::kNext,
+                  false,
+                  kWhole}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The views of both drill pages: what is seen of a new word before answering, and the key they keep.
 struct ViewCase {

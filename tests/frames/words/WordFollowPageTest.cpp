@@ -21,7 +21,7 @@ namespace keys = settings::WordCJ;
 class FollowPageTest : public WordFrameTest {
 protected:
     WordLearningFrame& openFollow() { return openInMode(kLearnWordFollow); }
-    bool marked() const { return !frame->followPage().Image1->isHidden(); }
+    bool marked() const { return !find<QLabel>("Image1")->isHidden(); }
     void next(int times = 1) {
         for (int i = 0; i < times; ++i)
             click("sSpeedButton16");
@@ -38,12 +38,12 @@ protected:
 
 TEST_F(FollowPageTest, TheFirstDisplayShowsTheFirstWordWithItsNeighbourAndPlaysIt) {
     WordLearningFrame& f = openFollow();
-    EXPECT_EQ(f.sPageControl1->currentIndex(), 1);
+    EXPECT_EQ(pages()->currentIndex(), 1);
     EXPECT_EQ(text("GD_DispLabel"), QStringLiteral("学校 (がっこう)"));
     EXPECT_EQ(text("GD_RomanLabel"), QStringLiteral("gakkou"));
     EXPECT_EQ(text("GD_ChineseLabel"), QStringLiteral("[名] 学校"));
     EXPECT_EQ(text("GD_JSLabel"), QStringLiteral("1/5"));
-    EXPECT_EQ(f.followPage().GD_LearnStrList,
+    EXPECT_EQ(f.followPage().japaneseLines(),
               QStringList({"学校 (がっこう)", "りんご", "食べる (たべる)", "ありがとう", "はい"}));
     EXPECT_FALSE(marked());
     EXPECT_EQ(codesPlayed(), std::vector<QString>{"QELTD010101"});
@@ -111,7 +111,7 @@ TEST_F(FollowPageTest, AMarkShowsAtOnceSurvivesNavigationAndGoesWithAReload) {
     EXPECT_FALSE(marked());
     click("sSpeedButton15");
     EXPECT_TRUE(marked());
-    EXPECT_EQ(f.ABSQuery_Temp().recordCount(), 5);
+    EXPECT_EQ(f.workingTable().recordCount(), 5);
 
     click("sSpeedButton2");  // entering the mode again reloads the lesson
     clock.advance(WordLearningFrame::kLoadDelayMs);
@@ -126,7 +126,7 @@ TEST_F(FollowPageTest, AnEmptyLessonPlaysNothingAndMarkingAddsNoRow) {
     click("sSpeedButton17");
     click("sBitBtn7");
     click("sSpeedButton16");
-    EXPECT_EQ(f.ABSQuery_Temp().recordCount(), 0);
+    EXPECT_EQ(f.workingTable().recordCount(), 0);
     EXPECT_FALSE(marked());
     EXPECT_TRUE(plays.empty());
     EXPECT_EQ(text("GD_DispLabel"), QString());
@@ -144,7 +144,7 @@ class TakeOfOneWord : public FollowPageTest, public ::testing::WithParamInterfac
 TEST_P(TakeOfOneWord, ARecordingRunningWhenTheWordIsLeftEndsAndIsDropped) {
     const LeaveCase& c = GetParam();
     WordLearningFrame& f = openFollow();
-    RecordingPanel& panel = *f.followPage().recordingPanel;
+    RecordingPanel& panel = f.followPage().recordingPanel();
     click("sSpeedButton13");
     ASSERT_EQ(recorder.Status(), RecorderStatus::Recording);
     EXPECT_EQ(button("sSpeedButton13")->text(), RecordingPanel::stopCaption());
@@ -184,7 +184,7 @@ TEST_F(FollowPageTest, ATakeIsComparedWithItsWordsClipUntilTheRowChanges) {
     const PcmBuffer model = syllable(900);
     content.clip(schema::kJapaneseWordSound01, "Word01", QStringLiteral("QELTD010101"), encodeWav(model));
     WordLearningFrame& f = openFollow();
-    const PitchComparisonView& view = *f.followPage().comparisonView;
+    const PitchComparisonView& view = f.followPage().comparisonView();
     EXPECT_FALSE(view.hasComparison());
     input.setPattern(toInt16(model.samples));
     recordFor(1200);
@@ -220,7 +220,7 @@ TEST_F(FollowPageTest, ATakeIsComparedWithItsWordsClipUntilTheRowChanges) {
 
 TEST_F(FollowPageTest, SetUpListsTheDevicesAndColoursTheSpectrumAsTheSkinAlsoAfterAChange) {
     WordLearningFrame& f = openFollow();
-    RecordingPanel& panel = *f.followPage().recordingPanel;
+    RecordingPanel& panel = f.followPage().recordingPanel();
     ASSERT_EQ(panel.ComboInputDevices()->count(), 1);
     EXPECT_EQ(panel.ComboInputDevices()->itemText(0), QStringLiteral("Mic"));
     EXPECT_EQ(panel.ComboInputChannels()->currentText(), QStringLiteral("默认"));

@@ -126,6 +126,15 @@ protected:
     // The end of the clip playing now, as the player reports it.
     void endClip() { router.soundDone(SoundPlay::ClipPlayer); }
 
+    // The frame's page stack and its settings bar, by their object names.
+    QStackedWidget* pages() const { return find<QStackedWidget>("sPageControl1"); }
+    QWidget* settingsPanel() const { return find<QWidget>("sPanel1"); }
+    QSpinBox* speakTimesSpin() const { return find<QSpinBox>("sSpinEdit1"); }
+    QSpinBox* pauseSpin() const { return find<QSpinBox>("sSpinEdit2"); }
+    QCheckBox* randomOrderBox() const { return find<QCheckBox>("sCheckBox1"); }
+    QCheckBox* muteBox() const { return find<QCheckBox>("sCheckBox2"); }
+    QSlider* speedSlider() const { return find<QSlider>("sTrackBar1"); }
+
     FakeFullScreen fullScreen;
     std::unique_ptr<QWidget> host;
 };

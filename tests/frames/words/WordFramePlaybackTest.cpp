@@ -79,18 +79,18 @@ TEST_F(AutoPlayTest, PlayingDisablesTheSettingsBarAndNavigation) {
     EXPECT_TRUE(button("sBitBtn3")->isEnabled());
     EXPECT_FALSE(button("sBitBtn4")->isEnabled());
     EXPECT_FALSE(button("sBitBtn5")->isEnabled());
-    EXPECT_FALSE(f.sPanel1->isEnabled());
+    EXPECT_FALSE(settingsPanel()->isEnabled());
     EXPECT_FALSE(f.SelLessonLabel->isEnabled());
-    EXPECT_FALSE(f.sSpinEdit1->isEnabled());
+    EXPECT_FALSE(speakTimesSpin()->isEnabled());
     EXPECT_EQ(plays.size(), 1u);
 
     click("sBitBtn2");
-    EXPECT_TRUE(f.sPanel1->isEnabled());
+    EXPECT_TRUE(settingsPanel()->isEnabled());
     click("sBitBtn1");
-    EXPECT_FALSE(f.sPanel1->isEnabled());
+    EXPECT_FALSE(settingsPanel()->isEnabled());
     click("sSpeedButton3");  // a mode change ends playback
     EXPECT_FALSE(state.autoPlaying);
-    EXPECT_TRUE(f.sPanel1->isEnabled());
+    EXPECT_TRUE(settingsPanel()->isEnabled());
     clock.advance(WordLearningFrame::kLoadDelayMs);  // the word-by-word round plays its first word
     const size_t before = plays.size();
     endClipAndPause(10000);  // well inside the judging time, which replays nothing
@@ -162,7 +162,7 @@ TEST_F(AutoPlayTest, StopOnTheFirstAndLastRows) {
     click("sBitBtn3");
     EXPECT_FALSE(button("sBitBtn4")->isEnabled());
     EXPECT_TRUE(button("sBitBtn5")->isEnabled());
-    f.ABSQuery_Temp().last();
+    f.workingTable().last();
     click("sBitBtn1");
     click("sBitBtn3");
     EXPECT_TRUE(button("sBitBtn4")->isEnabled());
@@ -170,9 +170,9 @@ TEST_F(AutoPlayTest, StopOnTheFirstAndLastRows) {
 }
 
 TEST_F(AutoPlayTest, PlaysFollowTheMuteBoxAndTheSpeedBar) {
-    WordLearningFrame& f = open();
-    f.sCheckBox2->setChecked(true);
-    f.sTrackBar1->setValue(25);
+    open();
+    muteBox()->setChecked(true);
+    speedSlider()->setValue(25);
     click("sBitBtn1");
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_TRUE(plays[0].mute);
@@ -193,7 +193,7 @@ TEST_F(AutoPlayTest, MutedClipsKeepThePace) {
     config.write(keys::kPlayback.mute, true);
     config.write(keys::kPlayback.jgTime, 2);
     open();
-    ASSERT_TRUE(frame->sCheckBox2->isChecked());
+    ASSERT_TRUE(muteBox()->isChecked());
     click("sBitBtn1");
     const double length = sound.soundLengthMs(SoundPlay::ClipPlayer);
     ASSERT_GT(length, 500);
@@ -226,7 +226,7 @@ TEST_F(AutoPlayTest, AClipThatCannotBePlayedPausesThePlaybackWithItsErrorBox) {
     EXPECT_FALSE(state.autoPlaying);
     EXPECT_TRUE(button("sBitBtn1")->isVisible());
     EXPECT_EQ(button("sBitBtn1")->text(), QString::fromUtf8(AutoPlaybackCycle::kResumeCaption));
-    EXPECT_TRUE(frame->sPanel1->isEnabled());
+    EXPECT_TRUE(settingsPanel()->isEnabled());
     EXPECT_EQ(text("LL_JSPanel"), QStringLiteral("2/5"));
     clock.advance(10000);
     EXPECT_EQ(shown.size(), 1);
@@ -243,7 +243,7 @@ TEST_F(AutoPlayTest, ChoosingALessonStopsTheFullScreenPlaybackAndReloadsInBrowse
     EXPECT_EQ(fullScreen.stops, 1);
     EXPECT_EQ(state.learnState, kLearnWordBrowse);
     clock.advance(WordLearningFrame::kLoadDelayMs);
-    EXPECT_EQ(f.RecCount, 1);
+    EXPECT_EQ(f.wordCount(), 1);
     EXPECT_EQ(config.read(keys::kLesson.lesson), kLesson1);
     EXPECT_EQ(fullScreen.lesson, kLesson1);
     EXPECT_EQ(fullScreen.japanese, QStringLiteral("水 (みず)"));

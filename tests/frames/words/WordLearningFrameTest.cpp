@@ -26,11 +26,11 @@ std::vector<ModeImage> images(const WordLearningFrame& frame) {
 
 TEST_F(WordFrameTest, InOrderTheRowsFollowTheWordListAndTheFirstWordIsShownWithoutPlaying) {
     WordLearningFrame& f = open();
-    EXPECT_EQ(tableColumn("JapaneseFull"), listOrder(&CourseWord::japaneseFull));
-    EXPECT_EQ(tableColumn("SoundCode"), listOrder(&CourseWord::soundCode));
-    EXPECT_EQ(f.RecCount, 5);
+    EXPECT_EQ(columnOf(frame->workingTable(), "JapaneseFull"), listOrder(&CourseWord::japaneseFull));
+    EXPECT_EQ(columnOf(frame->workingTable(), "SoundCode"), listOrder(&CourseWord::soundCode));
+    EXPECT_EQ(f.wordCount(), 5);
     EXPECT_EQ(state.learnState, kLearnWordBrowse);
-    EXPECT_EQ(f.sPageControl1->currentIndex(), 0);
+    EXPECT_EQ(pages()->currentIndex(), 0);
     EXPECT_EQ(text("LL_DispLabel"), QStringLiteral("学校 (がっこう)"));
     EXPECT_EQ(text("LL_ChineseLabel"), QStringLiteral("[名] 学校"));
     EXPECT_EQ(text("LL_JSPanel"), QStringLiteral("1/5"));
@@ -48,15 +48,15 @@ TEST_F(WordFrameTest, NothingIsLoadedBeforeTheDelayAfterSetUp) {
     frame = new WordLearningFrame(services, host.get());
     frame->setUp();
     clock.advance(WordLearningFrame::kLoadDelayMs - 1);
-    EXPECT_FALSE(frame->ABSQuery_Temp().isActive());
+    EXPECT_FALSE(frame->workingTable().isActive());
     clock.advance(1);
-    EXPECT_EQ(frame->ABSQuery_Temp().recordCount(), 5);
+    EXPECT_EQ(frame->workingTable().recordCount(), 5);
 }
 
 TEST_F(WordFrameTest, RandomOrderYieldsEveryWordExactlyOnceAndReallyShuffles) {
     config.write(keys::RandomOrder, true);
-    WordLearningFrame& f = open();
-    EXPECT_TRUE(f.sCheckBox1->isChecked());
+    open();
+    EXPECT_TRUE(randomOrderBox()->isChecked());
     std::vector<QString> sorted = listOrder(&CourseWord::soundCode);
     std::sort(sorted.begin(), sorted.end());
     bool someOtherOrder = false;
@@ -64,7 +64,7 @@ TEST_F(WordFrameTest, RandomOrderYieldsEveryWordExactlyOnceAndReallyShuffles) {
         clock.advance(37);  // a new seed for each load
         click("sSpeedButton1");
         clock.advance(WordLearningFrame::kLoadDelayMs);
-        std::vector<QString> codes = tableColumn("SoundCode");
+        std::vector<QString> codes = columnOf(frame->workingTable(), "SoundCode");
         someOtherOrder |= codes != listOrder(&CourseWord::soundCode);
         std::sort(codes.begin(), codes.end());
         EXPECT_EQ(codes, sorted) << "load " << load;
@@ -74,19 +74,19 @@ TEST_F(WordFrameTest, RandomOrderYieldsEveryWordExactlyOnceAndReallyShuffles) {
 
 TEST_F(WordFrameTest, TheRandomOrderBoxIsStoredAndReloadsTheLessonInTheNewOrder) {
     WordLearningFrame& f = open();
-    f.sCheckBox1->click();
+    randomOrderBox()->click();
     EXPECT_TRUE(config.read(keys::RandomOrder));
     bool shuffled = false;
     for (int i = 0; i < 6 && !shuffled; ++i) {
         clock.advance(WordLearningFrame::kLoadDelayMs);
-        shuffled = tableColumn("SoundCode") != listOrder(&CourseWord::soundCode);
+        shuffled = columnOf(frame->workingTable(), "SoundCode") != listOrder(&CourseWord::soundCode);
         if (!shuffled) {
-            f.sCheckBox1->click();  // off and on again: another shuffle
-            f.sCheckBox1->click();
+            randomOrderBox()->click();  // off and on again: another shuffle
+            randomOrderBox()->click();
         }
     }
     EXPECT_TRUE(shuffled);
-    EXPECT_EQ(f.ABSQuery_Temp().recNo(), 1);
+    EXPECT_EQ(f.workingTable().recNo(), 1);
 }
 
 TEST_F(WordFrameTest, AOneWordLessonHasPreviousDisabledAndNextEnabled) {
@@ -101,7 +101,7 @@ TEST_F(WordFrameTest, AOneWordLessonHasPreviousDisabledAndNextEnabled) {
 TEST_F(WordFrameTest, ALessonWithoutWordsShowsNoMeaningAndPlaysNothing) {
     config.write(keys::kLesson.lesson, kEmptyLesson);
     WordLearningFrame& f = open();
-    EXPECT_EQ(f.RecCount, 0);
+    EXPECT_EQ(f.wordCount(), 0);
     EXPECT_EQ(text("LL_DispLabel"), QString());
     EXPECT_EQ(text("LL_ChineseLabel"), QStringLiteral("无"));
     click("sBitBtn1");
@@ -112,8 +112,8 @@ TEST_F(WordFrameTest, ALessonWithoutWordsShowsNoMeaningAndPlaysNothing) {
 }
 
 TEST_F(WordFrameTest, NextAndPreviousMoveThroughTheListAndPlayEachWord) {
-    WordLearningFrame& f = open();
-    f.sTrackBar1->setValue(-20);
+    open();
+    speedSlider()->setValue(-20);
     click("sBitBtn5");
     EXPECT_EQ(text("LL_DispLabel"), QStringLiteral("りんご"));
     EXPECT_EQ(text("LL_ChineseLabel"), QStringLiteral("[名] 苹果"));
@@ -148,7 +148,7 @@ TEST_F(WordFrameTest, AGridClickOnAnotherRowMovesThereAndPlaysIt) {
     EXPECT_EQ(grid->model()->headerData(2, Qt::Vertical).toString(), QStringLiteral("3"));
     grid->setCurrentIndex(grid->model()->index(2, 1));
     emit grid->cellClicked();
-    EXPECT_EQ(f.ABSQuery_Temp().recNo(), 3);
+    EXPECT_EQ(f.workingTable().recNo(), 3);
     EXPECT_EQ(text("LL_DispLabel"), QStringLiteral("食べる (たべる)"));
     EXPECT_EQ(codesPlayed(), (std::vector<QString>{"QELTD010103", "QELTD010103"}));
     emit grid->cellClicked();  // the same row again: the word plays once more
@@ -177,10 +177,10 @@ TEST_F(WordFrameTest, SetUpShowsTheStoredSettingsWithoutWritingThem) {
     config.write(settings::System::Tempo, 15);
     config.write(keys::kLesson.unitName, QStringLiteral("第 1 单元  测试"));
     WordLearningFrame& f = open();
-    EXPECT_EQ(f.sSpinEdit1->value(), 4);
-    EXPECT_EQ(f.sSpinEdit2->value(), 3);
-    EXPECT_TRUE(f.sCheckBox2->isChecked());
-    EXPECT_EQ(f.sTrackBar1->value(), 15);
+    EXPECT_EQ(speakTimesSpin()->value(), 4);
+    EXPECT_EQ(pauseSpin()->value(), 3);
+    EXPECT_TRUE(muteBox()->isChecked());
+    EXPECT_EQ(speedSlider()->value(), 15);
     EXPECT_EQ(f.SelLessonLabel->text(), kLesson5);
     EXPECT_EQ(f.unitName, QStringLiteral("第 1 单元  测试"));
     EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("浏览记忆"));
@@ -188,11 +188,11 @@ TEST_F(WordFrameTest, SetUpShowsTheStoredSettingsWithoutWritingThem) {
 }
 
 TEST_F(WordFrameTest, ALearnersChangeOfASettingIsStoredAtOnce) {
-    WordLearningFrame& f = open();
-    f.sSpinEdit1->setValue(7);
-    f.sSpinEdit2->setValue(5);
-    f.sCheckBox2->click();
-    f.sTrackBar1->setValue(-35);
+    open();
+    speakTimesSpin()->setValue(7);
+    pauseSpin()->setValue(5);
+    muteBox()->click();
+    speedSlider()->setValue(-35);
     EXPECT_EQ(config.read(keys::kPlayback.speakTimes), 7);
     EXPECT_EQ(config.read(keys::kPlayback.jgTime), 5);
     EXPECT_TRUE(config.read(keys::kPlayback.mute));
@@ -204,7 +204,7 @@ TEST_F(WordFrameTest, ALearnersChangeOfASettingIsStoredAtOnce) {
 
 class DrillModeEntry : public WordFrameTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(DrillModeEntry, StoresOneForBothSpinEditsAndUnchecksMuteWhichBrowseKeeps) {
+TEST_P(DrillModeEntry, StoresOneForPlaysAndPauseAndUnchecksMuteWhichBrowseKeeps) {
     config.write(keys::kPlayback.speakTimes, 4);
     config.write(keys::kPlayback.jgTime, 3);
     config.write(keys::kPlayback.mute, true);
@@ -212,13 +212,13 @@ TEST_P(DrillModeEntry, StoresOneForBothSpinEditsAndUnchecksMuteWhichBrowseKeeps)
     const int mode = GetParam();
     f.modeBar().button(mode)->click();
     EXPECT_EQ(state.learnState, mode);
-    EXPECT_EQ(f.sPageControl1->currentIndex(), mode - 1);
-    EXPECT_EQ(f.sSpinEdit1->value(), 1);
-    EXPECT_EQ(f.sSpinEdit2->value(), 1);
-    EXPECT_FALSE(f.sSpinEdit1->isEnabled());
-    EXPECT_FALSE(f.sSpinEdit2->isEnabled());
-    EXPECT_FALSE(f.sCheckBox2->isChecked());
-    EXPECT_FALSE(f.sCheckBox2->isEnabled());
+    EXPECT_EQ(pages()->currentIndex(), mode - 1);
+    EXPECT_EQ(speakTimesSpin()->value(), 1);
+    EXPECT_EQ(pauseSpin()->value(), 1);
+    EXPECT_FALSE(speakTimesSpin()->isEnabled());
+    EXPECT_FALSE(pauseSpin()->isEnabled());
+    EXPECT_FALSE(muteBox()->isChecked());
+    EXPECT_FALSE(muteBox()->isEnabled());
     EXPECT_EQ(config.read(keys::kPlayback.speakTimes), 1);
     EXPECT_EQ(config.read(keys::kPlayback.jgTime), 1);
     EXPECT_FALSE(config.read(keys::kPlayback.mute));
@@ -226,11 +226,11 @@ TEST_P(DrillModeEntry, StoresOneForBothSpinEditsAndUnchecksMuteWhichBrowseKeeps)
     EXPECT_TRUE(text("LL_DispLabel").isEmpty());
 
     click("sSpeedButton1");
-    EXPECT_EQ(f.sSpinEdit1->value(), 1);
-    EXPECT_EQ(f.sSpinEdit2->value(), 1);
-    EXPECT_TRUE(f.sSpinEdit1->isEnabled());
-    EXPECT_FALSE(f.sCheckBox2->isChecked());
-    EXPECT_TRUE(f.sCheckBox2->isEnabled());
+    EXPECT_EQ(speakTimesSpin()->value(), 1);
+    EXPECT_EQ(pauseSpin()->value(), 1);
+    EXPECT_TRUE(speakTimesSpin()->isEnabled());
+    EXPECT_FALSE(muteBox()->isChecked());
+    EXPECT_TRUE(muteBox()->isEnabled());
     clock.advance(WordLearningFrame::kLoadDelayMs);
     EXPECT_EQ(find<RecordGrid>("DBGridEh1")->model()->rowCount(), 5);
 }
@@ -240,11 +240,11 @@ INSTANTIATE_TEST_SUITE_P(FollowReadingAndWordByWord, DrillModeEntry, ::testing::
 TEST_F(WordFrameTest, SpellingModeLeavesTheSettingsAsTheyAre) {
     config.write(keys::kPlayback.speakTimes, 4);
     config.write(keys::kPlayback.mute, true);
-    WordLearningFrame& f = open();
+    open();
     click("sSpeedButton4");
     EXPECT_EQ(state.learnState, kLearnWordSpelling);
-    EXPECT_EQ(f.sSpinEdit1->value(), 4);
-    EXPECT_TRUE(f.sCheckBox2->isChecked());
+    EXPECT_EQ(speakTimesSpin()->value(), 4);
+    EXPECT_TRUE(muteBox()->isChecked());
     EXPECT_EQ(config.read(keys::kPlayback.speakTimes), 4);
 }
 
@@ -266,13 +266,13 @@ TEST_F(WordFrameTest, UnfinishedProgressOpensTheStoredModeWithoutStoringItsSetti
     config.write(keys::kPlayback.speakTimes, 4);
     WordLearningFrame& f = open();
     EXPECT_EQ(state.learnState, kLearnWordByWord);
-    EXPECT_EQ(f.sPageControl1->currentIndex(), 2);
+    EXPECT_EQ(pages()->currentIndex(), 2);
     EXPECT_EQ(f.modeBar().button(3)->image(), ModeImage::Current);
     EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("逐词记忆"));
-    EXPECT_EQ(f.sSpinEdit1->value(), 1);
+    EXPECT_EQ(speakTimesSpin()->value(), 1);
     EXPECT_EQ(config.read(keys::kPlayback.speakTimes), 4);  // set during set-up: not stored
     EXPECT_EQ(config.read(keys::UnfinishedWZ), 3);
-    EXPECT_EQ(f.ABSQuery_Temp().recordCount(), 5);
+    EXPECT_EQ(f.workingTable().recordCount(), 5);
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
@@ -281,18 +281,18 @@ TEST_F(WordFrameTest, AnUnknownUnfinishedModeEntersNoMode) {
     config.write(keys::UnfinishedWZ, 7);
     WordLearningFrame& f = open();
     EXPECT_EQ(state.learnState, kLearnNone);
-    EXPECT_EQ(f.sPageControl1->currentIndex(), WordLearningFrame::kModes);
-    EXPECT_FALSE(f.ABSQuery_Temp().isActive());
+    EXPECT_EQ(pages()->currentIndex(), WordLearningFrame::kModes);
+    EXPECT_FALSE(f.workingTable().isActive());
     click("sSpeedButton1");
     clock.advance(WordLearningFrame::kLoadDelayMs);
-    EXPECT_EQ(f.ABSQuery_Temp().recordCount(), 5);
+    EXPECT_EQ(f.workingTable().recordCount(), 5);
 }
 
 TEST_F(WordFrameTest, AFinishedLessonOpensInBrowseModeAllDoneWithOneMessage) {
     config.write(keys::FinishProgress, 2);
     WordLearningFrame& f = open();
     EXPECT_EQ(state.learnState, kLearnWordBrowse);
-    EXPECT_EQ(f.sPageControl1->currentIndex(), 0);
+    EXPECT_EQ(pages()->currentIndex(), 0);
     EXPECT_EQ(images(f), std::vector<ModeImage>(4, ModeImage::Done));
     EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("浏览记忆"));
     ASSERT_EQ(prompts.boxes.size(), 1u);

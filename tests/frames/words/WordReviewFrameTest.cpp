@@ -54,7 +54,7 @@ TEST_P(StartModeTest, SetUpEntersTheModeTheProgressKeysName) {
     EXPECT_EQ(state.learnState, c.mode);
     EXPECT_EQ(find<QStackedWidget>("sPageControl1")->currentIndex(),
               c.mode == 0 ? WordReviewFrame::kModes : c.mode - 1);
-    EXPECT_EQ(f.ABSQuery_Temp().isActive(), c.mode != 0);
+    EXPECT_EQ(f.workingTable().isActive(), c.mode != 0);
     EXPECT_EQ(plays.empty(), c.mode == 0);
     ASSERT_EQ(prompts.boxes.size(), c.finishedMessage ? 1u : 0u);
     if (c.finishedMessage) {
@@ -147,7 +147,7 @@ TEST_F(WordReviewFrameTest, ListenAndChooseFillsTheTableInListOrderAndAsksInTheL
         listOrder.push_back(QString::fromUtf8(w.soundCode));
     bool shuffled = false;
     for (int load = 0; load < 6 && !shuffled; ++load) {
-        EXPECT_EQ(tableColumn("SoundCode"), listOrder);
+        EXPECT_EQ(columnOf(frame->workingTable(), "SoundCode"), listOrder);
         const auto& entries = frame->choicePage().queue().entries();
         shuffled = std::vector<int>(entries.begin(), entries.end()) != std::vector<int>{1, 2, 3, 4, 5};
         clock.advance(41);
@@ -175,7 +175,7 @@ TEST_F(WordReviewFrameTest, CleanUpStopsEveryTimerAndClosesTheTable) {
     f.cleanUp();
     EXPECT_FALSE(f.loadTimer().isActive());
     EXPECT_FALSE(f.choicePage().timers().anyActive());
-    EXPECT_FALSE(f.ABSQuery_Temp().isActive());
+    EXPECT_FALSE(f.workingTable().isActive());
     const size_t before = plays.size();
     clock.advance(5000);
     EXPECT_EQ(plays.size(), before);

@@ -13,7 +13,6 @@
 #include "frames/common/AnswerEdit.h"
 #include "frames/common/AnswerFeedback.h"
 #include "frames/common/LessonHint.h"
-#include "frames/words/WordLinesPanel.h"
 #include "frames/words/WordSpellingPage.h"
 
 namespace yx::test {
@@ -40,17 +39,18 @@ protected:
     WordLearningFrame& openSpelling() { return openInMode(kLearnWordSpelling); }
     WordSpellingPage& page() { return frame->spellingPage(); }
     QString shown() { return text("PX_DispLabel"); }
-    std::optional<AnswerMark> mark() { return answerMarkOf(*page().Image2); }
+    std::optional<AnswerMark> mark() { return answerMarkOf(*find<QLabel>("Image2")); }
     // The answer sound on the effect player: its length, 0 when none was loaded.
     int effectMs() { return static_cast<int>(std::lround(sound.soundLengthMs(SoundPlay::EffectPlayer))); }
+    bool hidden(const char* line) { return find<QLabel>(line)->isHidden(); }
     bool allRevealed() {
-        const WordLinesPanel& l = *page().lines;
-        return !l.DispLabel->isHidden() && !l.RomanLabel->isHidden() && !l.ChineseLabel->isHidden();
+        return !hidden("PX_DispLabel") && !hidden("PX_RomanLabel") && !hidden("PX_ChineseLabel");
     }
+    AnswerEdit& answerEdit() { return *find<AnswerEdit>("sEdit1"); }
 
     // Types `answer` into the box as it stands and presses Enter.
     void answer(const QString& typed) {
-        AnswerEdit& edit = *page().sEdit1;
+        AnswerEdit& edit = answerEdit();
         edit.setText(typed);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(&edit, &enter);
@@ -73,7 +73,7 @@ TEST_P(SpellingAnswers, AreJudgedAtOnceThenTheWordStaysForItsPause) {
     EXPECT_FALSE(allRevealed());
     answer(QString::fromUtf8(c.typed));
     EXPECT_EQ(mark(), c.right ? AnswerMark::Right : AnswerMark::Wrong);
-    EXPECT_EQ(page().PX_Jieguo, c.right ? 1 : 0);
+    EXPECT_EQ(page().lastAnswerRight(), c.right);
     EXPECT_EQ(effectMs(), c.right ? kOkMs : kNoMs);
     EXPECT_TRUE(allRevealed());
 
@@ -82,13 +82,13 @@ TEST_P(SpellingAnswers, AreJudgedAtOnceThenTheWordStaysForItsPause) {
     EXPECT_EQ(shown(), QStringLiteral("学校 (がっこう)"));
     answer(QStringLiteral("学校"));  // Enter during the pause is ignored
     EXPECT_EQ(mark(), c.right ? AnswerMark::Right : AnswerMark::Wrong);
-    EXPECT_EQ(page().PX_Jieguo, c.right ? 1 : 0);
+    EXPECT_EQ(page().lastAnswerRight(), c.right);
     EXPECT_EQ(plays.size(), 1u);
 
     clock.advance(1);
     EXPECT_EQ(shown(), QStringLiteral("りんご"));
     EXPECT_EQ(text("PX_JSLabel"), c.right ? QStringLiteral("完成:1") : QStringLiteral("完成:0"));
-    EXPECT_EQ(page().sEdit1->text(), QString());
+    EXPECT_EQ(answerEdit().text(), QString());
     EXPECT_FALSE(mark().has_value());
     EXPECT_FALSE(allRevealed());
     EXPECT_EQ(codesPlayed().back(), QStringLiteral("QELTD010102"));
@@ -119,7 +119,7 @@ TEST_F(SpellingTest, AWaveDashAndAFullWidthTildeCountAsOne) {
 
 TEST_F(SpellingTest, EnterThatCommitsACompositionDoesNotAnswer) {
     openSpelling();
-    AnswerEdit& edit = *page().sEdit1;
+    AnswerEdit& edit = answerEdit();
     QInputMethodEvent composing(QStringLiteral("がっこう"), {});
     QCoreApplication::sendEvent(&edit, &composing);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -154,7 +154,7 @@ TEST_F(SpellingTest, TheLastWordEndsTheRoundEvenWhenWrongAndOkPointsAtTheLessonL
               kLesson1 + QStringLiteral("\n在拼写记忆中已经学习完，点击“确定”选择新的课程进行学习，"
                                         "点击“取消”则重新开始拼写记忆学习。"));
     EXPECT_EQ(text("PX_JSLabel"), QStringLiteral("完成:1"));
-    EXPECT_FALSE(page().PX_Timer().isActive());
+    EXPECT_FALSE(page().answerPauseTimer().isActive());
     EXPECT_TRUE(f.hint().timer().isActive());
     EXPECT_EQ(f.hint().timer().interval(), 500);
 
@@ -166,7 +166,7 @@ TEST_F(SpellingTest, TheLastWordEndsTheRoundEvenWhenWrongAndOkPointsAtTheLessonL
 
 TEST_F(SpellingTest, CancelRestartsTheSpellingRoundWithAnEmptyBoxAndNoMark) {
     WordLearningFrame& f = openSpelling();
-    const auto kana = [&f] { return f.ABSQuery_Temp().text(QStringLiteral("JiaMing")); };
+    const auto kana = [&f] { return f.workingTable().text(QStringLiteral("JiaMing")); };
     answer(QStringLiteral("x"));
     clock.advance(WordSpellingPage::kWrongPauseMs);
     for (int i = 0; i < 4; ++i) {
@@ -182,9 +182,9 @@ TEST_F(SpellingTest, CancelRestartsTheSpellingRoundWithAnEmptyBoxAndNoMark) {
 
     clock.advance(WordLearningFrame::kLoadDelayMs);
     EXPECT_EQ(state.learnState, kLearnWordSpelling);
-    EXPECT_EQ(f.sPageControl1->currentIndex(), 3);
+    EXPECT_EQ(pages()->currentIndex(), 3);
     EXPECT_EQ(shown(), QStringLiteral("学校 (がっこう)"));
-    EXPECT_EQ(page().sEdit1->text(), QString());
+    EXPECT_EQ(answerEdit().text(), QString());
     EXPECT_FALSE(mark().has_value());
     EXPECT_EQ(text("PX_JSLabel"), QStringLiteral("完成:0"));
     EXPECT_EQ(page().queue().left(), 5);
@@ -197,31 +197,56 @@ TEST_F(SpellingTest, LeavingDuringAPauseLeavesTheBrowseListWhole) {
     answer(QStringLiteral("学校"));
     clock.advance(500);
     click("sSpeedButton1");
-    EXPECT_FALSE(page().PX_Timer().isActive());
-    EXPECT_EQ(page().sEdit1->text(), QString());
+    EXPECT_FALSE(page().answerPauseTimer().isActive());
+    EXPECT_EQ(answerEdit().text(), QString());
     EXPECT_FALSE(mark().has_value());
     clock.advance(WordSpellingPage::kWrongPauseMs + WordLearningFrame::kLoadDelayMs);
     EXPECT_EQ(state.learnState, kLearnWordBrowse);
-    EXPECT_EQ(f.ABSQuery_Temp().recordCount(), 5);
+    EXPECT_EQ(f.workingTable().recordCount(), 5);
     std::vector<QString> list;
     for (const CourseWord& w : kWords5)
         list.push_back(QString::fromUtf8(w.japaneseFull));
     EXPECT_EQ(tableColumn("JapaneseFull"), list);
-    EXPECT_EQ(f.ABSQuery_Temp().recNo(), 1);
+    EXPECT_EQ(f.workingTable().recNo(), 1);
     EXPECT_EQ(text("LL_DispLabel"), QStringLiteral("学校 (がっこう)"));
     EXPECT_EQ(text("PX_DispLabel"), QString());
 }
 
 TEST_F(SpellingTest, ARandomOrderReloadDuringAPauseMovesNoWordOfTheNewRound) {
-    WordLearningFrame& f = openSpelling();
+    openSpelling();
     answer(QStringLiteral("x"));
-    f.sCheckBox1->click();
+    randomOrderBox()->click();
     clock.advance(WordLearningFrame::kLoadDelayMs);
     EXPECT_EQ(page().queue().left(), 5);
-    EXPECT_FALSE(page().PX_Timer().isActive());
+    EXPECT_FALSE(page().answerPauseTimer().isActive());
     clock.advance(WordSpellingPage::kWrongPauseMs);
     EXPECT_EQ(page().queue().entries(), (std::deque<int>{1, 2, 3, 4, 5}));
     EXPECT_FALSE(mark().has_value());
+}
+
+TEST_F(SpellingTest, ThePhaseFollowsTheAnswerItsPauseAndTheModeEntry) {
+    using Phase = WordSpellingPage::Phase;
+    openSpelling();
+    EXPECT_EQ(page().phase(), Phase::Answering);
+    answer(QStringLiteral("x"));
+    EXPECT_EQ(page().phase(), Phase::AnswerPause);
+    EXPECT_TRUE(page().answerPauseTimer().isActive());
+    clock.advance(WordSpellingPage::kWrongPauseMs);
+    EXPECT_EQ(page().phase(), Phase::Answering);
+    EXPECT_FALSE(page().answerPauseTimer().isActive());
+    answer(QStringLiteral("りんご"));
+    EXPECT_EQ(page().phase(), Phase::AnswerPause);
+    click("sSpeedButton1");
+    EXPECT_EQ(page().phase(), Phase::Idle);
+    EXPECT_FALSE(page().answerPauseTimer().isActive());
+}
+
+TEST_F(SpellingTest, TheLastAnswerEndsInTheRoundOverPhaseWithoutAPause) {
+    config.write(keys::kLesson.lesson, kLesson1);
+    openSpelling();
+    answer(QStringLiteral("水"));
+    EXPECT_EQ(page().phase(), WordSpellingPage::Phase::RoundOver);
+    EXPECT_FALSE(page().answerPauseTimer().isActive());
 }
 
 TEST_F(SpellingTest, AnEmptyLessonJudgesNothing) {
