@@ -27,13 +27,13 @@ class QTextBrowser;
 namespace yx {
 
 class ContentStore;
-class WaveformPanel;
 class KanaWaveforms;
 class PitchComparisonView;
 class RecordingPanel;
 class SoundPlay;
 class SoundRecorder;
 class TakeComparison;
+class WaveformPanel;
 struct FrameServices;
 
 class KanaChartFrame : public LearningFrame {

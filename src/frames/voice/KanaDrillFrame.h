@@ -7,8 +7,8 @@
 //
 // The drill, the script and the set start from the configuration at every set-up and are not written back;
 // the five option boxes are stored per drill, each drill under keys of its own in the WSYExercise section.
-// A change of drill, script, set or order starts a new pass; a pending reveal, pause or end of the
-// old pass stops first.
+// A change of drill, script, set or order starts a new pass; a pending reveal, pause or end of the old pass
+// stops first.
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The waveform pipeline of the kana chart: the model clip and the learner's recording are analysed on
 // player 1 of the shared player, and each analysis result is rendered and drawn into the model panel or the
-// learner's panel, centred by its own peak count. Also keeps the gauge that
-// grows while recording and tells when a recording has passed the kana chart's 3.5-second limit.
+// learner's panel, centred by its own peak count. Also keeps the gauge that grows while recording and tells
+// when a recording has passed the kana chart's 3.5-second limit.
 // Holds references to the player, the recorder, the skin and the frame's panels, which outlive it.
 
 #include <QImage>
@@ -11,10 +11,10 @@ class QProgressBar;
 
 namespace yx {
 
-class WaveformPanel;
 class Skin;
 class SoundPlay;
 class SoundRecorder;
+class WaveformPanel;
 
 class KanaWaveforms {
 public:
@@ -40,7 +40,7 @@ public:
 
     // The recorder's duration report: the gauge follows it. True when the recording has passed the limit.
     bool recordingDurationReported(int durationMs);
-    // The recorder has finalised a take (`result` 0) or given it up: a finalised take is analysed on
+    // The recorder has finalised a take (`result` kOk) or given it up: a finalised take is analysed on
     // player 1.
     void takeFinalised(int result);
     // The player's analysis report; only player 1 counts.
