@@ -42,7 +42,7 @@ void addRowHeader(QWidget& page, const RowHeader& header) {
 
 KanaButton::KanaButton(const KanaKey& key, RomanPlacement roman, QWidget* parent)
     : QAbstractButton(parent), key_(key), roman_(roman) {
-    setObjectName(QStringLiteral("sSpeedButton%1").arg(key.button));
+    setObjectName(QStringLiteral("sSpeedButton%1").arg(key.buttonNumber));
     setGeometry(key.geometry);
     setCursor(key.hasKana() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (key.hasKana())

@@ -88,7 +88,8 @@ KanaBoard makeBoard(const char* pageName, const char* caption, RomanPlacement ro
         for (std::size_t r = 0; r < columns[c].cells.size(); ++r) {
             const Cell& cell = columns[c].cells[r];
             KanaKey key;
-            key.button = grid.firstButton + static_cast<int>(c) * kButtonsPerColumn + static_cast<int>(r);
+            key.buttonNumber =
+                grid.firstButton + static_cast<int>(c) * kButtonsPerColumn + static_cast<int>(r);
             key.geometry = QRect(QPoint(x, grid.firstY + static_cast<int>(r) * grid.rowPitch), grid.button);
             if (cell.kana) {
                 key.code = codeText(code++);

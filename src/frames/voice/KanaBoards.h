@@ -13,10 +13,10 @@
 namespace yx {
 
 struct KanaKey {
-    int button = 0;    // N of sSpeedButtonN
-    QRect geometry;    // on the board page
-    QString code;      // empty for a blank cell
-    QString hiragana;  // the kana as it is written in hiragana
+    int buttonNumber = 0;  // the number that ends the button's object name
+    QRect geometry;        // on the board page
+    QString code;          // empty for a blank cell
+    QString hiragana;      // the kana as it is written in hiragana
     QString katakana;
     QString roman;
 

@@ -17,10 +17,10 @@
 #include "core/Error.h"
 #include "frames/common/FrameServices.h"
 #include "frames/common/TakeComparison.h"
-#include "frames/voice/DrawPanel.h"
 #include "frames/voice/KanaBoardPage.h"
 #include "frames/voice/KanaBoards.h"
 #include "frames/voice/KanaWaveforms.h"
+#include "frames/voice/WaveformPanel.h"
 #include "ui/PitchComparisonView.h"
 #include "ui/RecordingPanel.h"
 #include "ui/RichText.h"
@@ -33,8 +33,8 @@ const QString kClipFile = QStringLiteral("Temp/Sound.wav");
 const QString kRuleFile = QStringLiteral("Temp/Formula.dat");
 
 // Roles of the example rows besides the kanji spelling shown in the grid.
-constexpr int kJiaMingRole = Qt::UserRole + 1;
-constexpr int kChineseRole = Qt::UserRole + 2;
+constexpr int kKanaRole = Qt::UserRole + 1;
+constexpr int kMeaningRole = Qt::UserRole + 2;
 
 // Writes `bytes` as the whole content of the file at `path`; false when it cannot be written.
 bool writeWholeFile(const QString& path, const QByteArray& bytes) {
@@ -91,16 +91,16 @@ KanaChartFrame::KanaChartFrame(FrameServices& services, QWidget* parent)
     setFixedSize(kWidth, kHeight);
     buildBoards();
 
-    sPageControl1_ = new QTabWidget(this);
-    sPageControl1_->setObjectName(QStringLiteral("sPageControl1"));
-    sPageControl1_->setGeometry(4, 437, 796, 183);
-    compactTabs(*sPageControl1_);
+    lowerTabs_ = new QTabWidget(this);
+    lowerTabs_->setObjectName(QStringLiteral("sPageControl1"));
+    lowerTabs_->setGeometry(4, 437, 796, 183);
+    compactTabs(*lowerTabs_);
     auto* control = new QWidget;
     control->setObjectName(QStringLiteral("sTabSheet1"));
     auto* rules = new QWidget;
     rules->setObjectName(QStringLiteral("sTabSheet2"));
-    sPageControl1_->addTab(control, QStringLiteral("发音控制"));
-    sPageControl1_->addTab(rules, QStringLiteral("发音规则"));
+    lowerTabs_->addTab(control, QStringLiteral("发音控制"));
+    lowerTabs_->addTab(rules, QStringLiteral("发音规则"));
 
     RecordingPanelOptions options;
     options.recordButtonName = QStringLiteral("sBitBtn2");
@@ -110,8 +110,8 @@ KanaChartFrame::KanaChartFrame(FrameServices& services, QWidget* parent)
     buildControlPage(*control);
     buildRulePage(*rules);
 
-    waveforms_ = std::make_unique<KanaWaveforms>(sound_, recorder_, services.app.skin, *drawPanel1_,
-                                                 *drawPanel2_, *sGauge1_);
+    waveforms_ = std::make_unique<KanaWaveforms>(sound_, recorder_, services.app.skin, *modelPanel_,
+                                                 *learnerPanel_, *recordingGauge_);
     comparison_ = std::make_unique<TakeComparison>(store_, recorder_, *comparisonView_);
     connect(recordingPanel_, &RecordingPanel::recordPressed, this, [this] {
         waveforms_->recordPressed();
@@ -129,99 +129,93 @@ KanaChartFrame::KanaChartFrame(FrameServices& services, QWidget* parent)
 KanaChartFrame::~KanaChartFrame() = default;
 
 void KanaChartFrame::buildBoards() {
-    sPageControl2_ = new QTabWidget(this);
-    sPageControl2_->setObjectName(QStringLiteral("sPageControl2"));
-    sPageControl2_->setGeometry(4, 2, 796, 433);
-    compactTabs(*sPageControl2_);
+    boardTabs_ = new QTabWidget(this);
+    boardTabs_->setObjectName(QStringLiteral("sPageControl2"));
+    boardTabs_->setGeometry(4, 2, 796, 433);
+    compactTabs(*boardTabs_);
     for (const KanaBoard& board : kanaBoards()) {
         auto* page = new QWidget;
         page->setObjectName(board.pageName);
-        buildKanaBoard(*page, board, [this](const QString& code) { SpeakVoice(code); });
-        sPageControl2_->addTab(page, board.caption);
+        buildKanaBoard(*page, board, [this](const QString& code) { speakKana(code); });
+        boardTabs_->addTab(page, board.caption);
     }
-    connect(sPageControl2_, &QTabWidget::currentChanged, this, [this] { sPageControl2Change(); });
+    connect(boardTabs_, &QTabWidget::currentChanged, this, [this] { boardChanged(); });
 }
 
 void KanaChartFrame::buildControlPage(QWidget& page) {
     labelDown(page, {QStringLiteral("平"), QStringLiteral("假"), QStringLiteral("名")}, 8, 4, 70);
-    pingPan_ = bigKanaPanel(page, "Ping_Pan", QRect(26, 4, 96, 70));
+    hiraganaPanel_ = bigKanaPanel(page, "Ping_Pan", QRect(26, 4, 96, 70));
     labelDown(page, {QStringLiteral("片"), QStringLiteral("假"), QStringLiteral("名")}, 8, 80, 70);
-    pianPan_ = bigKanaPanel(page, "Pian_Pan", QRect(26, 80, 96, 70));
+    katakanaPanel_ = bigKanaPanel(page, "Pian_Pan", QRect(26, 80, 96, 70));
 
     labelDown(page, {QStringLiteral("源"), QStringLiteral("音")}, 128, 6, 67);
-    drawPanel1_ = new DrawPanel(&page);
-    drawPanel1_->setObjectName(QStringLiteral("DrawPanel1"));
-    drawPanel1_->setGeometry(146, 6, 150, 67);
-    sGauge1_ = new QProgressBar(&page);
-    sGauge1_->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1_->setGeometry(136, 76, 166, 4);
-    sGauge1_->setRange(0, KanaWaveforms::kRecordingLimitMs);
-    sGauge1_->setValue(0);
-    sGauge1_->setTextVisible(false);
-    sGauge1_->setStyleSheet(
+    modelPanel_ = new WaveformPanel(&page);
+    modelPanel_->setObjectName(QStringLiteral("DrawPanel1"));
+    modelPanel_->setGeometry(146, 6, 150, 67);
+    recordingGauge_ = new QProgressBar(&page);
+    recordingGauge_->setObjectName(QStringLiteral("sGauge1"));
+    recordingGauge_->setGeometry(136, 76, 166, 4);
+    recordingGauge_->setRange(0, KanaWaveforms::kRecordingLimitMs);
+    recordingGauge_->setValue(0);
+    recordingGauge_->setTextVisible(false);
+    recordingGauge_->setStyleSheet(
         QStringLiteral("QProgressBar { border: none; background: #d0d0d0; }"
                        "QProgressBar::chunk { background: black; }"));
     labelDown(page, {QStringLiteral("录"), QStringLiteral("音")}, 128, 83, 63);
-    drawPanel2_ = new DrawPanel(&page);
-    drawPanel2_->setObjectName(QStringLiteral("DrawPanel2"));
-    drawPanel2_->setGeometry(146, 83, 150, 63);
+    learnerPanel_ = new WaveformPanel(&page);
+    learnerPanel_->setObjectName(QStringLiteral("DrawPanel2"));
+    learnerPanel_->setGeometry(146, 83, 150, 63);
     // Beside the waveforms: the learner's pitch curve against the kana's, with the score and the hints.
     comparisonView_ = new PitchComparisonView(&page);
     comparisonView_->setObjectName(QStringLiteral("PitchComparisonView"));
     comparisonView_->setGeometry(304, 6, 186, 140);
 
     recordingPanel_->setGeometry(496, 4, 288, 112);
-    sBitBtn1_ = new QPushButton(QStringLiteral("朗 读"), &page);
-    sBitBtn1_->setObjectName(QStringLiteral("sBitBtn1"));
-    sBitBtn1_->setGeometry(496, 120, 110, 28);
-    connect(sBitBtn1_, &QPushButton::clicked, this, [this] { sBitBtn1Click(); });
+    readAloudButton_ = new QPushButton(QStringLiteral("朗 读"), &page);
+    readAloudButton_->setObjectName(QStringLiteral("sBitBtn1"));
+    readAloudButton_->setGeometry(496, 120, 110, 28);
+    connect(readAloudButton_, &QPushButton::clicked, this, [this] { readAloudClicked(); });
 }
 
 void KanaChartFrame::buildRulePage(QWidget& page) {
-    richView1_ = new QTextBrowser(&page);
-    richView1_->setObjectName(QStringLiteral("RichView1"));
-    richView1_->setGeometry(4, 4, 464, 147);
-    QFont ruleFont(QStringLiteral("Arial"));
-    ruleFont.setPixelSize(13);
-    richView1_->document()->setDefaultFont(ruleFont);
+    ruleView_ = new QTextBrowser(&page);
+    ruleView_->setObjectName(QStringLiteral("RichView1"));
+    ruleView_->setGeometry(4, 4, 464, 147);
+    ruleView_->document()->setDefaultFont(Skin::latinFont(13));
 
     examples_ = new QStandardItemModel(0, 1, this);
     examples_->setHorizontalHeaderLabels({QStringLiteral("单  词")});
     examples_->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignCenter);
-    sDBGrid1_ = new QTableView(&page);
-    sDBGrid1_->setObjectName(QStringLiteral("sDBGrid1"));
-    sDBGrid1_->setModel(examples_);
-    sDBGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sDBGrid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    sDBGrid1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    sDBGrid1_->verticalHeader()->setDefaultSectionSize(22);
-    sDBGrid1_->verticalHeader()->setFixedWidth(12);
-    sDBGrid1_->setColumnWidth(0, 118);
-    sDBGrid1_->setFont(Skin::japaneseFont(14));
-    sDBGrid1_->horizontalHeader()->setFont(Skin::chineseFont(14, true));
-    sDBGrid1_->setGeometry(474, 4, 150, 147);
-    connect(sDBGrid1_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { DataSource1DataChange(); });
+    exampleGrid_ = new QTableView(&page);
+    exampleGrid_->setObjectName(QStringLiteral("sDBGrid1"));
+    exampleGrid_->setModel(examples_);
+    exampleGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    exampleGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    exampleGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    exampleGrid_->verticalHeader()->setDefaultSectionSize(22);
+    exampleGrid_->verticalHeader()->setFixedWidth(12);
+    exampleGrid_->setColumnWidth(0, 118);
+    exampleGrid_->setFont(Skin::japaneseFont(14));
+    exampleGrid_->horizontalHeader()->setFont(Skin::chineseFont(14, true));
+    exampleGrid_->setGeometry(474, 4, 150, 147);
+    connect(exampleGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { showExampleRow(); });
 
-    sDBText1_ = exampleText(page, "sDBText1", Skin::japaneseFont(16), QRect(634, 14, 150, 30));
-    sDBText2_ = exampleText(page, "sDBText2", Skin::japaneseFont(16), QRect(634, 52, 150, 30));
-    sDBText3_ = exampleText(page, "sDBText3", Skin::chineseFont(14), QRect(634, 90, 150, 50));
+    exampleSpelling_ = exampleText(page, "sDBText1", Skin::japaneseFont(16), QRect(634, 14, 150, 30));
+    exampleKana_ = exampleText(page, "sDBText2", Skin::japaneseFont(16), QRect(634, 52, 150, 30));
+    exampleMeaning_ = exampleText(page, "sDBText3", Skin::chineseFont(14), QRect(634, 90, 150, 50));
 }
 
 void KanaChartFrame::setUp() {
-    letterStrFull_.clear();
+    lastKanaCode_.clear();
     comparison_->setItem(QString());
     recordingPanel_->InitializationPanel();
     waveforms_->setColours();
     Deltree(folder_.path(QStringLiteral("Temp")));
 }
 
-void KanaChartFrame::UpdateInputCombos() {
-    recordingPanel_->UpdateInputCombos();
-}
-
-void KanaChartFrame::SpeakVoice(const QString& LetterStr) {
-    if (LetterStr.isEmpty())
+void KanaChartFrame::speakKana(const QString& code) {
+    if (code.isEmpty())
         return;
     waveforms_->aimAtModel();
     sound_.stopSound(SoundPlay::KanaPlayer);
@@ -229,32 +223,32 @@ void KanaChartFrame::SpeakVoice(const QString& LetterStr) {
     // The last kana's clip goes at once: a click that fails on the rule leaves no clip behind.
     clipLoader_.removeFile();
     // Another kana clears the learner's waveform and comparison too; the same kana again keeps them.
-    const bool anotherKana = LetterStr != letterStrFull_;
+    const bool anotherKana = code != lastKanaCode_;
     if (anotherKana)
-        drawPanel2_->Refresh();
-    drawPanel1_->Refresh();
-    letterStrFull_ = LetterStr;
+        learnerPanel_->clear();
+    modelPanel_->clear();
+    lastKanaCode_ = code;
 
-    const std::optional<KanaRecord> kana = store_.kanaByCode(LetterStr);
+    const std::optional<KanaRecord> kana = store_.kanaByCode(code);
     if (anotherKana)
-        comparison_->setItemSound(kana ? kana->sound : QByteArray(), LetterStr);
-    showExamples(LetterStr);
-    pingPan_->setText(kana ? kana->pingJia : QString());
-    pianPan_->setText(kana ? kana->pianJia : QString());
+        comparison_->setItemSound(kana ? kana->sound : QByteArray(), code);
+    showExamples(code);
+    hiraganaPanel_->setText(kana ? kana->pingJia : QString());
+    katakanaPanel_->setText(kana ? kana->pianJia : QString());
     showRule(kana ? kana->faYin : QByteArray());
     playClip(kana ? kana->sound : QByteArray());
 }
 
-void KanaChartFrame::showRule(const QByteArray& faYin) {
+void KanaChartFrame::showRule(const QByteArray& rule) {
     const QString path = folder_.path(kRuleFile);
     QFile::remove(path);
-    if (!writeWholeFile(path, faYin))
+    if (!writeWholeFile(path, rule))
         throw Error(QStringLiteral("Cannot create file \"%1\".").arg(path));
-    richView1_->clear();
+    ruleView_->clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("Cannot open file \"%1\".").arg(path));
-    showRichText(*richView1_, file.readAll());
+    showRichText(*ruleView_, file.readAll());
 }
 
 void KanaChartFrame::playClip(const QByteArray& sound) {
@@ -269,54 +263,50 @@ void KanaChartFrame::showExamples(const QString& code) {
     examples_->removeRows(0, examples_->rowCount());
     for (const KanaExample& example : store_.kanaExamples(code)) {
         auto* item = new QStandardItem(example.japaneseHanZhi);
-        item->setData(example.japaneseJiaMing, kJiaMingRole);
-        item->setData(example.chinese, kChineseRole);
+        item->setData(example.japaneseJiaMing, kKanaRole);
+        item->setData(example.chinese, kMeaningRole);
         examples_->appendRow(item);
     }
     if (examples_->rowCount() > 0)
-        sDBGrid1_->setCurrentIndex(examples_->index(0, 0));
-    DataSource1DataChange();
+        exampleGrid_->setCurrentIndex(examples_->index(0, 0));
+    showExampleRow();
 }
 
-void KanaChartFrame::DataSource1DataChange() {
-    const QModelIndex current = sDBGrid1_->currentIndex();
+void KanaChartFrame::showExampleRow() {
+    const QModelIndex current = exampleGrid_->currentIndex();
     const bool hasRow = current.isValid();
-    sDBText1_->setVisible(hasRow);
-    sDBText2_->setVisible(hasRow);
-    sDBText3_->setVisible(hasRow);
-    sDBText1_->setText(hasRow ? current.data().toString() : QString());
-    sDBText2_->setText(hasRow ? current.data(kJiaMingRole).toString() : QString());
-    sDBText3_->setText(hasRow ? current.data(kChineseRole).toString() : QString());
+    exampleSpelling_->setVisible(hasRow);
+    exampleKana_->setVisible(hasRow);
+    exampleMeaning_->setVisible(hasRow);
+    exampleSpelling_->setText(hasRow ? current.data().toString() : QString());
+    exampleKana_->setText(hasRow ? current.data(kKanaRole).toString() : QString());
+    exampleMeaning_->setText(hasRow ? current.data(kMeaningRole).toString() : QString());
 }
 
-void KanaChartFrame::sBitBtn1Click() {
-    if (letterStrFull_.isEmpty())
+void KanaChartFrame::readAloudClicked() {
+    if (lastKanaCode_.isEmpty())
         return;
-    SpeakVoice(letterStrFull_);
-    DrawWaveform(true);
+    speakKana(lastKanaCode_);
+    waveforms_->drawWaveform(true);
 }
 
-void KanaChartFrame::sPageControl2Change() {
-    pingPan_->clear();
-    pianPan_->clear();
-}
-
-void KanaChartFrame::DrawWaveform(bool bTotal) {
-    waveforms_->DrawWaveform(bTotal);
+void KanaChartFrame::boardChanged() {
+    hiraganaPanel_->clear();
+    katakanaPanel_->clear();
 }
 
 void KanaChartFrame::waveAnalysisStopped(int player, int totalPeaksDetected, float peakDurationMs) {
-    waveforms_->WaveAnalysisStop(player, totalPeaksDetected, peakDurationMs);
+    waveforms_->waveAnalysisStopped(player, totalPeaksDetected, peakDurationMs);
 }
 
 void KanaChartFrame::recordingDuration(int durationMs) {
     // Past the limit the record button's handler runs, which stops the recording it finds running.
-    if (waveforms_->RecordingDuration(durationMs) && recordingPanel_->isRecording())
+    if (waveforms_->recordingDurationReported(durationMs) && recordingPanel_->isRecording())
         recordingPanel_->RecordButtonClick();
 }
 
 void KanaChartFrame::recordingFinalised(int result) {
-    waveforms_->RecordingFinalizationDone(result);
+    waveforms_->takeFinalised(result);
     // An abandoned or failed take brings nothing to compare.
     if (result == SoundRecorder::kOk)
         comparison_->compareTake();

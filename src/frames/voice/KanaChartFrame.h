@@ -27,13 +27,13 @@ class QTextBrowser;
 namespace yx {
 
 class ContentStore;
-class DrawPanel;
 class KanaWaveforms;
 class PitchComparisonView;
 class RecordingPanel;
 class SoundPlay;
 class SoundRecorder;
 class TakeComparison;
+class WaveformPanel;
 struct FrameServices;
 
 class KanaChartFrame : public LearningFrame {
@@ -47,11 +47,8 @@ public:
     ~KanaChartFrame() override;
 
     void setUp() override;
-    // Shows and plays the kana of code `LetterStr` ("001" … "104"); an empty code does nothing.
-    void SpeakVoice(const QString& LetterStr);
-    // Draws the last rendered waveform into the model panel (`bTotal`) or the learner's panel.
-    void DrawWaveform(bool bTotal);
-    void UpdateInputCombos();
+    // Shows and plays the kana of code `code` ("001" … "104"); an empty code does nothing.
+    void speakKana(const QString& code);
 
     // The player's and the recorder's reports.
     void waveAnalysisStopped(int player, int totalPeaksDetected, float peakDurationMs);
@@ -59,43 +56,47 @@ public:
     void recordingFinalised(int result);
 
     // The code of the kana played last; empty after set-up.
-    const QString& LetterStrFull() const { return letterStrFull_; }
+    const QString& lastKanaCode() const { return lastKanaCode_; }
     PitchComparisonView& comparisonView() { return *comparisonView_; }
 
 private:
     void buildBoards();
     void buildControlPage(QWidget& page);
     void buildRulePage(QWidget& page);
-    void showRule(const QByteArray& faYin);
+    // Writes the kana's pronunciation rule (a rich-text document) through its file and shows it.
+    void showRule(const QByteArray& rule);
     void playClip(const QByteArray& sound);
     void showExamples(const QString& code);
 
-    void sBitBtn1Click();
-    void sPageControl2Change();
-    void DataSource1DataChange();
+    // The read-aloud button: the last kana again, its waveform drawn at once from the last analysis.
+    void readAloudClicked();
+    // Another board was opened: the large kana panels are emptied.
+    void boardChanged();
+    // The example word chosen in the grid is shown spelled out beside it.
+    void showExampleRow();
 
     ProgramFolder folder_;
     ContentStore& store_;
     SoundPlay& sound_;
     SoundRecorder& recorder_;
     TempClipLoader clipLoader_;
-    QString letterStrFull_;
+    QString lastKanaCode_;
 
-    QTabWidget* sPageControl2_ = nullptr;
-    QTabWidget* sPageControl1_ = nullptr;
-    QLabel* pingPan_ = nullptr;
-    QLabel* pianPan_ = nullptr;
-    QPushButton* sBitBtn1_ = nullptr;
+    QTabWidget* boardTabs_ = nullptr;  // the three kana boards
+    QTabWidget* lowerTabs_ = nullptr;  // "发音控制" and "发音规则"
+    QLabel* hiraganaPanel_ = nullptr;
+    QLabel* katakanaPanel_ = nullptr;
+    QPushButton* readAloudButton_ = nullptr;
     RecordingPanel* recordingPanel_ = nullptr;
-    DrawPanel* drawPanel1_ = nullptr;
-    DrawPanel* drawPanel2_ = nullptr;
-    QProgressBar* sGauge1_ = nullptr;
-    QTextBrowser* richView1_ = nullptr;
-    QTableView* sDBGrid1_ = nullptr;
+    WaveformPanel* modelPanel_ = nullptr;    // the kana's waveform
+    WaveformPanel* learnerPanel_ = nullptr;  // the learner's waveform
+    QProgressBar* recordingGauge_ = nullptr;
+    QTextBrowser* ruleView_ = nullptr;
+    QTableView* exampleGrid_ = nullptr;
     QStandardItemModel* examples_ = nullptr;
-    QLabel* sDBText1_ = nullptr;
-    QLabel* sDBText2_ = nullptr;
-    QLabel* sDBText3_ = nullptr;
+    QLabel* exampleSpelling_ = nullptr;  // the example word as written, kanji and all
+    QLabel* exampleKana_ = nullptr;      // the example word in kana
+    QLabel* exampleMeaning_ = nullptr;   // its Chinese meaning
     PitchComparisonView* comparisonView_ = nullptr;
     std::unique_ptr<KanaWaveforms> waveforms_;
     std::unique_ptr<TakeComparison> comparison_;

@@ -28,6 +28,16 @@ public:
     static constexpr int kNextMs = 1500;
     static constexpr int kNextAfterHintMs = 2000;
 
+    enum class Phase {
+        // No question waits for its answer: before the first one, after a halt, at the end of a pass, or
+        // while a kana without a clip stays away.
+        Idle,
+        // A question is shown and its clip played; a click on a choice judges it.
+        Asking,
+        // The answer is marked; the pause before the next question runs.
+        ShowingAnswer,
+    };
+
     KanaChoicePage(const KanaDrillContext& context, QWidget* parent);
 
     void startPass(const std::vector<int>& order, KanaScript script,
@@ -40,40 +50,49 @@ public:
     // A click on choice `position` (0 = A … 3 = D); nothing unless a question waits for its answer.
     void choose(int position);
 
+    Phase phase() const { return phase_; }
     // The question shown: the record number at each position and the right position.
     const KanaQuestion& question() const { return question_; }
-    // JS_kz: a question waits for its answer.
-    bool acceptingAnswer() const { return accepting_; }
+    // A question waits for its answer.
+    bool acceptingAnswer() const { return phase_ == Phase::Asking; }
     std::optional<AnswerMark> markAt(int position) const;
-    // Timer_ABCD, Timer2 and Timer3.
+    // The short wait before a question is asked, the pause after an answer, and the wait before the tick at
+    // the right choice.
     Timer& questionTimer() { return questionTimer_; }
-    Timer& pauseTimer() { return pauseTimer_; }
+    Timer& answerPauseTimer() { return answerPauseTimer_; }
     Timer& revealTimer() { return revealTimer_; }
 
 private:
     void buildControls();
-    // Timer_ABCD: builds and shows the question of the queue's head and plays its clip.
-    void showQuestion();
-    // Timer2: the pause after an answer is over.
+    // The question timer: asks the kana at the queue's head, unless the pass is over or the kana has no clip.
+    void askQueueHead();
+    // The answer pause is over: the marks and the choices go and the next question is on its way.
     void nextQuestion();
-    // Timer3: the tick at the right choice.
+    // The reveal timer: the tick at the right choice.
     void revealAnswer();
+
+    // Stops the timers and hides the marks; no answer is taken.
+    void enterIdle();
+    // Draws and shows the question for row `recNo`, whose clip is loaded, and plays it.
+    void enterAsking(int recNo);
+    // Judges and marks the choice at `position`, counts it, and either ends the pass or starts the pause.
+    void enterShowingAnswer(int position);
     void hideMarks();
     void hideChoices();
 
-    std::array<QLabel*, kChoices> marks_{};
-    std::array<QAbstractButton*, kChoices> buttons_{};
-    std::array<QLabel*, kChoices> texts_{};
+    std::array<QLabel*, kChoices> choiceMarks_{};
+    std::array<QAbstractButton*, kChoices> choiceButtons_{};
+    std::array<QLabel*, kChoices> choiceTexts_{};
     QLabel* hintLabel_ = nullptr;
     QPushButton* playButton_ = nullptr;
-    std::optional<AnswerFeedback> feedback_;  // the answer sounds under LX_SoundPrompt
+    std::optional<AnswerFeedback> feedback_;  // the answer sounds, under listen-and-choose's sound switch
 
+    Phase phase_ = Phase::Idle;
     KanaQuestion question_;
-    bool accepting_ = false;
-    QString otherScript_;  // Jap_JiaMing
-    QString roman_;        // Jap_Roman
+    QString otherScript_;  // the kana asked in the other script, for the hint
+    QString roman_;        // its romanisation, for the hint
     Timer questionTimer_;
-    Timer pauseTimer_;
+    Timer answerPauseTimer_;
     Timer revealTimer_;
 };
 

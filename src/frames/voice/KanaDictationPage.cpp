@@ -11,6 +11,7 @@
 #include "frames/common/AnswerCheck.h"
 #include "frames/common/AnswerEdit.h"
 #include "frames/common/StrFormat.h"
+#include "ui/Skin.h"
 
 namespace yx {
 namespace {
@@ -19,24 +20,24 @@ namespace {
 QIcon eyeIcon(int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
     const qreal s = size;
     QPainterPath lid;
     lid.moveTo(0.08 * s, 0.5 * s);
     lid.quadTo(0.5 * s, 0.08 * s, 0.92 * s, 0.5 * s);
     lid.quadTo(0.5 * s, 0.92 * s, 0.08 * s, 0.5 * s);
-    p.setPen(QPen(QColor(40, 70, 120), 0.07 * s));
-    p.setBrush(Qt::white);
-    p.drawPath(lid);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 70, 120));
-    p.drawEllipse(QPointF(0.5 * s, 0.5 * s), 0.16 * s, 0.16 * s);
+    painter.setPen(QPen(QColor(40, 70, 120), 0.07 * s));
+    painter.setBrush(Qt::white);
+    painter.drawPath(lid);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(40, 70, 120));
+    painter.drawEllipse(QPointF(0.5 * s, 0.5 * s), 0.16 * s, 0.16 * s);
     return QIcon(pixmap);
 }
 
-QLabel* band(QWidget* parent, const char* name, const char* family, int pixelSize, const QRect& geometry) {
-    QLabel* label = drillLabel(parent, name, family, pixelSize);
+QLabel* band(QWidget* parent, const char* name, const QFont& font, const QRect& geometry) {
+    QLabel* label = drillLabel(parent, name, font);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setGeometry(geometry);
@@ -47,16 +48,16 @@ QLabel* band(QWidget* parent, const char* name, const char* family, int pixelSiz
 
 KanaDictationPage::KanaDictationPage(const KanaDrillContext& context, QWidget* parent)
     : KanaDrillPage(context, parent),
-      itemTimer_(context.clock, 1),
-      clearTimer_(context.clock, kClearMs),
-      lookTimer_(context.clock, kLookMs) {
+      questionTimer_(context.clock, 1),
+      answerPauseTimer_(context.clock, kNextMs),
+      peekTimer_(context.clock, kPeekMs) {
     setObjectName(QStringLiteral("sTabSheet2"));
     buildControls();
-    feedback_.emplace(okMark_, context_.effects, context_.config, settings::WSYExercise::PX_SoundPrompt);
-    itemTimer_.setCallback([this] { showItem(); });
-    clearTimer_.setCallback([this] { nextItem(); });
-    lookTimer_.setCallback([this] { maskAgain(); });
-    timers_ = PageTimers{&itemTimer_, &clearTimer_, &lookTimer_};
+    feedback_.emplace(rightMark_, context_.effects, context_.config, settings::WSYExercise::PX_SoundPrompt);
+    questionTimer_.setCallback([this] { askQueueHead(); });
+    answerPauseTimer_.setCallback([this] { nextQuestion(); });
+    peekTimer_.setCallback([this] { maskAgain(); });
+    timers_ = PageTimers{&questionTimer_, &answerPauseTimer_, &peekTimer_};
 }
 
 void KanaDictationPage::buildControls() {
@@ -65,38 +66,36 @@ void KanaDictationPage::buildControls() {
     display->setFrameShape(QFrame::StyledPanel);
     display->setFrameShadow(QFrame::Sunken);
     display->setGeometry(20, 10, 760, 240);
-    kanaHintBand_ = band(display, "PX_JiaMingTS_Label", "MS PGothic", 29, QRect(90, 8, 580, 62));
-    romanHintBand_ = band(display, "PX_RomanTS_Label", "Arial", 29, QRect(90, 72, 580, 56));
-    answerBand_ = band(display, "PX_JiaMing_Label", "MS PGothic", 44, QRect(90, 130, 580, 100));
-    okMark_ = new QLabel(display);
-    okMark_->setObjectName(QStringLiteral("Image_PX_OK"));
-    okMark_->setGeometry(680, 150, 60, 60);
-    noMark_ = new QLabel(display);
-    noMark_->setObjectName(QStringLiteral("Image_PX_NO"));
-    noMark_->setGeometry(680, 150, 60, 60);
+    kanaHintBand_ = band(display, "PX_JiaMingTS_Label", Skin::japaneseFont(29), QRect(90, 8, 580, 62));
+    romanHintBand_ = band(display, "PX_RomanTS_Label", Skin::latinFont(29), QRect(90, 72, 580, 56));
+    answerBand_ = band(display, "PX_JiaMing_Label", Skin::japaneseFont(44), QRect(90, 130, 580, 100));
+    rightMark_ = new QLabel(display);
+    rightMark_->setObjectName(QStringLiteral("Image_PX_OK"));
+    rightMark_->setGeometry(680, 150, 60, 60);
+    wrongMark_ = new QLabel(display);
+    wrongMark_->setObjectName(QStringLiteral("Image_PX_NO"));
+    wrongMark_->setGeometry(680, 150, 60, 60);
     hideMarks();
 
-    progressLabel_ = drillLabel(this, "PX_JD_Lab", "宋体", 21, QStringLiteral("0/0"));
+    progressLabel_ = drillLabel(this, "PX_JD_Lab", Skin::chineseFont(21), QStringLiteral("0/0"));
     progressLabel_->setGeometry(24, 262, 200, 32);
-    auto* rightCaption = drillLabel(this, "sLabel4", "宋体", 21, QStringLiteral("正确:"));
+    auto* rightCaption = drillLabel(this, "sLabel4", Skin::chineseFont(21), QStringLiteral("正确:"));
     rightCaption->setGeometry(470, 262, 64, 32);
-    rightLabel_ = drillLabel(this, "PX_Right_Label", "Arial", 21, QStringLiteral("0"));
+    rightLabel_ = drillLabel(this, "PX_Right_Label", Skin::latinFont(21), QStringLiteral("0"));
     rightLabel_->setGeometry(534, 262, 70, 32);
-    auto* wrongCaption = drillLabel(this, "sLabel5", "宋体", 21, QStringLiteral("错误:"));
+    auto* wrongCaption = drillLabel(this, "sLabel5", Skin::chineseFont(21), QStringLiteral("错误:"));
     wrongCaption->setGeometry(620, 262, 64, 32);
-    wrongLabel_ = drillLabel(this, "PX_Wrong_Label", "Arial", 21, QStringLiteral("0"));
+    wrongLabel_ = drillLabel(this, "PX_Wrong_Label", Skin::latinFont(21), QStringLiteral("0"));
     wrongLabel_->setGeometry(684, 262, 70, 32);
 
-    auto* hintCaption = drillLabel(this, "sLabel6", "宋体", 18, QStringLiteral("提示:"));
+    auto* hintCaption = drillLabel(this, "sLabel6", Skin::chineseFont(18), QStringLiteral("提示:"));
     hintCaption->setGeometry(24, 312, 56, 30);
-    scriptLabel_ = drillLabel(this, "PX_TS_sLabel", "宋体", 18);
+    scriptLabel_ = drillLabel(this, "PX_TS_sLabel", Skin::chineseFont(18));
     scriptLabel_->setGeometry(80, 312, 200, 30);
 
     answerEdit_ = new AnswerEdit(this);
     answerEdit_->setObjectName(QStringLiteral("InputWord_sEdit"));
-    QFont answerFont(QStringLiteral("MS PGothic"));
-    answerFont.setPixelSize(29);
-    answerEdit_->setFont(answerFont);
+    answerEdit_->setFont(Skin::japaneseFont(29));
     // The CJK fonts here stand taller than the designed 37 px box allows.
     answerEdit_->setTextMargins(6, 0, 6, 0);
     answerEdit_->setGeometry(24, 348, 565, 42);
@@ -118,19 +117,16 @@ void KanaDictationPage::buildControls() {
 void KanaDictationPage::startPass(const std::vector<int>& order, KanaScript script,
                                   const KanaDrillOptions& options) {
     beginPass(order, script, options);
-    current_ = 0;
     expected_.clear();
     clearBands();
     answerEdit_->clear();
     focusAnswer();
     if (!queue_.isFinished())
-        itemTimer_.start();
+        questionTimer_.start();
 }
 
 void KanaDictationPage::halt() {
-    timers_.stopAll();
-    hideMarks();
-    answered_ = false;
+    enterIdle();
 }
 
 void KanaDictationPage::setHints(bool kanaHint, bool romanHint) {
@@ -149,10 +145,10 @@ void KanaDictationPage::focusAnswer() {
     answerEdit_->setFocus();
 }
 
-void KanaDictationPage::showItem() {
+void KanaDictationPage::askQueueHead() {
     hideMarks();
-    current_ = 0;
     if (queue_.isFinished()) {
+        enterIdle();
         clearBands();
         answerEdit_->clear();
         emit passFinished();
@@ -161,54 +157,32 @@ void KanaDictationPage::showItem() {
     kanaHintBand_->setVisible(options_.kanaHint);
     romanHintBand_->setVisible(options_.romanHint);
     answerBand_->show();
-    answered_ = false;
-    const int recNo = queue_.head();
     // A kana without a clip cannot be asked: it stays away until a setting starts a new pass.
-    if (!loadClip(recNo))
+    if (!loadClip(queue_.head())) {
+        enterIdle();
         return;
-    current_ = recNo;
-    expected_ = context_.set.answerText(recNo, script_);
-    answerBand_->setText(StrFormat(expected_));
-    romanHintBand_->setText(context_.set.row(recNo).luoMa);
-    kanaHintBand_->setText(context_.set.otherScriptText(recNo, script_));
-    playClip();
+    }
+    enterAsking(queue_.head());
 }
 
 void KanaDictationPage::submit(const QString& typed) {
-    if (answered_ || current_ == 0)
+    if (phase_ != Phase::Asking || typed.isEmpty())
         return;
-    if (typed.isEmpty())
-        return;
-    answered_ = true;
-    // The reveal of the answer stays; a peek pending would mask it.
-    lookTimer_.stop();
-    // Exact, blanks included; a kana of the same sound is as right as the one played.
-    bool right = false;
-    for (const QString& accepted : context_.set.acceptedAnswers(current_, script_))
-        right = right || sameAnswerText(typed, accepted);
-    answerBand_->setText(expected_);
-    kanaHintBand_->show();
-    romanHintBand_->show();
-    hideMarks();
-    showAnswerMark(right ? *okMark_ : *noMark_, right ? AnswerMark::Right : AnswerMark::Wrong);
-    countAnswer(right);
-    feedback_->playSound(right);
-    playClip();
-    clearTimer_.start();
+    enterShowingAnswer(typed);
 }
 
 void KanaDictationPage::peek() {
-    if (answered_ || current_ == 0)
+    if (phase_ != Phase::Asking)
         return;
     answerBand_->setText(expected_);
-    lookTimer_.start();
+    peekTimer_.start();
     focusAnswer();
 }
 
-void KanaDictationPage::nextItem() {
+void KanaDictationPage::nextQuestion() {
     hideMarks();
     answerEdit_->clear();
-    itemTimer_.start();
+    questionTimer_.start();
 }
 
 void KanaDictationPage::maskAgain() {
@@ -216,9 +190,44 @@ void KanaDictationPage::maskAgain() {
     playClip();
 }
 
+void KanaDictationPage::enterIdle() {
+    timers_.stopAll();
+    hideMarks();
+    phase_ = Phase::Idle;
+}
+
+void KanaDictationPage::enterAsking(int recNo) {
+    askedRecNo_ = recNo;
+    expected_ = context_.set.answerText(recNo, script_);
+    answerBand_->setText(StrFormat(expected_));
+    romanHintBand_->setText(context_.set.row(recNo).luoMa);
+    kanaHintBand_->setText(context_.set.otherScriptText(recNo, script_));
+    phase_ = Phase::Asking;
+    playClip();
+}
+
+void KanaDictationPage::enterShowingAnswer(const QString& typed) {
+    phase_ = Phase::ShowingAnswer;
+    // The reveal of the answer stays; a peek pending would mask it.
+    peekTimer_.stop();
+    // Exact, blanks included; a kana of the same sound is as right as the one played.
+    bool right = false;
+    for (const QString& accepted : context_.set.acceptedAnswers(askedRecNo_, script_))
+        right = right || sameAnswerText(typed, accepted);
+    answerBand_->setText(expected_);
+    kanaHintBand_->show();
+    romanHintBand_->show();
+    hideMarks();
+    showAnswerMark(right ? *rightMark_ : *wrongMark_, right ? AnswerMark::Right : AnswerMark::Wrong);
+    countAnswer(right);
+    feedback_->playSound(right);
+    playClip();
+    answerPauseTimer_.start();
+}
+
 void KanaDictationPage::hideMarks() {
-    hideAnswerMark(*okMark_);
-    hideAnswerMark(*noMark_);
+    hideAnswerMark(*rightMark_);
+    hideAnswerMark(*wrongMark_);
 }
 
 void KanaDictationPage::clearBands() {

@@ -23,8 +23,19 @@ class AnswerEdit;
 class KanaDictationPage : public KanaDrillPage {
     Q_OBJECT
 public:
-    static constexpr int kClearMs = 2000;
-    static constexpr int kLookMs = 2000;
+    static constexpr int kNextMs = 2000;
+    static constexpr int kPeekMs = 2000;
+
+    enum class Phase {
+        // Nothing is asked: before the first kana, after a halt, at the end of a pass, or while a kana
+        // without a clip stays away. Enter and the peek button do nothing.
+        Idle,
+        // A kana is played and shown masked; Enter judges what is typed, the peek button shows the answer
+        // for a while.
+        Asking,
+        // The answer is judged and revealed; the pause before the next kana runs.
+        ShowingAnswer,
+    };
 
     KanaDictationPage(const KanaDrillContext& context, QWidget* parent);
 
@@ -41,43 +52,51 @@ public:
     void peek();
     void focusAnswer();
 
-    // PX_But_BZ: the kana shown has been answered.
-    bool answered() const { return answered_; }
-    // PX_JiamingStr: the kana expected.
+    Phase phase() const { return phase_; }
+    // The kana shown has been answered.
+    bool answered() const { return phase_ == Phase::ShowingAnswer; }
+    // The kana expected, in the practised script.
     const QString& expected() const { return expected_; }
-    // Timer_PX, Timer_PX_Clear and Timer_PX_look.
-    Timer& itemTimer() { return itemTimer_; }
-    Timer& clearTimer() { return clearTimer_; }
-    Timer& lookTimer() { return lookTimer_; }
+    // The short wait before a kana is asked, the pause after an answer, and the time a peeked answer shows.
+    Timer& questionTimer() { return questionTimer_; }
+    Timer& answerPauseTimer() { return answerPauseTimer_; }
+    Timer& peekTimer() { return peekTimer_; }
 
 private:
     void buildControls();
-    // Timer_PX: shows and plays the kana at the queue's head.
-    void showItem();
-    // Timer_PX_Clear: the pause after an answer is over.
-    void nextItem();
-    // Timer_PX_look: the peeked answer is masked again.
+    // The question timer: asks the kana at the queue's head, or ends the pass when the queue is done.
+    void askQueueHead();
+    // The answer pause is over: the marks and the typed answer go and the next kana is on its way.
+    void nextQuestion();
+    // The peek timer: the peeked answer is masked again and the clip plays.
     void maskAgain();
+
+    // Stops the timers and hides the marks; no answer is taken.
+    void enterIdle();
+    // Shows row `recNo`, whose clip is loaded, masked with its hints, and plays it.
+    void enterAsking(int recNo);
+    // Judges `typed`, reveals the answer with its mark, counts it, plays the clip again and starts the pause.
+    void enterShowingAnswer(const QString& typed);
     void hideMarks();
     void clearBands();
 
-    QLabel* kanaHintBand_ = nullptr;   // PX_JiaMingTS_Label
-    QLabel* romanHintBand_ = nullptr;  // PX_RomanTS_Label
-    QLabel* answerBand_ = nullptr;     // PX_JiaMing_Label
-    QLabel* okMark_ = nullptr;         // Image_PX_OK
-    QLabel* noMark_ = nullptr;         // Image_PX_NO
-    QLabel* scriptLabel_ = nullptr;    // PX_TS_sLabel
+    QLabel* kanaHintBand_ = nullptr;   // the kana in the other script
+    QLabel* romanHintBand_ = nullptr;  // the romanisation
+    QLabel* answerBand_ = nullptr;     // the kana asked, masked until it is answered or peeked at
+    QLabel* rightMark_ = nullptr;
+    QLabel* wrongMark_ = nullptr;
+    QLabel* scriptLabel_ = nullptr;  // the practised script, beside the answer field
     QPushButton* playButton_ = nullptr;
     QToolButton* peekButton_ = nullptr;
     AnswerEdit* answerEdit_ = nullptr;
-    std::optional<AnswerFeedback> feedback_;  // the answer sounds under PX_SoundPrompt
+    std::optional<AnswerFeedback> feedback_;  // the answer sounds, under dictation's sound switch
 
-    int current_ = 0;  // the record number shown; 0 before the first item
-    bool answered_ = false;
+    Phase phase_ = Phase::Idle;
+    int askedRecNo_ = 0;  // the record number of the kana asked
     QString expected_;
-    Timer itemTimer_;
-    Timer clearTimer_;
-    Timer lookTimer_;
+    Timer questionTimer_;
+    Timer answerPauseTimer_;
+    Timer peekTimer_;
 };
 
 }  // namespace yx

@@ -19,7 +19,7 @@ class Clock;
 
 enum class KanaScript { Hiragana, Katakana };
 
-// The option boxes of a drill, as stored under its LX_ or PX_ keys.
+// The option boxes of a drill, as stored under the drill's own keys.
 struct KanaDrillOptions {
     bool random = true;           // "随机顺序"
     bool soundPrompt = true;      // "提 示 音"

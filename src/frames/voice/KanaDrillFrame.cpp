@@ -71,7 +71,7 @@ KanaDrillFrame::KanaDrillFrame(FrameServices& services, QWidget* parent)
       clipLoader_(services.sound, services.app.folder, QStringLiteral("Temp/LXSound.wav")),
       effects_(services.sound, services.app.folder),
       loadTimer_(services.app.clock, 1),
-      endTimer_(services.app.clock, kEndMessageMs) {
+      endMessageTimer_(services.app.clock, kEndMessageMs) {
     setFixedSize(kWidth, kHeight);
     setFont(Skin::chineseFont(14));
     auto* column = new QVBoxLayout(this);
@@ -81,26 +81,26 @@ KanaDrillFrame::KanaDrillFrame(FrameServices& services, QWidget* parent)
 
     const KanaDrillContext context{set_,     services.sound,      clipLoader_,
                                    effects_, services.app.config, services.app.clock};
-    sPageControl1_ = new QStackedWidget(this);
-    sPageControl1_->setObjectName(QStringLiteral("sPageControl1"));
-    choicePage_ = new KanaChoicePage(context, sPageControl1_);
-    dictationPage_ = new KanaDictationPage(context, sPageControl1_);
-    sPageControl1_->addWidget(choicePage_);
-    sPageControl1_->addWidget(dictationPage_);
-    column->addWidget(sPageControl1_, 1);
+    drillPages_ = new QStackedWidget(this);
+    drillPages_->setObjectName(QStringLiteral("sPageControl1"));
+    choicePage_ = new KanaChoicePage(context, drillPages_);
+    dictationPage_ = new KanaDictationPage(context, drillPages_);
+    drillPages_->addWidget(choicePage_);
+    drillPages_->addWidget(dictationPage_);
+    column->addWidget(drillPages_, 1);
 
     loadTimer_.setCallback([this] { loadSet(); });
-    endTimer_.setCallback([this] { announcePassEnd(); });
+    endMessageTimer_.setCallback([this] { announcePassEnd(); });
     for (KanaDrillPage* page :
          {static_cast<KanaDrillPage*>(choicePage_), static_cast<KanaDrillPage*>(dictationPage_)})
-        connect(page, &KanaDrillPage::passFinished, this, [this] { endTimer_.start(); });
+        connect(page, &KanaDrillPage::passFinished, this, [this] { endMessageTimer_.start(); });
     connectSettings();
 }
 
 KanaDrillFrame::~KanaDrillFrame() = default;
 
 SettingsBar* KanaDrillFrame::buildSettingsBar() {
-    auto* bar = new SettingsBar(services_.app.config, initBz_,
+    auto* bar = new SettingsBar(services_.app.config, loading_,
                                 SettingsBarLook{.margins = QMargins(10, 4, 10, 4), .groupSpacing = 18}, this);
     bar->setObjectName(QStringLiteral("sPanel1"));
     bar->setFrameShape(QFrame::StyledPanel);
@@ -116,64 +116,65 @@ SettingsBar* KanaDrillFrame::buildSettingsBar() {
         check->setObjectName(QLatin1String(name));
         return check;
     };
-    sRadioButton1 = radio("sRadioButton1", "五十音听选练习");
-    sRadioButton2 = radio("sRadioButton2", "五十音听写练习");
+    choiceDrillButton_ = radio("sRadioButton1", "五十音听选练习");
+    dictationDrillButton_ = radio("sRadioButton2", "五十音听写练习");
     auto* drills = new QButtonGroup(bar);
-    drills->addButton(sRadioButton1);
-    drills->addButton(sRadioButton2);
-    sComboBox1 = new QComboBox(bar);
-    sComboBox1->setObjectName(QStringLiteral("sComboBox1"));
+    drills->addButton(choiceDrillButton_);
+    drills->addButton(dictationDrillButton_);
+    setBox_ = new QComboBox(bar);
+    setBox_->setObjectName(QStringLiteral("sComboBox1"));
     for (const KanaSetChoice& choice : kSetChoices)
-        sComboBox1->addItem(QString::fromUtf8(choice.caption));
-    sComboBox1->setMinimumWidth(150);
-    sRadioButton3 = radio("sRadioButton3", "平假名");
-    sRadioButton4 = radio("sRadioButton4", "片假名");
+        setBox_->addItem(QString::fromUtf8(choice.caption));
+    setBox_->setMinimumWidth(150);
+    hiraganaButton_ = radio("sRadioButton3", "平假名");
+    katakanaButton_ = radio("sRadioButton4", "片假名");
     auto* scripts = new QButtonGroup(bar);
-    scripts->addButton(sRadioButton3);
-    scripts->addButton(sRadioButton4);
-    sCheckBox1 = box("sCheckBox1", "随机顺序");
-    sCheckBox2 = box("sCheckBox2", "提 示 音");
-    sCheckBox3 = box("sCheckBox3", "片假名提示");
-    sCheckBox4 = box("sCheckBox4", "罗马音提示");
-    sCheckBox5 = box("sCheckBox5", "正确答案提示");
+    scripts->addButton(hiraganaButton_);
+    scripts->addButton(katakanaButton_);
+    randomOrderBox_ = box("sCheckBox1", "随机顺序");
+    soundPromptBox_ = box("sCheckBox2", "提 示 音");
+    kanaHintBox_ = box("sCheckBox3", "片假名提示");
+    romanHintBox_ = box("sCheckBox4", "罗马音提示");
+    rightAnswerHintBox_ = box("sCheckBox5", "正确答案提示");
 
-    bar->addGroup({sRadioButton1, sRadioButton2});
-    bar->addGroup({sComboBox1});
-    bar->addGroup({sRadioButton3, sRadioButton4}, 1);
+    bar->addGroup({choiceDrillButton_, dictationDrillButton_});
+    bar->addGroup({setBox_});
+    bar->addGroup({hiraganaButton_, katakanaButton_}, 1);
     bar->addRow();
-    bar->addGroup({sCheckBox1, sCheckBox2, sCheckBox3, sCheckBox4, sCheckBox5}, 1);
+    bar->addGroup({randomOrderBox_, soundPromptBox_, kanaHintBox_, romanHintBox_, rightAnswerHintBox_}, 1);
     return bar;
 }
 
 void KanaDrillFrame::connectSettings() {
-    connect(sRadioButton1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && !initBz_)
+    connect(choiceDrillButton_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && !loading_)
             chooseDrill(kChoiceDrill);
     });
-    connect(sRadioButton2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && !initBz_)
+    connect(dictationDrillButton_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && !loading_)
             chooseDrill(kDictationDrill);
     });
-    for (QRadioButton* button : {sRadioButton3, sRadioButton4}) {
+    for (QRadioButton* button : {hiraganaButton_, katakanaButton_}) {
         connect(button, &QRadioButton::toggled, this, [this](bool on) {
-            if (on && !initBz_)
+            if (on && !loading_)
                 chooseScript();
         });
     }
-    connect(sComboBox1, &QComboBox::currentIndexChanged, this, [this] {
-        if (!initBz_)
+    connect(setBox_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!loading_)
             restartPass();
     });
-    for (QCheckBox* box : {sCheckBox1, sCheckBox2, sCheckBox3, sCheckBox4, sCheckBox5}) {
+    for (QCheckBox* box :
+         {randomOrderBox_, soundPromptBox_, kanaHintBox_, romanHintBox_, rightAnswerHintBox_}) {
         connect(box, &QCheckBox::toggled, this, [this, box] {
-            if (!initBz_)
+            if (!loading_)
                 optionBoxClicked(box);
         });
     }
 }
 
 KanaScript KanaDrillFrame::script() const {
-    return sRadioButton4->isChecked() ? KanaScript::Katakana : KanaScript::Hiragana;
+    return katakanaButton_->isChecked() ? KanaScript::Katakana : KanaScript::Hiragana;
 }
 
 KanaDrillPage& KanaDrillFrame::currentPage() {
@@ -184,17 +185,17 @@ KanaDrillPage& KanaDrillFrame::currentPage() {
 
 void KanaDrillFrame::setUp() {
     {
-        initBz_ = true;
-        const auto guard = qScopeGuard([this] { initBz_ = false; });
+        loading_ = true;
+        const auto guard = qScopeGuard([this] { loading_ = false; });
         const ConfigIni& config = services_.app.config;
         drill_ = config.read(WSY::LXMode) == kDictationDrill ? kDictationDrill : kChoiceDrill;
         // The set shown is the one stored for the drill shown.
-        sComboBox1->setCurrentIndex(validIndex(config.read(kDrillKeys[drill_].contentIndex), kSetCount));
-        (drill_ == kChoiceDrill ? sRadioButton1 : sRadioButton2)->setChecked(true);
-        sPageControl1_->setCurrentIndex(drill_);
+        setBox_->setCurrentIndex(validIndex(config.read(kDrillKeys[drill_].contentIndex), kSetCount));
+        (drill_ == kChoiceDrill ? choiceDrillButton_ : dictationDrillButton_)->setChecked(true);
+        drillPages_->setCurrentIndex(drill_);
         const bool katakana = config.read(WSY::JMMode) == 1;
-        (katakana ? sRadioButton4 : sRadioButton3)->setChecked(true);
-        sCheckBox3->setText(katakana ? QStringLiteral("平假名提示") : QStringLiteral("片假名提示"));
+        (katakana ? katakanaButton_ : hiraganaButton_)->setChecked(true);
+        kanaHintBox_->setText(katakana ? QStringLiteral("平假名提示") : QStringLiteral("片假名提示"));
         loadTimer_.start();
     }
     Deltree(services_.app.folder.path(QStringLiteral("Temp")));
@@ -202,20 +203,20 @@ void KanaDrillFrame::setUp() {
 
 void KanaDrillFrame::cleanUp() {
     loadTimer_.stop();
-    endTimer_.stop();
+    endMessageTimer_.stop();
     choicePage_->halt();
     dictationPage_->halt();
 }
 
 void KanaDrillFrame::chooseDrill(int drill) {
     drill_ = drill;
-    sPageControl1_->setCurrentIndex(drill_);
+    drillPages_->setCurrentIndex(drill_);
     restartPass();
 }
 
 void KanaDrillFrame::chooseScript() {
-    sCheckBox3->setText(script() == KanaScript::Katakana ? QStringLiteral("平假名提示")
-                                                         : QStringLiteral("片假名提示"));
+    kanaHintBox_->setText(script() == KanaScript::Katakana ? QStringLiteral("平假名提示")
+                                                           : QStringLiteral("片假名提示"));
     restartPass();
 }
 
@@ -223,24 +224,24 @@ void KanaDrillFrame::optionBoxClicked(QCheckBox* box) {
     ConfigIni& config = services_.app.config;
     const DrillKeys& keys = kDrillKeys[drill_];
     const bool dictation = drill_ == kDictationDrill;
-    if (box == sCheckBox1) {
+    if (box == randomOrderBox_) {
         config.write(keys.random, box->isChecked());
         restartPass();
-    } else if (box == sCheckBox2) {
+    } else if (box == soundPromptBox_) {
         config.write(keys.soundPrompt, box->isChecked());
-    } else if (box == sCheckBox3 || box == sCheckBox4) {
-        currentPage().setHints(sCheckBox3->isChecked(), sCheckBox4->isChecked());
-        config.write(box == sCheckBox3 ? keys.kanaHint : keys.romanHint, box->isChecked());
-    } else if (box == sCheckBox5) {
+    } else if (box == kanaHintBox_ || box == romanHintBox_) {
+        currentPage().setHints(kanaHintBox_->isChecked(), romanHintBox_->isChecked());
+        config.write(box == kanaHintBox_ ? keys.kanaHint : keys.romanHint, box->isChecked());
+    } else if (box == rightAnswerHintBox_) {
         config.write(keys.rightAnswerHint, box->isChecked());
         choicePage_->setRightAnswerHint(box->isChecked());
     }
-    if (dictation && box != sCheckBox1)
+    if (dictation && box != randomOrderBox_)
         dictationPage_->focusAnswer();
 }
 
 void KanaDrillFrame::restartPass() {
-    endTimer_.stop();
+    endMessageTimer_.stop();
     choicePage_->halt();
     dictationPage_->halt();
     loadTimer_.start();
@@ -259,40 +260,40 @@ KanaDrillOptions KanaDrillFrame::readOptions() const {
 void KanaDrillFrame::loadSet() {
     // Nothing of the pass before may act on this one.
     loadTimer_.stop();
-    endTimer_.stop();
+    endMessageTimer_.stop();
     choicePage_->halt();
     dictationPage_->halt();
 
-    initBz_ = true;
-    const auto guard = qScopeGuard([this] { initBz_ = false; });
-    const KanaSetChoice& choice = kSetChoices[validIndex(sComboBox1->currentIndex(), kSetCount)];
+    loading_ = true;
+    const auto guard = qScopeGuard([this] { loading_ = false; });
+    const KanaSetChoice& choice = kSetChoices[validIndex(setBox_->currentIndex(), kSetCount)];
     set_.load(choice.type ? services_.store.kana(QLatin1String(choice.type)) : services_.store.kana());
 
     // The stored options come first, so that the first pass already follows the stored order option.
     KanaDrillOptions options = readOptions();
-    sCheckBox1->setChecked(options.random);
-    sCheckBox2->setChecked(options.soundPrompt);
-    sCheckBox3->setChecked(options.kanaHint);
-    sCheckBox4->setChecked(options.romanHint);
+    randomOrderBox_->setChecked(options.random);
+    soundPromptBox_->setChecked(options.soundPrompt);
+    kanaHintBox_->setChecked(options.kanaHint);
+    romanHintBox_->setChecked(options.romanHint);
     Randomize(services_.app.clock);
     const std::vector<int> order = OrderList(set_.size(), options.random);
     if (drill_ == kChoiceDrill) {
-        sCheckBox5->setEnabled(true);
-        sCheckBox5->setChecked(options.rightAnswerHint);
+        rightAnswerHintBox_->setEnabled(true);
+        rightAnswerHintBox_->setChecked(options.rightAnswerHint);
         choicePage_->startPass(order, script(), options);
     } else {
         // Dictation always shows the right answer.
         options.rightAnswerHint = true;
-        sCheckBox5->setChecked(true);
-        sCheckBox5->setEnabled(false);
-        dictationPage_->setScriptCaption(script() == KanaScript::Katakana ? sRadioButton4->text()
-                                                                          : sRadioButton3->text());
+        rightAnswerHintBox_->setChecked(true);
+        rightAnswerHintBox_->setEnabled(false);
+        dictationPage_->setScriptCaption(script() == KanaScript::Katakana ? katakanaButton_->text()
+                                                                          : hiraganaButton_->text());
         dictationPage_->startPass(order, script(), options);
     }
 }
 
 void KanaDrillFrame::announcePassEnd() {
-    services_.app.prompts.information(QStringLiteral("「") + sComboBox1->currentText().trimmed() +
+    services_.app.prompts.information(QStringLiteral("「") + setBox_->currentText().trimmed() +
                                       QStringLiteral("」") +
                                       QString::fromUtf8(kDrillKeys[drill_].finishedSentence));
     restartPass();

@@ -43,12 +43,9 @@ void KanaDrillPage::showCounts() {
     progressLabel_->setText(positionText(queue_.done(), queue_.total()));
 }
 
-QLabel* drillLabel(QWidget* parent, const char* name, const char* family, int pixelSize,
-                   const QString& text) {
+QLabel* drillLabel(QWidget* parent, const char* name, const QFont& font, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    QFont font{QLatin1String(family)};
-    font.setPixelSize(pixelSize);
     label->setFont(font);
     return label;
 }

@@ -82,8 +82,7 @@ protected:
     QLabel* progressLabel_ = nullptr;
 };
 
-// A label of the drill pages: objectName, font family and pixel size.
-QLabel* drillLabel(QWidget* parent, const char* name, const char* family, int pixelSize,
-                   const QString& text = {});
+// A label of the drill pages with its object name and font (one of the skin's fonts).
+QLabel* drillLabel(QWidget* parent, const char* name, const QFont& font, const QString& text = {});
 
 }  // namespace yx

@@ -6,7 +6,7 @@
 
 #include "audio/SoundPlay.h"
 #include "audio/SoundRecorder.h"
-#include "frames/voice/DrawPanel.h"
+#include "frames/voice/WaveformPanel.h"
 #include "ui/Placement.h"
 #include "ui/Skin.h"
 
@@ -18,7 +18,7 @@ constexpr int kSilenceThresholdMs = 1000;
 }  // namespace
 
 KanaWaveforms::KanaWaveforms(SoundPlay& sound, SoundRecorder& recorder, const Skin& skin,
-                             DrawPanel& modelPanel, DrawPanel& learnerPanel, QProgressBar& gauge)
+                             WaveformPanel& modelPanel, WaveformPanel& learnerPanel, QProgressBar& gauge)
     : sound_(sound),
       recorder_(recorder),
       skin_(skin),
@@ -41,7 +41,7 @@ void KanaWaveforms::analyseModelClip() {
 }
 
 void KanaWaveforms::recordPressed() {
-    learnerPanel_.Refresh();
+    learnerPanel_.clear();
     drawModel_ = false;
     setColours();
 }
@@ -50,37 +50,36 @@ void KanaWaveforms::recordingStopped() {
     gauge_.setValue(0);
 }
 
-bool KanaWaveforms::RecordingDuration(int durationMs) {
+bool KanaWaveforms::recordingDurationReported(int durationMs) {
     gauge_.setValue(std::clamp(durationMs, gauge_.minimum(), gauge_.maximum()));
     return durationMs > kRecordingLimitMs;
 }
 
-void KanaWaveforms::RecordingFinalizationDone(int result) {
-    if (result != 0)
+void KanaWaveforms::takeFinalised(int result) {
+    if (result != SoundRecorder::kOk)
         return;
     const std::vector<std::int16_t>& pcm = recorder_.recordedPcm();
-    sound_.loadTake(SoundPlay::KanaPlayer, pcm.data(),
-                                         static_cast<qint64>(pcm.size()) / kRecordChannels, kRecordSampleRate,
-                                         kRecordChannels);
+    sound_.loadTake(SoundPlay::KanaPlayer, pcm.data(), static_cast<qint64>(pcm.size()) / kRecordChannels,
+                    kRecordSampleRate, kRecordChannels);
     sound_.analyseWaveform(SoundPlay::KanaPlayer, kRecordingAnalysis);
     sound_.RequestSoundSilenceDetection(SoundPlay::KanaPlayer, kSilenceThresholdMs, kSilenceThresholdMs);
 }
 
-void KanaWaveforms::WaveAnalysisStop(int player, int totalPeaksDetected, float) {
+void KanaWaveforms::waveAnalysisStopped(int player, int totalPeaksDetected, float) {
     if (player != SoundPlay::KanaPlayer)
         return;
     totalWavePeaks_ = totalPeaksDetected;
-    const DrawPanel& panel = target(drawModel_);
-    bitmapFull_ = sound_.renderWaveform(SoundPlay::KanaPlayer, panel.width(), panel.height());
-    DrawWaveform(drawModel_);
+    const WaveformPanel& panel = target(drawModel_);
+    waveform_ = sound_.renderWaveform(SoundPlay::KanaPlayer, panel.width(), panel.height());
+    drawWaveform(drawModel_);
 }
 
-void KanaWaveforms::DrawWaveform(bool bTotal) {
+void KanaWaveforms::drawWaveform(bool model) {
     if (totalWavePeaks_ == 0)
         return;
     setColours();
-    DrawPanel& panel = target(bTotal);
-    panel.drawPicture(bitmapFull_, QPoint(waveformX(panel.width(), totalWavePeaks_), 0));
+    WaveformPanel& panel = target(model);
+    panel.drawPicture(waveform_, QPoint(waveformX(panel.width(), totalWavePeaks_), 0));
 }
 
 }  // namespace yx

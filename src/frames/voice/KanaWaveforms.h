@@ -1,8 +1,8 @@
 #pragma once
 // The waveform pipeline of the kana chart: the model clip and the learner's recording are analysed on
-// player 1 of the shared player, and each analysis result is rendered and drawn into the model panel
-// (DrawPanel1) or the learner's panel (DrawPanel2), centred by its own peak count. Also keeps the gauge that
-// grows while recording and tells when a recording has passed the kana chart's 3.5-second limit.
+// player 1 of the shared player, and each analysis result is rendered and drawn into the model panel or the
+// learner's panel, centred by its own peak count. Also keeps the gauge that grows while recording and tells
+// when a recording has passed the kana chart's 3.5-second limit.
 // Holds references to the player, the recorder, the skin and the frame's panels, which outlive it.
 
 #include <QImage>
@@ -11,18 +11,18 @@ class QProgressBar;
 
 namespace yx {
 
-class DrawPanel;
 class Skin;
 class SoundPlay;
 class SoundRecorder;
+class WaveformPanel;
 
 class KanaWaveforms {
 public:
     // A recording is stopped at the first duration report above this length, in milliseconds.
     static constexpr int kRecordingLimitMs = 3500;
 
-    KanaWaveforms(SoundPlay& sound, SoundRecorder& recorder, const Skin& skin, DrawPanel& modelPanel,
-                  DrawPanel& learnerPanel, QProgressBar& gauge);
+    KanaWaveforms(SoundPlay& sound, SoundRecorder& recorder, const Skin& skin, WaveformPanel& modelPanel,
+                  WaveformPanel& learnerPanel, QProgressBar& gauge);
 
     // x of a waveform of `peaks` columns centred on a panel `panelWidth` wide (negative when wider).
     static int waveformX(int panelWidth, int peaks);
@@ -38,29 +38,31 @@ public:
     // A recording was stopped by the panel: the gauge goes back to 0.
     void recordingStopped();
 
-    // The recorder's reports. RecordingDuration returns true when the recording has passed the limit.
-    bool RecordingDuration(int durationMs);
-    void RecordingFinalizationDone(int result);
+    // The recorder's duration report: the gauge follows it. True when the recording has passed the limit.
+    bool recordingDurationReported(int durationMs);
+    // The recorder has finalised a take (`result` kOk) or given it up: a finalised take is analysed on
+    // player 1.
+    void takeFinalised(int result);
     // The player's analysis report; only player 1 counts.
-    void WaveAnalysisStop(int player, int totalPeaksDetected, float peakDurationMs);
-    // Draws the last rendered waveform into the model panel (`bTotal`) or the learner's panel.
-    void DrawWaveform(bool bTotal);
+    void waveAnalysisStopped(int player, int totalPeaksDetected, float peakDurationMs);
+    // Draws the last rendered waveform into the model panel (`model`) or the learner's panel.
+    void drawWaveform(bool model);
 
     bool drawsModel() const { return drawModel_; }
     int totalWavePeaks() const { return totalWavePeaks_; }
 
 private:
-    DrawPanel& target(bool model) const { return model ? modelPanel_ : learnerPanel_; }
+    WaveformPanel& target(bool model) const { return model ? modelPanel_ : learnerPanel_; }
 
     SoundPlay& sound_;
     SoundRecorder& recorder_;
     const Skin& skin_;
-    DrawPanel& modelPanel_;
-    DrawPanel& learnerPanel_;
+    WaveformPanel& modelPanel_;
+    WaveformPanel& learnerPanel_;
     QProgressBar& gauge_;
-    bool drawModel_ = true;   // DrawWaveForm_BZ
-    int totalWavePeaks_ = 0;  // m_nTotalWavePeaks: 0 means nothing to draw
-    QImage bitmapFull_;       // m_hBitmapFull: the last rendered waveform
+    bool drawModel_ = true;   // the next analysis result goes to the model panel
+    int totalWavePeaks_ = 0;  // the peaks of the last analysis; 0 means nothing to draw
+    QImage waveform_;         // the last rendered waveform
 };
 
 }  // namespace yx

@@ -37,9 +37,7 @@ RepeatDisplay::RepeatDisplay(QWidget* parent) : QFrame(parent) {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
     japanese_ = bandLabel(this, "FD_DispLabel", Skin::japaneseFont(24));
-    QFont romanFont(QStringLiteral("Arial"));
-    romanFont.setPixelSize(21);
-    roman_ = bandLabel(this, "FD_RomanLabel", romanFont);
+    roman_ = bandLabel(this, "FD_RomanLabel", Skin::latinFont(21));
     chinese_ = bandLabel(this, "FD_ChineseLabel", Skin::chineseFont(24, true));
 }
 

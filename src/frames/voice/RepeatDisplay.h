@@ -1,8 +1,8 @@
 #pragma once
-// RepeatDisplay: the display of voice repeat ("sPanel107"), three bands one above the other — the Japanese
-// line (FD_DispLabel), the romanisation (FD_RomanLabel) and the Chinese line (FD_ChineseLabel), each
-// word-wrapped and centred. The top and the bottom band each take 0.34 of the panel's height, rounded to
-// the nearest pixel with halves to the even neighbour; the middle band takes the rest.
+// RepeatDisplay: the display of voice repeat, three bands one above the other — the Japanese line, the
+// romanisation and the Chinese line, each word-wrapped and centred. The top and the bottom band each take
+// 0.34 of the panel's height, rounded to the nearest pixel with halves to the even neighbour; the middle band
+// takes the rest.
 
 #include <QFrame>
 #include <QString>

@@ -73,43 +73,44 @@ VoiceRepeatFrame::VoiceRepeatFrame(FrameServices& services, QWidget* parent)
 VoiceRepeatFrame::~VoiceRepeatFrame() = default;
 
 SettingsBar* VoiceRepeatFrame::buildSettingsBar() {
-    sPanel1 = SettingsBar::framed(services_.app.config, loadingFlag(), kSettingsBarHeight, this);
-    closeHintOnResize(sPanel1);
+    settingsPanel_ = SettingsBar::framed(services_.app.config, loadingFlag(), kSettingsBarHeight, this);
+    closeHintOnResize(settingsPanel_);
 
     // Plays per item, pause and mute belong to automatic playback, which this frame has not: shown, idle.
-    sSpinEdit1 = new QSpinBox(sPanel1);
-    sSpinEdit1->setObjectName(QStringLiteral("sSpinEdit1"));
-    sSpinEdit1->setRange(1, 99);
-    sSpinEdit2 = new QSpinBox(sPanel1);
-    sSpinEdit2->setObjectName(QStringLiteral("sSpinEdit2"));
-    sSpinEdit2->setRange(1, 9);
-    sCheckBox2 = new QCheckBox(QStringLiteral("关闭声音"), sPanel1);
-    sCheckBox2->setObjectName(QStringLiteral("sCheckBox2"));
+    timesSpin_ = new QSpinBox(settingsPanel_);
+    timesSpin_->setObjectName(QStringLiteral("sSpinEdit1"));
+    timesSpin_->setRange(1, 99);
+    intervalSpin_ = new QSpinBox(settingsPanel_);
+    intervalSpin_->setObjectName(QStringLiteral("sSpinEdit2"));
+    intervalSpin_->setRange(1, 9);
+    muteBox_ = new QCheckBox(QStringLiteral("关闭声音"), settingsPanel_);
+    muteBox_->setObjectName(QStringLiteral("sCheckBox2"));
 
-    SettingControls& controls = sPanel1->controls();
-    sCheckBox1 = controls.checkBox(sPanel1, QStringLiteral("sCheckBox1"), QStringLiteral("随机顺序"),
-                                   Repeat::RandomOrder, [this](bool) { loadTimer_.start(); });
-    sTrackBar1 =
-        controls.trackBar(sPanel1, QStringLiteral("sTrackBar1"), settings::System::Tempo, -50, 50, 5);
-    sTrackBar1->setMinimumWidth(160);
+    SettingControls& controls = settingsPanel_->controls();
+    randomOrderBox_ =
+        controls.checkBox(settingsPanel_, QStringLiteral("sCheckBox1"), QStringLiteral("随机顺序"),
+                          Repeat::RandomOrder, [this](bool) { loadTimer_.start(); });
+    speedSlider_ =
+        controls.trackBar(settingsPanel_, QStringLiteral("sTrackBar1"), settings::System::Tempo, -50, 50, 5);
+    speedSlider_->setMinimumWidth(160);
 
-    sRadioButton1 = new QRadioButton(QStringLiteral("单词"), sPanel1);
-    sRadioButton1->setObjectName(QStringLiteral("sRadioButton1"));
-    sRadioButton2 = new QRadioButton(QStringLiteral("课文"), sPanel1);
-    sRadioButton2->setObjectName(QStringLiteral("sRadioButton2"));
-    auto* contents = new QButtonGroup(sPanel1);
-    contents->addButton(sRadioButton1, kWords);
-    contents->addButton(sRadioButton2, kTexts);
+    wordsButton_ = new QRadioButton(QStringLiteral("单词"), settingsPanel_);
+    wordsButton_->setObjectName(QStringLiteral("sRadioButton1"));
+    textsButton_ = new QRadioButton(QStringLiteral("课文"), settingsPanel_);
+    textsButton_->setObjectName(QStringLiteral("sRadioButton2"));
+    auto* contents = new QButtonGroup(settingsPanel_);
+    contents->addButton(wordsButton_, kWords);
+    contents->addButton(textsButton_, kTexts);
     connect(contents, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (on && !loading())
             chooseContent(id);
     });
 
-    sPanel1->addPlaybackGroups(sSpinEdit1, sSpinEdit2, sCheckBox1, sCheckBox2, sTrackBar1);
-    sPanel1->addRow();
-    sPanel1->addGroup({sPanel1->caption("sLabel5", "学习内容:"), sRadioButton1, sRadioButton2});
-    sPanel1->addGroup({sPanel1->caption("sLabel4", "学习课程:"), SelLessonLabel}, 1);
-    return sPanel1;
+    settingsPanel_->addPlaybackGroups(timesSpin_, intervalSpin_, randomOrderBox_, muteBox_, speedSlider_);
+    settingsPanel_->addRow();
+    settingsPanel_->addGroup({settingsPanel_->caption("sLabel5", "学习内容:"), wordsButton_, textsButton_});
+    settingsPanel_->addGroup({settingsPanel_->caption("sLabel4", "学习课程:"), SelLessonLabel}, 1);
+    return settingsPanel_;
 }
 
 QWidget* VoiceRepeatFrame::buildMiddle() {
@@ -137,23 +138,21 @@ QWidget* VoiceRepeatFrame::buildBottomBar() {
 
     auto* navigation = new QGridLayout;
     navigation->setSpacing(6);
-    sSpeedButton3 = arrowButton(bar, "sSpeedButton3", Qt::LeftArrow, "上一个");
-    sSpeedButton4 = arrowButton(bar, "sSpeedButton4", Qt::RightArrow, "下一个");
-    FD_JSPanel = new QLabel(bar);
-    FD_JSPanel->setObjectName(QStringLiteral("FD_JSPanel"));
-    FD_JSPanel->setFrameShape(QFrame::StyledPanel);
-    FD_JSPanel->setAlignment(Qt::AlignCenter);
-    FD_JSPanel->setFixedSize(110, 40);
-    QFont positionFont(QStringLiteral("Arial"));
-    positionFont.setPixelSize(19);
-    FD_JSPanel->setFont(positionFont);
-    sSpeedButton11 = new QPushButton(QStringLiteral("发 音"), bar);
-    sSpeedButton11->setObjectName(QStringLiteral("sSpeedButton11"));
-    sSpeedButton11->setMinimumHeight(40);
-    navigation->addWidget(sSpeedButton3, 0, 0);
-    navigation->addWidget(FD_JSPanel, 0, 1);
-    navigation->addWidget(sSpeedButton4, 0, 2);
-    navigation->addWidget(sSpeedButton11, 1, 0, 1, 3);
+    previousButton_ = arrowButton(bar, "sSpeedButton3", Qt::LeftArrow, "上一个");
+    nextButton_ = arrowButton(bar, "sSpeedButton4", Qt::RightArrow, "下一个");
+    positionLabel_ = new QLabel(bar);
+    positionLabel_->setObjectName(QStringLiteral("FD_JSPanel"));
+    positionLabel_->setFrameShape(QFrame::StyledPanel);
+    positionLabel_->setAlignment(Qt::AlignCenter);
+    positionLabel_->setFixedSize(110, 40);
+    positionLabel_->setFont(Skin::latinFont(19));
+    speakButton_ = new QPushButton(QStringLiteral("发 音"), bar);
+    speakButton_->setObjectName(QStringLiteral("sSpeedButton11"));
+    speakButton_->setMinimumHeight(40);
+    navigation->addWidget(previousButton_, 0, 0);
+    navigation->addWidget(positionLabel_, 0, 1);
+    navigation->addWidget(nextButton_, 0, 2);
+    navigation->addWidget(speakButton_, 1, 0, 1, 3);
     row->addLayout(navigation);
 
     RecordingPanelOptions options;
@@ -167,11 +166,11 @@ QWidget* VoiceRepeatFrame::buildBottomBar() {
     row->addWidget(recordingPanel_);
     row->addStretch(1);
 
-    connect(sSpeedButton3, &QToolButton::clicked, this,
-            [this] { moveToPreviousRow(table_, sSpeedButton3, sSpeedButton4); });
-    connect(sSpeedButton4, &QToolButton::clicked, this,
-            [this] { moveToNextRow(table_, sSpeedButton3, sSpeedButton4); });
-    connect(sSpeedButton11, &QPushButton::clicked, this, [this] { playCurrent(false); });
+    connect(previousButton_, &QToolButton::clicked, this,
+            [this] { moveToPreviousRow(table_, previousButton_, nextButton_); });
+    connect(nextButton_, &QToolButton::clicked, this,
+            [this] { moveToNextRow(table_, previousButton_, nextButton_); });
+    connect(speakButton_, &QPushButton::clicked, this, [this] { playCurrent(false); });
     return bar;
 }
 
@@ -180,17 +179,17 @@ void VoiceRepeatFrame::setUp() {
         const auto guard = settingUp();
         recordingPanel_->InitializationPanel();
         applySpectrumColours();
-        sSpinEdit1->setEnabled(false);
-        sSpinEdit2->setEnabled(false);
-        sCheckBox2->setEnabled(false);
+        timesSpin_->setEnabled(false);
+        intervalSpin_->setEnabled(false);
+        muteBox_->setEnabled(false);
         const ConfigIni& config = services_.app.config;
         readLessonChoice(config);
-        sCheckBox1->setChecked(config.read(Repeat::RandomOrder));
-        sTrackBar1->setValue(config.read(settings::System::Tempo));
-        (config.read(Repeat::LearnContent) == kTexts ? sRadioButton2 : sRadioButton1)->setChecked(true);
+        randomOrderBox_->setChecked(config.read(Repeat::RandomOrder));
+        speedSlider_->setValue(config.read(settings::System::Tempo));
+        (config.read(Repeat::LearnContent) == kTexts ? textsButton_ : wordsButton_)->setChecked(true);
         display_->clear();
-        FD_JSPanel->clear();
-        sRadioButton1->setFocus();
+        positionLabel_->clear();
+        wordsButton_->setFocus();
     }
     loadTimer_.start();
     startHintOnFirstRuns();
@@ -229,9 +228,9 @@ void VoiceRepeatFrame::loadLesson() {
     // A content error ends the load with its error box; the frame stays usable.
     const auto guard = settingUp();
     display_->clear();
-    const LoadOptions options{.shuffled = sCheckBox1->isChecked()};
+    const LoadOptions options{.shuffled = randomOrderBox_->isChecked()};
     const QString table = QLatin1String(kTableName);
-    if (sRadioButton2->isChecked())
+    if (textsButton_->isChecked())
         loadLessonTexts(services_.store, table_, table, Lesson, QString(), options, services_.app.clock);
     else
         loadLessonWords(services_.store, table_, table, Lesson, WordColumns::WithoutMark, options,
@@ -239,8 +238,8 @@ void VoiceRepeatFrame::loadLesson() {
     showCurrentRow();
     if (table_.isEmpty())
         return;
-    sSpeedButton3->setEnabled(false);
-    sSpeedButton4->setEnabled(true);
+    previousButton_->setEnabled(false);
+    nextButton_->setEnabled(true);
     playCurrent(false);
 }
 
@@ -251,36 +250,36 @@ void VoiceRepeatFrame::rowChanged() {
     if (loading())
         return;
     showCurrentRow();
-    playCurrent(sCheckBox2->isChecked());
+    playCurrent(muteBox_->isChecked());
 }
 
 void VoiceRepeatFrame::showCurrentRow() {
     const bool empty = table_.isEmpty();
-    sSpeedButton11->setEnabled(!empty);
+    speakButton_->setEnabled(!empty);
     if (empty) {
         // An empty lesson: nothing to show, play or move to.
-        FD_JSPanel->setText(positionText(0, 0));
-        sSpeedButton3->setEnabled(false);
-        sSpeedButton4->setEnabled(false);
+        positionLabel_->setText(positionText(0, 0));
+        previousButton_->setEnabled(false);
+        nextButton_->setEnabled(false);
         comparison_->setItem(QString());
         return;
     }
     comparison_->setItem(table_.text(QStringLiteral("SoundCode")));
-    if (sRadioButton2->isChecked()) {
+    if (textsButton_->isChecked()) {
         display_->showLines(table_.text(QStringLiteral("Japanese")), QString(),
                             table_.text(QStringLiteral("Chinese")));
     } else {
         const WordLines lines = wordLinesOf(table_);
         display_->showLines(lines.japanese, table_.text(QStringLiteral("Roman")), lines.meaning);
     }
-    FD_JSPanel->setText(positionText(table_.recNo(), table_.recordCount()));
-    updateRowNavigation(table_, sSpeedButton3, sSpeedButton4);
+    positionLabel_->setText(positionText(table_.recNo(), table_.recordCount()));
+    updateRowNavigation(table_, previousButton_, nextButton_);
 }
 
 void VoiceRepeatFrame::playCurrent(bool mute) {
     if (table_.isEmpty())
         return;
-    services_.playSound(table_.text(QStringLiteral("SoundCode")), sTrackBar1->value(), mute);
+    services_.playSound(table_.text(QStringLiteral("SoundCode")), speedSlider_->value(), mute);
 }
 
 }  // namespace yx

@@ -38,7 +38,7 @@ class VoiceRepeatFrame : public LessonFrame {
 public:
     static constexpr const char* kComponentName = "VoiceRepeatFrame";
     static constexpr const char* kTableName = "WordTextTemp";
-    // LearnContent.
+    // The contents, as LearnContent stores them.
     static constexpr int kWords = 0;
     static constexpr int kTexts = 1;
 
@@ -51,27 +51,14 @@ public:
     // The lesson menu's choice: the lesson is loaded anew.
     void reloadLesson() override;
 
+    // The working table of the items loaded. The shared lesson-frame test fixture reaches every lesson
+    // frame's table by this name, so it changes with all of them at once.
     WorkingTable& ABSQuery_Temp() { return table_; }
-    // Timer1: loads the lesson's words or texts.
+    // The short wait before the lesson's words or texts are loaded.
     Timer& loadTimer() { return loadTimer_; }
     RecordingPanel& recordingPanel() { return *recordingPanel_; }
     PitchComparisonView& comparisonView() { return *comparisonView_; }
     RepeatDisplay& display() { return *display_; }
-
-    // Settings bar sPanel1.
-    SettingsBar* sPanel1 = nullptr;
-    QSpinBox* sSpinEdit1 = nullptr;         // "发音次数:" (shown, not used)
-    QSpinBox* sSpinEdit2 = nullptr;         // "间隔时间:" (shown, not used)
-    QCheckBox* sCheckBox1 = nullptr;        // "随机顺序"
-    QCheckBox* sCheckBox2 = nullptr;        // "关闭声音" (shown, not used)
-    QSlider* sTrackBar1 = nullptr;          // "朗读速度"
-    QRadioButton* sRadioButton1 = nullptr;  // "单词"
-    QRadioButton* sRadioButton2 = nullptr;  // "课文"
-    // Bottom bar.
-    QLabel* FD_JSPanel = nullptr;
-    QToolButton* sSpeedButton3 = nullptr;   // previous
-    QToolButton* sSpeedButton4 = nullptr;   // next
-    QPushButton* sSpeedButton11 = nullptr;  // "发 音"
 
 private:
     SettingsBar* buildSettingsBar();
@@ -79,9 +66,9 @@ private:
     QWidget* buildBottomBar();
 
     void chooseContent(int learnContent);
-    // Timer1: fills WordTextTemp and shows and plays the first item.
+    // The load timer: fills WordTextTemp and shows and plays the first item.
     void loadLesson();
-    // ABSQuery_TempAfterScroll: the take of the last item goes; the new one is shown and played.
+    // The table moved to another row: the take of the last item goes; the new one is shown and played.
     void rowChanged();
     void showCurrentRow();
     // Plays the current item's clip at the speed bar's tempo.
@@ -90,6 +77,19 @@ private:
 
     WorkingTable table_;
     Timer loadTimer_;
+
+    SettingsBar* settingsPanel_ = nullptr;
+    QSpinBox* timesSpin_ = nullptr;        // "发音次数:" (shown, not used)
+    QSpinBox* intervalSpin_ = nullptr;     // "间隔时间:" (shown, not used)
+    QCheckBox* randomOrderBox_ = nullptr;  // "随机顺序"
+    QCheckBox* muteBox_ = nullptr;         // "关闭声音" (shown, not used)
+    QSlider* speedSlider_ = nullptr;       // "朗读速度"
+    QRadioButton* wordsButton_ = nullptr;  // "单词"
+    QRadioButton* textsButton_ = nullptr;  // "课文"
+    QLabel* positionLabel_ = nullptr;      // "n/m" between previous and next
+    QToolButton* previousButton_ = nullptr;
+    QToolButton* nextButton_ = nullptr;
+    QPushButton* speakButton_ = nullptr;  // "发 音"
     RepeatDisplay* display_ = nullptr;
     PitchComparisonView* comparisonView_ = nullptr;
     RecordingPanel* recordingPanel_ = nullptr;

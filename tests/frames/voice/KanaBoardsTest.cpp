@@ -19,7 +19,7 @@ std::vector<KanaKey> kanaKeys(const KanaBoard& board) {
 const KanaKey* findButton(int button) {
     for (const KanaBoard& board : kanaBoards()) {
         for (const KanaKey& key : board.keys) {
-            if (key.button == button)
+            if (key.buttonNumber == button)
                 return &key;
         }
     }
@@ -48,7 +48,7 @@ TEST(KanaBoards, PagesInOrderWithTheirCountsAndCodeRanges) {
         ASSERT_EQ(keys.size(), cases[i].kana);
         // The codes count on without gap in chart order.
         for (std::size_t k = 0; k < keys.size(); ++k)
-            EXPECT_EQ(keys[k].code.toInt(), cases[i].firstCode + static_cast<int>(k)) << keys[k].button;
+            EXPECT_EQ(keys[k].code.toInt(), cases[i].firstCode + static_cast<int>(k)) << keys[k].buttonNumber;
     }
 }
 
@@ -98,9 +98,9 @@ TEST(KanaBoards, BlankCellsAreButtonsWithoutKana) {
     std::set<int> all;
     for (const KanaBoard& board : kanaBoards()) {
         for (const KanaKey& key : board.keys) {
-            EXPECT_TRUE(all.insert(key.button).second) << "button " << key.button << " twice";
+            EXPECT_TRUE(all.insert(key.buttonNumber).second) << "button " << key.buttonNumber << " twice";
             if (!key.hasKana())
-                blank.insert(key.button);
+                blank.insert(key.buttonNumber);
         }
     }
     EXPECT_EQ(blank, expected);

@@ -17,7 +17,7 @@
 
 namespace yx::test {
 
-class VoiceFrameFixture : public AppEnvironment {
+class KanaChartFixture : public AppEnvironment {
 public:
     // A tone that swells and fades like a spoken syllable, `ms` long.
     static QByteArray clip(int ms) {
@@ -35,7 +35,7 @@ public:
         return QByteArray("{\\rtf1\\ansi{\\b ") + text + QByteArray("}\\par}");
     }
 
-    VoiceFrameFixture() {
+    KanaChartFixture() {
         addKana("001", "あ", "ア", rule("Rule-A"), clip(300));
         addKana("002", "い", "イ", rule("Rule-I"), clip(1200));
         addKana("003", "う", "ウ", rule("Rule-U"), QByteArray());

@@ -15,15 +15,15 @@
 
 #include "KanaChartFixture.h"
 #include "core/Error.h"
-#include "frames/voice/DrawPanel.h"
 #include "frames/voice/KanaBoardPage.h"
 #include "frames/voice/KanaWaveforms.h"
+#include "frames/voice/WaveformPanel.h"
 #include "ui/PitchComparisonView.h"
 
 namespace yx {
 namespace {
 
-class KanaChartTest : public ::testing::Test, public test::VoiceFrameFixture {
+class KanaChartTest : public ::testing::Test, public test::KanaChartFixture {
 protected:
     void click(const char* name) {
         auto* button = child<QAbstractButton>(name);
@@ -31,12 +31,12 @@ protected:
         button->click();
     }
     QString caption(const char* name) const { return child<QLabel>(name)->text(); }
-    DrawPanel* panel1() const { return child<DrawPanel>("DrawPanel1"); }
-    DrawPanel* panel2() const { return child<DrawPanel>("DrawPanel2"); }
+    WaveformPanel* modelPanel() const { return child<WaveformPanel>("DrawPanel1"); }
+    WaveformPanel* learnerPanel() const { return child<WaveformPanel>("DrawPanel2"); }
     QPushButton* recordButton() const { return child<QPushButton>("sBitBtn2"); }
     QProgressBar* gauge() const { return child<QProgressBar>("sGauge1"); }
     // Where a waveform of `peaks` peaks is drawn in the chart's waveform panels.
-    QPoint waveformAt(int peaks) const { return {KanaWaveforms::waveformX(panel1()->width(), peaks), 0}; }
+    QPoint waveformAt(int peaks) const { return {KanaWaveforms::waveformX(modelPanel()->width(), peaks), 0}; }
     QString tempFile(const char* name) const {
         return folder.file(QStringLiteral("Temp/") + QLatin1String(name));
     }
@@ -62,11 +62,11 @@ protected:
 TEST_F(KanaChartTest, SetUpLeavesNothingChosen) {
     EXPECT_EQ(frame->objectName(), QStringLiteral("VoiceFrame2"));
     EXPECT_EQ(frame->size(), QSize(804, 626));
-    EXPECT_TRUE(frame->LetterStrFull().isEmpty());
+    EXPECT_TRUE(frame->lastKanaCode().isEmpty());
     EXPECT_TRUE(caption("Ping_Pan").isEmpty());
     EXPECT_TRUE(caption("Pian_Pan").isEmpty());
-    EXPECT_FALSE(panel1()->hasPicture());
-    EXPECT_FALSE(panel2()->hasPicture());
+    EXPECT_FALSE(modelPanel()->hasPicture());
+    EXPECT_FALSE(learnerPanel()->hasPicture());
     EXPECT_EQ(recordButton()->text(), QStringLiteral("录 音"));
     EXPECT_EQ(gauge()->value(), 0);
     EXPECT_EQ(gauge()->maximum(), 3500);
@@ -80,41 +80,41 @@ TEST_F(KanaChartTest, SetUpLeavesNothingChosen) {
 
 TEST_F(KanaChartTest, AKanaClickShowsPlaysAndDrawsItsClip) {
     click("sSpeedButton1");
-    EXPECT_EQ(frame->LetterStrFull(), QStringLiteral("001"));
+    EXPECT_EQ(frame->lastKanaCode(), QStringLiteral("001"));
     EXPECT_EQ(caption("Ping_Pan"), QStringLiteral("あ"));
     EXPECT_EQ(caption("Pian_Pan"), QStringLiteral("ア"));
     EXPECT_EQ(folder.read(QStringLiteral("Temp/Sound.wav")), clip(300));
     EXPECT_EQ(folder.read(QStringLiteral("Temp/Formula.dat")), rule("Rule-A"));
     EXPECT_TRUE(child<QTextBrowser>("RichView1")->toPlainText().contains(QStringLiteral("Rule-A")));
     EXPECT_TRUE(sound.isPlaying(SoundPlay::KanaPlayer));
-    EXPECT_FALSE(panel1()->hasPicture());  // the analysis reports from the event loop
+    EXPECT_FALSE(modelPanel()->hasPicture());  // the analysis reports from the event loop
 
     clock.advance(0);
-    ASSERT_TRUE(panel1()->hasPicture());
-    EXPECT_EQ(panel1()->pictureTopLeft(), waveformAt(30));
-    EXPECT_FALSE(panel2()->hasPicture());
+    ASSERT_TRUE(modelPanel()->hasPicture());
+    EXPECT_EQ(modelPanel()->pictureTopLeft(), waveformAt(30));
+    EXPECT_FALSE(learnerPanel()->hasPicture());
 }
 
 TEST_F(KanaChartTest, TheSameKanaAgainKeepsTheLearnersWaveformAnotherKanaClearsBoth) {
     click("sSpeedButton1");
     clock.advance(0);
     recordFor(800);
-    ASSERT_TRUE(panel2()->hasPicture());
-    EXPECT_EQ(panel2()->pictureTopLeft(), waveformAt(80));
+    ASSERT_TRUE(learnerPanel()->hasPicture());
+    EXPECT_EQ(learnerPanel()->pictureTopLeft(), waveformAt(80));
 
     click("sSpeedButton1");
-    EXPECT_FALSE(panel1()->hasPicture());
-    EXPECT_TRUE(panel2()->hasPicture());
+    EXPECT_FALSE(modelPanel()->hasPicture());
+    EXPECT_TRUE(learnerPanel()->hasPicture());
     clock.advance(0);
-    EXPECT_EQ(panel1()->pictureTopLeft(), waveformAt(30));
-    EXPECT_EQ(panel2()->pictureTopLeft(), waveformAt(80));
+    EXPECT_EQ(modelPanel()->pictureTopLeft(), waveformAt(30));
+    EXPECT_EQ(learnerPanel()->pictureTopLeft(), waveformAt(80));
 
     click("sSpeedButton2");
-    EXPECT_FALSE(panel1()->hasPicture());
-    EXPECT_FALSE(panel2()->hasPicture());
+    EXPECT_FALSE(modelPanel()->hasPicture());
+    EXPECT_FALSE(learnerPanel()->hasPicture());
     clock.advance(0);
-    EXPECT_EQ(panel1()->pictureTopLeft(), waveformAt(120));  // 120 peaks of the 1.2 s clip
-    EXPECT_FALSE(panel2()->hasPicture());
+    EXPECT_EQ(modelPanel()->pictureTopLeft(), waveformAt(120));  // 120 peaks of the 1.2 s clip
+    EXPECT_FALSE(learnerPanel()->hasPicture());
 }
 
 TEST_F(KanaChartTest, AFinalisedTakeIsComparedWithTheKanaUntilRecordOrAnotherKana) {
@@ -162,10 +162,10 @@ TEST_F(KanaChartTest, AFinalisedTakeIsComparedWithTheKanaUntilRecordOrAnotherKan
 TEST_F(KanaChartTest, ReadAloudBeforeAnyKanaDoesNothing) {
     click("sBitBtn1");
     clock.advance(0);
-    EXPECT_TRUE(frame->LetterStrFull().isEmpty());
+    EXPECT_TRUE(frame->lastKanaCode().isEmpty());
     EXPECT_FALSE(sound.isPlaying(SoundPlay::KanaPlayer));
     EXPECT_FALSE(QFile::exists(tempFile("Sound.wav")));
-    EXPECT_FALSE(panel1()->hasPicture());
+    EXPECT_FALSE(modelPanel()->hasPicture());
     EXPECT_TRUE(caption("Ping_Pan").isEmpty());
 }
 
@@ -176,16 +176,16 @@ TEST_F(KanaChartTest, APageChangeEmptiesTheKanaPanelsYetReadAloudPlaysTheLastKan
     child<QTabWidget>("sPageControl2")->setCurrentIndex(2);
     EXPECT_TRUE(caption("Ping_Pan").isEmpty());
     EXPECT_TRUE(caption("Pian_Pan").isEmpty());
-    EXPECT_EQ(frame->LetterStrFull(), QStringLiteral("002"));
-    EXPECT_TRUE(panel1()->hasPicture());
+    EXPECT_EQ(frame->lastKanaCode(), QStringLiteral("002"));
+    EXPECT_TRUE(modelPanel()->hasPicture());
     EXPECT_TRUE(child<QTextBrowser>("RichView1")->toPlainText().contains(QStringLiteral("Rule-I")));
 
     click("sBitBtn1");
     EXPECT_EQ(caption("Ping_Pan"), QStringLiteral("い"));
     EXPECT_TRUE(sound.isPlaying(SoundPlay::KanaPlayer));
     // The waveform kept from the last analysis is drawn at once, before the new analysis reports.
-    ASSERT_TRUE(panel1()->hasPicture());
-    EXPECT_EQ(panel1()->pictureTopLeft(), waveformAt(120));
+    ASSERT_TRUE(modelPanel()->hasPicture());
+    EXPECT_EQ(modelPanel()->pictureTopLeft(), waveformAt(120));
 }
 
 TEST_F(KanaChartTest, ExampleWordsFollowTheKanaAndTheGridRow) {
@@ -227,9 +227,9 @@ TEST_F(KanaChartTest, ARecordingOfExactly3500MsRunsOnAndTheFirstReportAboveStops
     EXPECT_FALSE(input.capturing);
     clock.advance(0);
     clock.advance(0);
-    ASSERT_TRUE(panel2()->hasPicture());
-    EXPECT_EQ(panel2()->pictureTopLeft(), waveformAt(360));  // 360 peaks
-    EXPECT_EQ(panel1()->pictureTopLeft(), waveformAt(30));
+    ASSERT_TRUE(learnerPanel()->hasPicture());
+    EXPECT_EQ(learnerPanel()->pictureTopLeft(), waveformAt(360));  // 360 peaks
+    EXPECT_EQ(modelPanel()->pictureTopLeft(), waveformAt(30));
 }
 
 TEST_F(KanaChartTest, TheLimitActsOnlyOnARunningRecording) {
@@ -269,7 +269,7 @@ TEST_F(KanaChartTest, PlayBackPressedDuringARecordingIsHeardForTheTakesWholeLeng
     click("sBitBtn3");
     clock.advance(0);  // the take is finalised, loaded into the chart's player and drawn
     clock.advance(0);
-    ASSERT_TRUE(panel2()->hasPicture());
+    ASSERT_TRUE(learnerPanel()->hasPicture());
 
     // What the output hears from here on: 10 ms blocks, each either the take's square wave or silence.
     int heardBlocks = 0;
@@ -313,13 +313,13 @@ TEST_F(KanaChartTest, BoardsHaveTheirKanaButtonsAndBlankCellsDoNothing) {
     click("sSpeedButton37");
     click("sSpeedButton81");
     click("sSpeedButton110");
-    EXPECT_TRUE(frame->LetterStrFull().isEmpty());
+    EXPECT_TRUE(frame->lastKanaCode().isEmpty());
     EXPECT_FALSE(sound.isPlaying(SoundPlay::KanaPlayer));
 
     click("sSpeedButton163");
-    EXPECT_EQ(frame->LetterStrFull(), QStringLiteral("104"));
+    EXPECT_EQ(frame->lastKanaCode(), QStringLiteral("104"));
     click("sSpeedButton56");
-    EXPECT_EQ(frame->LetterStrFull(), QStringLiteral("047"));
+    EXPECT_EQ(frame->lastKanaCode(), QStringLiteral("047"));
 }
 
 TEST_F(KanaChartTest, AClipThatCannotGoThroughItsFileIsPlayedFromMemory) {
@@ -327,7 +327,7 @@ TEST_F(KanaChartTest, AClipThatCannotGoThroughItsFileIsPlayedFromMemory) {
     click("sSpeedButton1");
     EXPECT_TRUE(sound.isPlaying(SoundPlay::KanaPlayer));
     clock.advance(0);
-    EXPECT_EQ(panel1()->pictureTopLeft(), waveformAt(30));
+    EXPECT_EQ(modelPanel()->pictureTopLeft(), waveformAt(30));
 }
 
 TEST_F(KanaChartTest, AnEmptyClipPlaysNothingAndDrawsNothing) {
@@ -335,12 +335,12 @@ TEST_F(KanaChartTest, AnEmptyClipPlaysNothingAndDrawsNothing) {
     EXPECT_EQ(caption("Ping_Pan"), QStringLiteral("う"));
     EXPECT_FALSE(sound.isPlaying(SoundPlay::KanaPlayer));
     clock.advance(0);
-    EXPECT_FALSE(panel1()->hasPicture());
+    EXPECT_FALSE(modelPanel()->hasPicture());
 }
 
 TEST_F(KanaChartTest, ARuleFileThatCannotBeWrittenEndsTheClickBeforeTheClip) {
     QDir(folder.path()).mkpath(QStringLiteral("Temp/Formula.dat"));
-    EXPECT_THROW(frame->SpeakVoice(QStringLiteral("001")), Error);
+    EXPECT_THROW(frame->speakKana(QStringLiteral("001")), Error);
     EXPECT_FALSE(sound.isPlaying(SoundPlay::KanaPlayer));
 }
 
@@ -349,7 +349,7 @@ TEST_F(KanaChartTest, AClickThatFailsOnTheRuleLeavesNoClipOfTheKanaBefore) {
     ASSERT_TRUE(QFile::exists(tempFile("Sound.wav")));
     ASSERT_TRUE(QFile::remove(tempFile("Formula.dat")));
     QDir(folder.path()).mkpath(QStringLiteral("Temp/Formula.dat"));
-    EXPECT_THROW(frame->SpeakVoice(QStringLiteral("002")), Error);
+    EXPECT_THROW(frame->speakKana(QStringLiteral("002")), Error);
     EXPECT_FALSE(QFile::exists(tempFile("Sound.wav")));
     EXPECT_FALSE(sound.isPlaying(SoundPlay::KanaPlayer));
 }

@@ -36,10 +36,10 @@ TEST_F(KanaDictationTest, AnItemPlaysItsKanaMaskedWithBothHints) {
     EXPECT_FALSE(mark().has_value());
 
     // The hint bands follow their boxes at once.
-    frame->sCheckBox3->setChecked(false);
+    find<QCheckBox>("sCheckBox3")->setChecked(false);
     EXPECT_TRUE(find<QLabel>("PX_JiaMingTS_Label")->isHidden());
     EXPECT_FALSE(config.read(WSY::PX_JiaMingPrompt));
-    frame->sCheckBox4->setChecked(false);
+    find<QCheckBox>("sCheckBox4")->setChecked(false);
     EXPECT_TRUE(find<QLabel>("PX_RomanTS_Label")->isHidden());
     // The answer reveals both.
     typeAnswer(QStringLiteral("あ"));
@@ -65,7 +65,7 @@ TEST_P(DictationInputTest, IsComparedExactly) {
         EXPECT_FALSE(mark().has_value());
         EXPECT_EQ(text("PX_Right_Label"), QStringLiteral("0"));
         EXPECT_EQ(text("PX_Wrong_Label"), QStringLiteral("0"));
-        EXPECT_FALSE(dictation().clearTimer().isActive());
+        EXPECT_FALSE(dictation().answerPauseTimer().isActive());
         return;
     }
     EXPECT_EQ(text("PX_JiaMing_Label"), QStringLiteral("あ"));
@@ -170,11 +170,25 @@ TEST_F(KanaDictationTest, PeekShowsTheAnswerFor2000MsWithoutCounting) {
     EXPECT_EQ(mark(), AnswerMark::Wrong);
 }
 
+TEST_F(KanaDictationTest, OnceHaltedEnterAndPeekTakeNothingUntilTheNextKana) {
+    openDictation();
+    ASSERT_EQ(dictation().phase(), KanaDictationPage::Phase::Asking);
+    frame->cleanUp();
+    EXPECT_EQ(dictation().phase(), KanaDictationPage::Phase::Idle);
+    click("sSpeedButton3");
+    EXPECT_EQ(text("PX_JiaMing_Label"), QStringLiteral("※"));
+    typeAnswer(QStringLiteral("あ"));
+    EXPECT_FALSE(dictation().answered());
+    EXPECT_FALSE(mark().has_value());
+    EXPECT_EQ(text("PX_Right_Label"), QStringLiteral("0"));
+    EXPECT_FALSE(dictation().timers().anyActive());
+}
+
 TEST_F(KanaDictationTest, ASettingChangedDuringThePauseStartsAFreshPass) {
     openDictation();
     typeAnswer(QStringLiteral("あ"));
     clock.advance(300);
-    frame->sRadioButton4->setChecked(true);
+    find<QRadioButton>("sRadioButton4")->setChecked(true);
     EXPECT_FALSE(mark().has_value());
     EXPECT_FALSE(dictation().answered());
     clock.advance(0);

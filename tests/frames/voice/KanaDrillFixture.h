@@ -57,7 +57,7 @@ protected:
             addKana(row, type, clip());
     }
     static QByteArray clip() {
-        static const QByteArray bytes = VoiceFrameFixture::clip(300);
+        static const QByteArray bytes = KanaChartFixture::clip(300);
         return bytes;
     }
 

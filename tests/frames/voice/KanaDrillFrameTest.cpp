@@ -7,6 +7,7 @@
 #include "audio/SoundPlay.h"
 #include "content/Random.h"
 #include "core/Settings.h"
+#include "ui/Skin.h"
 
 namespace yx::test {
 namespace {
@@ -26,7 +27,7 @@ std::vector<int> entriesOf(const LearningQueue& queue) {
 class KanaDrillFrameTest : public KanaDrillTest {
 protected:
     bool anyTimerActive() {
-        return frame->loadTimer().isActive() || frame->endTimer().isActive() ||
+        return frame->loadTimer().isActive() || frame->endMessageTimer().isActive() ||
                choice().timers().anyActive() || dictation().timers().anyActive();
     }
 };
@@ -42,14 +43,14 @@ TEST_F(KanaDrillFrameTest, SetUpShowsTheStoredDrillScriptAndTheSetStoredForThatD
 
     EXPECT_EQ(frame->objectName(), QStringLiteral("VoiceFrame3"));
     EXPECT_EQ(frame->size(), QSize(804, 626));
-    EXPECT_TRUE(frame->sRadioButton2->isChecked());
+    EXPECT_TRUE(find<QRadioButton>("sRadioButton2")->isChecked());
     EXPECT_EQ(find<QStackedWidget>("sPageControl1")->currentIndex(), 1);
-    EXPECT_EQ(frame->sComboBox1->currentIndex(), 3);
-    EXPECT_TRUE(frame->sRadioButton4->isChecked());
-    EXPECT_EQ(frame->sCheckBox3->text(), QStringLiteral("平假名提示"));
+    EXPECT_EQ(find<QComboBox>("sComboBox1")->currentIndex(), 3);
+    EXPECT_TRUE(find<QRadioButton>("sRadioButton4")->isChecked());
+    EXPECT_EQ(find<QCheckBox>("sCheckBox3")->text(), QStringLiteral("平假名提示"));
     EXPECT_EQ(text("PX_TS_sLabel"), QStringLiteral("片假名练习"));
-    EXPECT_TRUE(frame->sCheckBox5->isChecked());
-    EXPECT_FALSE(frame->sCheckBox5->isEnabled());
+    EXPECT_TRUE(find<QCheckBox>("sCheckBox5")->isChecked());
+    EXPECT_FALSE(find<QCheckBox>("sCheckBox5")->isEnabled());
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Temp/left.tmp"))));
     // All kana: the six of the table, asked in katakana.
     EXPECT_EQ(frame->kanaSet().size(), 6);
@@ -64,9 +65,9 @@ TEST_F(KanaDrillFrameTest, SetUpShowsTheStoredDrillScriptAndTheSetStoredForThatD
     config.write(WSY::LXMode, 0);
     config.write(WSY::LX_ContentIndex, 9);
     open();
-    EXPECT_EQ(frame->sComboBox1->currentIndex(), 0);
-    EXPECT_TRUE(frame->sRadioButton1->isChecked());
-    EXPECT_TRUE(frame->sCheckBox5->isEnabled());
+    EXPECT_EQ(find<QComboBox>("sComboBox1")->currentIndex(), 0);
+    EXPECT_TRUE(find<QRadioButton>("sRadioButton1")->isChecked());
+    EXPECT_TRUE(find<QCheckBox>("sCheckBox5")->isEnabled());
 }
 
 struct FirstPassCase {
@@ -91,7 +92,7 @@ TEST_P(FirstPassOrderTest, FollowsTheStoredRandomOption) {
     const std::vector<int> shuffled = OrderList(6, true);
     ASSERT_NE(shuffled, inOrder(6));
     EXPECT_EQ(entriesOf(queue), c.shuffled ? shuffled : inOrder(6));
-    EXPECT_EQ(frame->sCheckBox1->isChecked(), c.shuffled);
+    EXPECT_EQ(find<QCheckBox>("sCheckBox1")->isChecked(), c.shuffled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drills, FirstPassOrderTest,
@@ -126,11 +127,11 @@ TEST_F(KanaDrillFrameTest, AQuestionPlaysItsKanaAmongFourChoicesWithTheHint) {
     EXPECT_TRUE(sound.isPlaying(SoundPlay::ClipPlayer));
 
     // The hint boxes change the hint at once and are stored for listen-and-choose.
-    frame->sCheckBox3->setChecked(false);
+    find<QCheckBox>("sCheckBox3")->setChecked(false);
     EXPECT_EQ(text("Lea_Label"), QStringLiteral("a"));
-    frame->sCheckBox4->setChecked(false);
+    find<QCheckBox>("sCheckBox4")->setChecked(false);
     EXPECT_EQ(text("Lea_Label"), QString());
-    frame->sCheckBox3->setChecked(true);
+    find<QCheckBox>("sCheckBox3")->setChecked(true);
     EXPECT_EQ(text("Lea_Label"), QStringLiteral("ア"));
     EXPECT_FALSE(config.read(WSY::LX_RomanPrompt));
     EXPECT_TRUE(config.read(WSY::PX_RomanPrompt));
@@ -249,7 +250,7 @@ TEST_F(KanaDrillFrameTest, ASettingChangedAfterAnAnswerLeavesNoTickAndNoEndMessa
     open();
     answerChoice(false);
     clock.advance(200);
-    frame->sComboBox1->setCurrentIndex(3);  // within 500 ms of the wrong answer
+    find<QComboBox>("sComboBox1")->setCurrentIndex(3);  // within 500 ms of the wrong answer
     EXPECT_FALSE(choice().acceptingAnswer());
     for (int p = 0; p < KanaChoicePage::kChoices; ++p)
         EXPECT_FALSE(choice().markAt(p).has_value()) << p;
@@ -270,7 +271,7 @@ TEST_F(KanaDrillFrameTest, ASettingChangedAfterAnAnswerLeavesNoTickAndNoEndMessa
     open();
     answerChoice(true);
     clock.advance(600);
-    frame->sCheckBox1->setChecked(true);
+    find<QCheckBox>("sCheckBox1")->setChecked(true);
     clock.advance(5000);
     EXPECT_TRUE(prompts.boxes.empty());
     EXPECT_TRUE(config.read(WSY::LX_Random));
@@ -368,7 +369,7 @@ TEST_P(OptionBoxTest, WritesTheKeyOfTheDrillShown) {
     EXPECT_FALSE(config.read(c.choiceKey));
     EXPECT_TRUE(config.read(c.dictationKey));
 
-    frame->sRadioButton2->setChecked(true);
+    find<QRadioButton>("sRadioButton2")->setChecked(true);
     clock.advance(0);
     // The dictation drill's own stored value is shown.
     EXPECT_TRUE(find<QCheckBox>(c.box)->isChecked());
@@ -386,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KanaDrillFrameTest, TheRightAnswerBoxIsListenAndChoosesOwn) {
     addKana(kPlainKana, schema::kQingYing);
     open();
-    frame->sCheckBox5->setChecked(false);
+    find<QCheckBox>("sCheckBox5")->setChecked(false);
     EXPECT_FALSE(config.read(WSY::LX_RightPrompt));
     // Unticked, a wrong answer waits 1500 ms and shows no tick.
     const int right = choice().question().rightPosition;
@@ -409,7 +410,7 @@ TEST_F(KanaDrillFrameTest, AnswerSoundsFollowTheDrillsOwnSwitch) {
     clock.advance(1500);
     clock.advance(0);
 
-    frame->sCheckBox2->setChecked(false);
+    find<QCheckBox>("sCheckBox2")->setChecked(false);
     clock.advance(0);
     clock.advance(0);
     sound.stopSound(SoundPlay::EffectPlayer);
@@ -421,8 +422,8 @@ TEST_F(KanaDrillFrameTest, TheScriptDecidesTheAnswersAndTheHintBoxCaption) {
     addKana(kPlainKana, schema::kQingYing);
     config.write(WSY::LX_Random, false);
     open();
-    frame->sRadioButton4->setChecked(true);
-    EXPECT_EQ(frame->sCheckBox3->text(), QStringLiteral("平假名提示"));
+    find<QRadioButton>("sRadioButton4")->setChecked(true);
+    EXPECT_EQ(find<QCheckBox>("sCheckBox3")->text(), QStringLiteral("平假名提示"));
     clock.advance(0);
     clock.advance(0);
     const KanaQuestion& q = choice().question();
@@ -432,6 +433,40 @@ TEST_F(KanaDrillFrameTest, TheScriptDecidesTheAnswersAndTheHintBoxCaption) {
     // Not written back.
     EXPECT_EQ(config.read(WSY::JMMode), 0);
 }
+
+struct LabelFontCase {
+    const char* label;
+    QFont (*skinFont)(int pixelSize, bool bold);
+    int pixelSize;
+};
+
+class DrillLabelFontTest : public KanaDrillFrameTest, public ::testing::WithParamInterface<LabelFontCase> {};
+
+// The labels take the skin's fonts: a family named in UTF-8 ("宋体") read as Latin-1 would be a family no
+// font substitution knows, and the Chinese captions would fall back to whatever font the system picks.
+TEST_P(DrillLabelFontTest, TakesTheSkinsFontOfItsKind) {
+    const LabelFontCase& c = GetParam();
+    addKana(kPlainKana, schema::kQingYing);
+    open();
+    const QFont font = find<QLabel>(c.label)->font();
+    const QFont expected = c.skinFont(c.pixelSize, false);
+    EXPECT_EQ(font.family().toStdString(), expected.family().toStdString()) << c.label;
+    EXPECT_EQ(font.pixelSize(), c.pixelSize) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, DrillLabelFontTest,
+    ::testing::Values(LabelFontCase{"sLabel1", &Skin::chineseFont, 21},  // "提示:" of listen-and-choose
+                      LabelFontCase{"sLabel2", &Skin::chineseFont, 21},  // "正确:"
+                      LabelFontCase{"Lea_Label", &Skin::japaneseFont, 29},
+                      LabelFontCase{"Lea_Label_A", &Skin::japaneseFont, 29},
+                      LabelFontCase{"Right_Label", &Skin::latinFont, 21},
+                      LabelFontCase{"HX_JD_Lab", &Skin::latinFont, 21},
+                      LabelFontCase{"PX_JD_Lab", &Skin::chineseFont, 21},  // dictation's progress
+                      LabelFontCase{"sLabel5", &Skin::chineseFont, 21},    // "错误:" of dictation
+                      LabelFontCase{"PX_TS_sLabel", &Skin::chineseFont, 18},
+                      LabelFontCase{"PX_JiaMing_Label", &Skin::japaneseFont, 44},
+                      LabelFontCase{"PX_RomanTS_Label", &Skin::latinFont, 29}));
 
 TEST_F(KanaDrillFrameTest, CleanUpStopsEveryTimer) {
     addKana(kPlainKana, schema::kQingYing);

@@ -38,7 +38,7 @@ TEST_F(KanaShots, BothDrills) {
     clock.advance(500);
     EXPECT_TRUE(frame->grab().save(shot("kana-choice.png")));
 
-    frame->sRadioButton2->setChecked(true);
+    find<QRadioButton>("sRadioButton2")->setChecked(true);
     clock.advance(0);
     clock.advance(0);
     EXPECT_TRUE(frame->grab().save(shot("kana-dictation-asked.png")));
@@ -63,13 +63,13 @@ TEST_F(KanaShots, DemoKanaTable) {
     EXPECT_EQ(text("HX_JD_Lab"), QStringLiteral("0/104"));
     EXPECT_TRUE(sound.isPlaying(SoundPlay::ClipPlayer));
     std::printf("clip of %s: %.0f ms\n", qPrintable(askedKana()), sound.soundLengthMs(SoundPlay::ClipPlayer));
-    frame->sRadioButton4->setChecked(true);
+    find<QRadioButton>("sRadioButton4")->setChecked(true);
     clock.advance(0);
     clock.advance(0);
     answerChoice(true);
     EXPECT_TRUE(frame->grab().save(shot("kana-choice-demo.png")));
     for (int set = 0; set < 3; ++set) {
-        frame->sComboBox1->setCurrentIndex(set);
+        find<QComboBox>("sComboBox1")->setCurrentIndex(set);
         clock.advance(0);
         clock.advance(0);
         std::printf("set %d: %d kana\n", set, frame->kanaSet().size());
@@ -89,7 +89,7 @@ TEST_F(RepeatShots, ATakeComparedWithTheModel) {
     EXPECT_TRUE(frame->comparisonView().hasComparison());
     EXPECT_TRUE(frame->grab().save(shot("voice-repeat.png")));
 
-    frame->sRadioButton2->setChecked(true);
+    find<QRadioButton>("sRadioButton2")->setChecked(true);
     clock.advance(0);
     EXPECT_TRUE(frame->grab().save(shot("voice-repeat-text.png")));
 }

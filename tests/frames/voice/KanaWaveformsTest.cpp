@@ -7,8 +7,8 @@
 #include "audio/AudioFile.h"
 #include "audio/SoundPlay.h"
 #include "audio/SoundRecorder.h"
-#include "frames/voice/DrawPanel.h"
 #include "frames/voice/KanaWaveforms.h"
+#include "frames/voice/WaveformPanel.h"
 #include "ui/Skin.h"
 
 namespace yx {
@@ -33,10 +33,10 @@ protected:
     KanaWaveformsTest() {
         sound.openPlayers(3);
         QObject::connect(&sound, &SoundPlay::waveAnalysisStopped, [this](int player, int peaks, float ms) {
-            waves.WaveAnalysisStop(player, peaks, ms);
+            waves.waveAnalysisStopped(player, peaks, ms);
         });
         QObject::connect(&recorder, &SoundRecorder::takeFinalised,
-                         [this](int result) { waves.RecordingFinalizationDone(result); });
+                         [this](int result) { waves.takeFinalised(result); });
         input.setPattern({9000, 9000, -9000, -9000});
         model.resize(270, 67);
         learner.resize(270, 63);
@@ -68,8 +68,8 @@ protected:
     test::FakeAudioInput input{clock, {{"Mic", {"默认"}}}};
     SoundRecorder recorder{clock, input};
     Skin skin;
-    DrawPanel model;
-    DrawPanel learner;
+    WaveformPanel model;
+    WaveformPanel learner;
     QProgressBar gauge;
     KanaWaveforms waves{sound, recorder, skin, model, learner, gauge};
 };
@@ -107,7 +107,7 @@ TEST_F(KanaWaveformsTest, ThePictureIsDrawnInTheSkinColours) {
 TEST_F(KanaWaveformsTest, AFailedTakeDrawsNothing) {
     playModel(300);
     waves.recordPressed();
-    waves.RecordingFinalizationDone(SoundRecorder::kNothingRecorded);
+    waves.takeFinalised(SoundRecorder::kNothingRecorded);
     clock.advance(0);
     EXPECT_FALSE(learner.hasPicture());
     EXPECT_EQ(waves.totalWavePeaks(), 30);
@@ -115,13 +115,13 @@ TEST_F(KanaWaveformsTest, AFailedTakeDrawsNothing) {
 
 TEST_F(KanaWaveformsTest, ReportsOfOtherPlayersAndZeroPeaksLeaveThePanels) {
     playModel(300);
-    waves.WaveAnalysisStop(SoundPlay::ClipPlayer, 100, 10.0f);
+    waves.waveAnalysisStopped(SoundPlay::ClipPlayer, 100, 10.0f);
     EXPECT_EQ(model.pictureTopLeft(), QPoint(120, 0));
     EXPECT_EQ(waves.totalWavePeaks(), 30);
 
-    waves.WaveAnalysisStop(SoundPlay::KanaPlayer, 0, 10.0f);
+    waves.waveAnalysisStopped(SoundPlay::KanaPlayer, 0, 10.0f);
     EXPECT_EQ(model.pictureTopLeft(), QPoint(120, 0));
-    waves.DrawWaveform(false);
+    waves.drawWaveform(false);
     EXPECT_FALSE(learner.hasPicture());
 }
 
@@ -144,7 +144,7 @@ TEST_F(KanaWaveformsTest, GaugeFollowsTheDurationAndTheLimitIsPassedAbove3500) {
     const Case cases[] = {
         {100, false, 100}, {3499, false, 3499}, {3500, false, 3500}, {3501, true, 3500}, {4200, true, 3500}};
     for (const Case& c : cases) {
-        EXPECT_EQ(waves.RecordingDuration(c.ms), c.pastLimit) << c.ms;
+        EXPECT_EQ(waves.recordingDurationReported(c.ms), c.pastLimit) << c.ms;
         EXPECT_EQ(gauge.value(), c.gauge) << c.ms;
     }
     waves.recordingStopped();

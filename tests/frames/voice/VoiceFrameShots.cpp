@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     yx::test::uiApplication();
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
-    yx::test::VoiceFrameFixture f;
+    yx::test::KanaChartFixture f;
     f.skin.install(yx::test::uiApplication());
     auto* boards = f.child<QTabWidget>("sPageControl2");
     auto* lower = f.child<QTabWidget>("sPageControl1");
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     f.frame->show();
     // The learner's voice: a syllable-like swell repeated every 0.6 s.
     const yx::PcmBuffer voice =
-        yx::decodeMemory(yx::test::VoiceFrameFixture::clip(600), QStringLiteral("voice"));
+        yx::decodeMemory(yx::test::KanaChartFixture::clip(600), QStringLiteral("voice"));
     f.input.setPattern(yx::toInt16(voice.samples));
     f.child<QAbstractButton>("sSpeedButton2")->click();
     f.clock.advance(0);

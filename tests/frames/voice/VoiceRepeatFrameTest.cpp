@@ -42,13 +42,13 @@ TEST_F(VoiceRepeatTest, SetUpReadsItsKeysLoadsTheLessonAndPlaysTheFirstItem) {
     open();
     EXPECT_EQ(frame->objectName(), QStringLiteral("VoiceRepeatFrame"));
     EXPECT_EQ(text("SelLessonLabel"), kRepeatLesson);
-    EXPECT_TRUE(frame->sRadioButton1->isChecked());
-    EXPECT_FALSE(frame->sCheckBox1->isChecked());
-    EXPECT_EQ(frame->sTrackBar1->value(), 15);
-    EXPECT_FALSE(frame->sSpinEdit1->isEnabled());
-    EXPECT_FALSE(frame->sSpinEdit2->isEnabled());
-    EXPECT_FALSE(frame->sCheckBox2->isEnabled());
-    EXPECT_EQ(frame->sSpinEdit1->value(), 1);
+    EXPECT_TRUE(find<QRadioButton>("sRadioButton1")->isChecked());
+    EXPECT_FALSE(find<QCheckBox>("sCheckBox1")->isChecked());
+    EXPECT_EQ(find<QSlider>("sTrackBar1")->value(), 15);
+    EXPECT_FALSE(find<QSpinBox>("sSpinEdit1")->isEnabled());
+    EXPECT_FALSE(find<QSpinBox>("sSpinEdit2")->isEnabled());
+    EXPECT_FALSE(find<QCheckBox>("sCheckBox2")->isEnabled());
+    EXPECT_EQ(find<QSpinBox>("sSpinEdit1")->value(), 1);
 
     EXPECT_EQ(tableColumn("SoundCode"),
               (std::vector<QString>{"QELTD010101", "QELTD010102", "QELTD010103", "QELTD010104"}));
@@ -117,7 +117,7 @@ TEST_F(VoiceRepeatTest, PreviousAndNextMoveDisplayAndPlay) {
                                                    "QELTD010103", "QELTD010102", "QELTD010101"}));
 
     // "发 音" plays the item again, audibly, at the speed bar's tempo.
-    frame->sTrackBar1->setValue(-20);
+    find<QSlider>("sTrackBar1")->setValue(-20);
     click("sSpeedButton11");
     EXPECT_EQ(plays.back().code, QStringLiteral("QELTD010101"));
     EXPECT_EQ(plays.back().tempo, -20);
@@ -159,7 +159,7 @@ TEST_F(VoiceRepeatTest, AnEmptyLessonPlaysNothingAndDisablesTheButtons) {
 
 TEST_F(VoiceRepeatTest, TextsAreEveryKindOfTheLessonAndALessonNameIsTakenLiterally) {
     open();
-    frame->sRadioButton2->setChecked(true);
+    find<QRadioButton>("sRadioButton2")->setChecked(true);
     EXPECT_EQ(config.read(Repeat::LearnContent), 1);
     clock.advance(0);
     EXPECT_EQ(tableColumn("SoundCode"), (std::vector<QString>{"QELTK010101", "QELTK010102"}));
@@ -174,13 +174,13 @@ TEST_F(VoiceRepeatTest, TextsAreEveryKindOfTheLessonAndALessonNameIsTakenLiteral
         EXPECT_EQ(position(), QStringLiteral("0/0")) << lesson.toStdString();
         EXPECT_TRUE(prompts.boxes.empty());
     }
-    frame->sRadioButton1->setChecked(true);
+    find<QRadioButton>("sRadioButton1")->setChecked(true);
     EXPECT_EQ(config.read(Repeat::LearnContent), 0);
 }
 
 TEST_F(VoiceRepeatTest, RandomOrderIsStoredAndLoadsTheLessonShuffled) {
     open();
-    frame->sCheckBox1->setChecked(true);
+    find<QCheckBox>("sCheckBox1")->setChecked(true);
     EXPECT_TRUE(config.read(Repeat::RandomOrder));
     clock.advance(0);
     const std::vector<QString> codes = tableColumn("SoundCode");
@@ -191,7 +191,7 @@ TEST_F(VoiceRepeatTest, RandomOrderIsStoredAndLoadsTheLessonShuffled) {
 
 TEST_F(VoiceRepeatTest, TheSpeedBarWritesTheSharedTempoAtOnce) {
     open();
-    frame->sTrackBar1->setValue(25);
+    find<QSlider>("sTrackBar1")->setValue(25);
     EXPECT_EQ(config.read(settings::System::Tempo), 25);
     click("sSpeedButton4");
     EXPECT_EQ(plays.back().tempo, 25);

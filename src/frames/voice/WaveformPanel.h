@@ -1,7 +1,7 @@
 #pragma once
 // A waveform panel of the kana chart: a dark panel that shows one drawn picture at a given place (the
 // top-left corner may lie outside the panel, so that part of the picture is cut off). Drawing replaces the
-// previous picture; Refresh clears the panel.
+// previous picture; clear() empties the panel.
 
 #include <QFrame>
 #include <QImage>
@@ -9,13 +9,13 @@
 
 namespace yx {
 
-class DrawPanel : public QFrame {
+class WaveformPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit DrawPanel(QWidget* parent = nullptr);
+    explicit WaveformPanel(QWidget* parent = nullptr);
 
     void drawPicture(const QImage& picture, QPoint topLeft);
-    void Refresh();
+    void clear();
 
     bool hasPicture() const { return !picture_.isNull(); }
     const QImage& picture() const { return picture_; }

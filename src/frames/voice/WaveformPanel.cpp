@@ -1,4 +1,4 @@
-#include "frames/voice/DrawPanel.h"
+#include "frames/voice/WaveformPanel.h"
 
 #include <QPainter>
 
@@ -8,23 +8,23 @@ namespace {
 const QColor kBackground(28, 36, 44);
 }
 
-DrawPanel::DrawPanel(QWidget* parent) : QFrame(parent) {
+WaveformPanel::WaveformPanel(QWidget* parent) : QFrame(parent) {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
 }
 
-void DrawPanel::drawPicture(const QImage& picture, QPoint topLeft) {
+void WaveformPanel::drawPicture(const QImage& picture, QPoint topLeft) {
     picture_ = picture;
     topLeft_ = topLeft;
     update();
 }
 
-void DrawPanel::Refresh() {
+void WaveformPanel::clear() {
     picture_ = QImage();
     update();
 }
 
-void DrawPanel::paintEvent(QPaintEvent* event) {
+void WaveformPanel::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(this);
         painter.fillRect(rect(), kBackground);
