@@ -51,9 +51,8 @@ public:
     // The lesson menu's choice: the lesson is loaded anew.
     void reloadLesson() override;
 
-    // The working table of the items loaded. The shared lesson-frame test fixture reaches every lesson
-    // frame's table by this name, so it changes with all of them at once.
-    WorkingTable& ABSQuery_Temp() { return table_; }
+    // The working table of the items loaded.
+    const WorkingTable& workingTable() const { return table_; }
     // The short wait before the lesson's words or texts are loaded.
     Timer& loadTimer() { return loadTimer_; }
     RecordingPanel& recordingPanel() { return *recordingPanel_; }

@@ -50,7 +50,7 @@ TEST_F(VoiceRepeatTest, SetUpReadsItsKeysLoadsTheLessonAndPlaysTheFirstItem) {
     EXPECT_FALSE(find<QCheckBox>("sCheckBox2")->isEnabled());
     EXPECT_EQ(find<QSpinBox>("sSpinEdit1")->value(), 1);
 
-    EXPECT_EQ(tableColumn("SoundCode"),
+    EXPECT_EQ(columnOf(frame->workingTable(), "SoundCode"),
               (std::vector<QString>{"QELTD010101", "QELTD010102", "QELTD010103", "QELTD010104"}));
     EXPECT_EQ(japaneseLine(), QStringLiteral("学校 (がっこう)"));
     EXPECT_EQ(position(), QStringLiteral("1/4"));
@@ -162,7 +162,7 @@ TEST_F(VoiceRepeatTest, TextsAreEveryKindOfTheLessonAndALessonNameIsTakenLiteral
     find<QRadioButton>("sRadioButton2")->setChecked(true);
     EXPECT_EQ(config.read(Repeat::LearnContent), 1);
     clock.advance(0);
-    EXPECT_EQ(tableColumn("SoundCode"), (std::vector<QString>{"QELTK010101", "QELTK010102"}));
+    EXPECT_EQ(columnOf(frame->workingTable(), "SoundCode"), (std::vector<QString>{"QELTK010101", "QELTK010102"}));
     EXPECT_EQ(plays.back().code, QStringLiteral("QELTK010101"));
 
     // Quotes and wildcards in a lesson name are text, not SQL.
@@ -183,7 +183,7 @@ TEST_F(VoiceRepeatTest, RandomOrderIsStoredAndLoadsTheLessonShuffled) {
     find<QCheckBox>("sCheckBox1")->setChecked(true);
     EXPECT_TRUE(config.read(Repeat::RandomOrder));
     clock.advance(0);
-    const std::vector<QString> codes = tableColumn("SoundCode");
+    const std::vector<QString> codes = columnOf(frame->workingTable(), "SoundCode");
     EXPECT_EQ(std::set<QString>(codes.begin(), codes.end()).size(), 4u);
     EXPECT_EQ(plays.back().code, codes.front());
     EXPECT_EQ(position(), QStringLiteral("1/4"));

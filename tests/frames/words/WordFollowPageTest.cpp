@@ -106,7 +106,7 @@ TEST_F(FollowPageTest, AMarkShowsAtOnceSurvivesNavigationAndGoesWithAReload) {
     click("sSpeedButton17");
     EXPECT_TRUE(marked());
     EXPECT_EQ(plays.size(), playsBefore);  // the row stays: nothing replays
-    EXPECT_EQ(tableColumn("GD_Flag"), (std::vector<QString>{"0", "1", "0", "0", "0"}));
+    EXPECT_EQ(columnOf(frame->workingTable(), "GD_Flag"), (std::vector<QString>{"0", "1", "0", "0", "0"}));
     next();
     EXPECT_FALSE(marked());
     click("sSpeedButton15");
@@ -115,7 +115,7 @@ TEST_F(FollowPageTest, AMarkShowsAtOnceSurvivesNavigationAndGoesWithAReload) {
 
     click("sSpeedButton2");  // entering the mode again reloads the lesson
     clock.advance(WordLearningFrame::kLoadDelayMs);
-    EXPECT_EQ(tableColumn("GD_Flag"), std::vector<QString>(5, "0"));
+    EXPECT_EQ(columnOf(frame->workingTable(), "GD_Flag"), std::vector<QString>(5, "0"));
     next();
     EXPECT_FALSE(marked());
 }

@@ -206,7 +206,7 @@ TEST_F(SpellingTest, LeavingDuringAPauseLeavesTheBrowseListWhole) {
     std::vector<QString> list;
     for (const CourseWord& w : kWords5)
         list.push_back(QString::fromUtf8(w.japaneseFull));
-    EXPECT_EQ(tableColumn("JapaneseFull"), list);
+    EXPECT_EQ(columnOf(frame->workingTable(), "JapaneseFull"), list);
     EXPECT_EQ(f.workingTable().recNo(), 1);
     EXPECT_EQ(text("LL_DispLabel"), QStringLiteral("学校 (がっこう)"));
     EXPECT_EQ(text("PX_DispLabel"), QString());
