@@ -249,7 +249,7 @@ void MainWindow::placeWorkArea() {
         host_->placeCurrentFrame();
     const QSize area = workArea_->size();
     homePage_->move(halfRoundedToEven(area.width() - homePage_->width()),
-                   halfRoundedToEven(area.height() - homePage_->height()));
+                    halfRoundedToEven(area.height() - homePage_->height()));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

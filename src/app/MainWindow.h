@@ -40,9 +40,9 @@ struct NavigationButton {
     QString name;  // object name, BarButton1 …
     QString caption;
     Picture picture = Picture::WordLearn;
-    const FrameKind* frame = nullptr;     // the frame it opens, or
-    const BarButtonSpec* other = nullptr; // what else it does
-    QString homeButtonName;               // the home button that clicks it, if any
+    const FrameKind* frame = nullptr;      // the frame it opens, or
+    const BarButtonSpec* other = nullptr;  // what else it does
+    QString homeButtonName;                // the home button that clicks it, if any
     QPoint homeTopLeft;
 };
 

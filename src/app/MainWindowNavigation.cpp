@@ -43,8 +43,8 @@ std::vector<NavigationButton> MainWindow::barButtons(int item) const {
     for (const FrameKind& kind : frames_.kinds()) {
         if (int(kind.bar.item) != item)
             continue;
-        NavigationButton b{item,          kind.bar.position, QString::fromLatin1(kind.bar.buttonName),
-                           kind.caption,  kind.picture,      &kind};
+        NavigationButton b{item,         kind.bar.position, QString::fromLatin1(kind.bar.buttonName),
+                           kind.caption, kind.picture,      &kind};
         if (kind.home) {
             b.homeButtonName = QString::fromLatin1(kind.home->buttonName);
             b.homeTopLeft = kind.home->topLeft;
@@ -52,13 +52,14 @@ std::vector<NavigationButton> MainWindow::barButtons(int item) const {
         buttons.push_back(b);
     }
     for (const BarButtonSpec& spec : barItems().at(item).buttons) {
-        buttons.push_back({item, spec.position, QString::fromLatin1(spec.name), QString::fromUtf8(spec.caption),
-                           spec.picture, nullptr, &spec,
+        buttons.push_back({item, spec.position, QString::fromLatin1(spec.name),
+                           QString::fromUtf8(spec.caption), spec.picture, nullptr, &spec,
                            spec.homeButtonName ? QString::fromLatin1(spec.homeButtonName) : QString(),
                            spec.homeTopLeft});
     }
-    std::stable_sort(buttons.begin(), buttons.end(),
-                     [](const NavigationButton& a, const NavigationButton& b) { return a.position < b.position; });
+    std::stable_sort(
+        buttons.begin(), buttons.end(),
+        [](const NavigationButton& a, const NavigationButton& b) { return a.position < b.position; });
     return buttons;
 }
 
@@ -83,11 +84,12 @@ void MainWindow::buildHomeButtons() {
     }
     // Reading order on the page, for the keyboard.
     std::sort(targets.begin(), targets.end(), [](const NavigationButton& a, const NavigationButton& b) {
-        return std::pair(a.homeTopLeft.y(), a.homeTopLeft.x()) < std::pair(b.homeTopLeft.y(), b.homeTopLeft.x());
+        return std::pair(a.homeTopLeft.y(), a.homeTopLeft.x()) <
+               std::pair(b.homeTopLeft.y(), b.homeTopLeft.x());
     });
     for (const NavigationButton& target : targets) {
-        QToolButton* button =
-            homePage_->addHomeButton(target.homeButtonName, target.homeTopLeft, target.caption, target.picture);
+        QToolButton* button = homePage_->addHomeButton(target.homeButtonName, target.homeTopLeft,
+                                                       target.caption, target.picture);
         connect(button, &QToolButton::clicked, this, [this, target] { homeButtonClicked(target); });
         homeButtons_.emplace_back(button, target);
     }

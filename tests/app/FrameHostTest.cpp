@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QWidget>
 
 #include "AppEnvironment.h"
@@ -120,21 +119,24 @@ TEST_F(FrameHostTest, SetUpOnlyForAFrameOfTheBarThatOpenedIt) {
     EXPECT_FALSE(host.currentFrame()->isHidden());
 }
 
-TEST_F(FrameHostTest, LessonMenuIsWantedAfterTheSetUpOfALessonFrameKind) {
+TEST_F(FrameHostTest, SetUpIsAnnouncedAndTheKindSaysWhetherTheLessonMenuIsWanted) {
     registry.add({.name = QStringLiteral("TestLesson"),
                   .bar = {NavigationItem::WordsAndTexts},
                   .lessonMenu = true,
                   .create = [&](FrameServices& s, QWidget* parent) {
-                      return new test::TestLessonFrame(s, QStringLiteral("TestLesson"), lessonKeys("WordCJ"), log,
-                                                       parent);
+                      return new test::TestLessonFrame(s, QStringLiteral("TestLesson"), lessonKeys("WordCJ"),
+                                                       log, parent);
                   }});
-    QSignalSpy setUp(&host, &FrameHost::frameSetUp);
+    std::vector<LearningFrame*> setUp;
+    QObject::connect(&host, &FrameHost::frameSetUp,
+                     [&setUp](LearningFrame* frame) { setUp.push_back(frame); });
     host.setActiveItem(NavigationItem::WordsAndTexts);
     host.openFrame(QStringLiteral("TestWords"));
-    ASSERT_EQ(setUp.count(), 1);
+    ASSERT_EQ(setUp, std::vector<LearningFrame*>{host.currentFrame()});
     EXPECT_FALSE(host.currentKind()->lessonMenu);
     host.openFrame(QStringLiteral("TestLesson"));
-    ASSERT_EQ(setUp.count(), 2);
+    ASSERT_EQ(setUp.size(), 2u);
+    EXPECT_EQ(setUp.back(), host.currentFrame());
     EXPECT_TRUE(host.currentKind()->lessonMenu);
     EXPECT_EQ(host.currentFrame()->objectName(), QStringLiteral("TestLesson"));
 }
@@ -158,8 +160,9 @@ TEST_F(FrameHostTest, FrameIsPlacedAgainWhenTheWorkAreaChangesSize) {
 }
 
 TEST_F(FrameHostTest, RegistryTakesTheFrameLibrariesDeclarations) {
-    const FrameRegistry declared({{{.name = "A", .create = registry.find("TestPlain")->create}},
-                                  {{.name = "B", .bar = {NavigationItem::VoiceAndGrammar}, .cleanUp = kEmptyTemp}}});
+    const FrameRegistry declared(
+        {{{.name = "A", .create = registry.find("TestPlain")->create}},
+         {{.name = "B", .bar = {NavigationItem::VoiceAndGrammar}, .cleanUp = kEmptyTemp}}});
     EXPECT_TRUE(declared.canCreate(QStringLiteral("A")));
     ASSERT_NE(declared.find(QStringLiteral("B")), nullptr);
     EXPECT_EQ(declared.find(QStringLiteral("B"))->bar.item, NavigationItem::VoiceAndGrammar);
@@ -190,10 +193,11 @@ private:
 // The declaration alone wires a frame's playback: the end of each clip drives it for as long as the frame is
 // hosted, without any list of learn states to join.
 TEST_F(FrameHostTest, AFrameDeclaredWithPlaybackKeepsPlayingPastItsFirstClip) {
-    registry.add({.name = QStringLiteral("TestPlaying"),
-                  .bar = {NavigationItem::WordsAndTexts},
-                  .playback = LearnState::WordFollow,
-                  .create = [this](FrameServices&, QWidget* parent) { return new PlayingFrame(clock, parent); }});
+    registry.add(
+        {.name = QStringLiteral("TestPlaying"),
+         .bar = {NavigationItem::WordsAndTexts},
+         .playback = LearnState::WordFollow,
+         .create = [this](FrameServices&, QWidget* parent) { return new PlayingFrame(clock, parent); }});
     host.setActiveItem(NavigationItem::WordsAndTexts);
     ASSERT_TRUE(host.openFrame(QStringLiteral("TestPlaying")));
     auto* playback = static_cast<PlayingFrame::Playback*>(host.currentFrame()->playbackReceiver());

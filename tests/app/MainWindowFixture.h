@@ -26,7 +26,8 @@ public:
                 return new TestLessonFrame(s, QLatin1String(name), keys, log, parent);
             };
         };
-        for (FrameKind kind : programFrames().kinds()) {
+        const FrameRegistry program = programFrames();
+        for (FrameKind kind : program.kinds()) {
             if (kind.name == QLatin1String("WordFrame01")) {
                 kind.create = lessonFrame("WordFrame01", settings::WordCJ::kLesson);
             } else if (kind.name == QLatin1String("VoiceRepeatFrame")) {

@@ -104,11 +104,9 @@ TEST_F(MainWindowTest, HomePageHintIsArmedInThreeRunsFromZeroAndNotInTheFourth) 
         EXPECT_EQ(w.hint()->isVisible(), run <= 3) << "run " << run;
         if (run <= 3) {
             EXPECT_EQ(w.hint()->title(), QStringLiteral("提示："));
-            EXPECT_EQ(w.hint()->text(),
-                      QStringLiteral("点击这里或按F12键，返回到首页（导航页面）！"));
+            EXPECT_EQ(w.hint()->text(), QStringLiteral("点击这里或按F12键，返回到首页（导航页面）！"));
             const auto* home = find<QToolButton>("FirstPage_SpeedButton");
-            EXPECT_EQ(w.hint()->arrowPoint(),
-                      home->mapToGlobal(QPoint(home->width() / 2, home->height())));
+            EXPECT_EQ(w.hint()->arrowPoint(), home->mapToGlobal(QPoint(home->width() / 2, home->height())));
             clock.advance(5000);
             EXPECT_FALSE(w.hint()->isVisible());
         }

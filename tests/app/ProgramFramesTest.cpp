@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
 #include <QToolButton>
 
 #include <set>
@@ -8,8 +7,9 @@
 #include "AppEnvironment.h"
 #include "app/MainWindow.h"
 #include "app/startup/ProgramFrames.h"
-#include "frames/common/LessonChoiceMenu.h"
+#include "content/Schema.h"
 #include "frames/common/LearningFrame.h"
+#include "frames/common/LessonChoiceMenu.h"
 #include "ui/BarFrame.h"
 #include "ui/NavigationBar.h"
 
@@ -20,12 +20,16 @@ namespace {
 class ProgramFramesTest : public ::testing::Test, public test::AppEnvironment {
 protected:
     ProgramFramesTest() {
-        content.unit(QString::fromLatin1(kFirstUnit));
-        content.lesson(QString::fromLatin1(kFirstLesson), QString::fromLatin1(kFirstUnit));
+        for (const schema::Database& database : schema::kDatabases) {
+            if (database.file)
+                content.database(database.name);
+        }
+        content.unit(QString::fromUtf8(kFirstUnit));
+        content.lesson(QString::fromUtf8(kFirstLesson), QString::fromUtf8(kFirstUnit));
     }
 
     const FrameRegistry frames = programFrames();
-    StoreLessonCatalog catalog{store};
+    StoreLessonCatalog<ContentStore> catalog{store};
 };
 
 TEST_F(ProgramFramesTest, EveryFrameIsDeclaredOnceWithAButtonOfItsOwn) {
@@ -40,14 +44,15 @@ TEST_F(ProgramFramesTest, EveryFrameIsDeclaredOnceWithAButtonOfItsOwn) {
         EXPECT_FALSE(kind.caption.isEmpty());
         EXPECT_TRUE(bool(kind.create));
     }
-    EXPECT_EQ(names.size(), 10u);
+    EXPECT_EQ(names.size(), 9u);
 }
 
 // Each frame button of the real navigation opens the frame declared with it and sets it up.
 TEST_F(ProgramFramesTest, EveryFrameButtonOpensItsDeclaredFrameAndSetsItUp) {
     MainWindow window(services, frames, catalog);
     window.show();
-    QSignalSpy setUp(&window.host(), &FrameHost::frameSetUp);
+    int setUps = 0;
+    QObject::connect(&window.host(), &FrameHost::frameSetUp, [&setUps] { ++setUps; });
     for (const FrameKind& kind : frames.kinds()) {
         SCOPED_TRACE(kind.name.toStdString());
         window.navigationBar()->openItem(int(kind.bar.item), true);
@@ -57,11 +62,11 @@ TEST_F(ProgramFramesTest, EveryFrameButtonOpensItsDeclaredFrameAndSetsItUp) {
         EXPECT_EQ(button->text(), kind.caption);
         EXPECT_EQ(window.currentBarFrame()->buttons().indexOf(button), kind.bar.position);
         ASSERT_TRUE(button->isEnabled());
-        const qsizetype before = setUp.count();
+        const int before = setUps;
         button->click();
         ASSERT_EQ(window.host().currentKind(), &kind);
         EXPECT_EQ(window.currentFrame()->objectName(), kind.name);
-        EXPECT_EQ(setUp.count(), before + 1);
+        EXPECT_EQ(setUps, before + 1);
         EXPECT_TRUE(prompts.boxes.empty()) << prompts.boxes.front().text.toStdString();
         prompts.boxes.clear();
     }

@@ -5,8 +5,8 @@
 
 #include "app/AboutWindow.h"
 #include "app/LessonMenu.h"
-#include "app/Mp3ExportWindow.h"
 #include "app/MainWindow.h"
+#include "app/Mp3ExportWindow.h"
 #include "app/SettingsDialog.h"
 #include "app/startup/ProgramFrames.h"
 #include "audio/AudioOutput.h"

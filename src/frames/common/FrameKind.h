@@ -31,12 +31,12 @@ enum class NavigationItem { Pronunciation = 0, WordsAndTexts = 1, VoiceAndGramma
 
 // Shared clean-up steps run when a frame of the kind is destroyed, in this order.
 enum CleanUpStep : unsigned {
-    kStopAutoPlay = 1u << 0,      // automatic playback ends
-    kCloseKanaPlayer = 1u << 1,   // stop and close the kana player (player 1)
-    kCloseClipPlayer = 1u << 2,   // stop and close the clip player (player 2)
-    kCloseEffectPlayer = 1u << 3, // stop and close the effect player (player 3)
-    kDiscardRecording = 1u << 4,  // a running recording is stopped, then the recorder drops what it holds
-    kEmptyTemp = 1u << 5,         // empty the Temp folder beside the program
+    kStopAutoPlay = 1u << 0,       // automatic playback ends
+    kCloseKanaPlayer = 1u << 1,    // stop and close the kana player (player 1)
+    kCloseClipPlayer = 1u << 2,    // stop and close the clip player (player 2)
+    kCloseEffectPlayer = 1u << 3,  // stop and close the effect player (player 3)
+    kDiscardRecording = 1u << 4,   // a running recording is stopped, then the recorder drops what it holds
+    kEmptyTemp = 1u << 5,          // empty the Temp folder beside the program
 };
 
 // The steps of a frame that plays lesson clips with automatic playback.
