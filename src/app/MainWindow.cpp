@@ -119,7 +119,7 @@ void MainWindow::buildWindow() {
 
     statusBar_ = new StatusBar(central);
     connect(statusBar_, &StatusBar::skinColourClicked, this, [this](int i) { colourButtonClick(i); });
-    connect(statusBar_->FirstPage_SpeedButton(), &QToolButton::clicked, this, [this] { showHomePage(); });
+    connect(statusBar_->homeButton(), &QToolButton::clicked, this, [this] { showHomePage(); });
     column->addWidget(statusBar_);
     setCentralWidget(central);
 
@@ -150,7 +150,7 @@ LessonFrame* MainWindow::currentLessonFrame() const {
 }
 
 void MainWindow::InitLesson_Menu() {
-    lessonMenu_->InitLesson_Menu(popupMenuFullScreen_);
+    lessonMenu_->rebuild(popupMenuFullScreen_);
     if (LessonFrame* frame = currentLessonFrame()) {
         connect(frame, &LessonFrame::lessonMenuRequested, lessonMenu_, &LessonMenu::popUp,
                 Qt::UniqueConnection);
@@ -208,7 +208,7 @@ void MainWindow::showHomeHint() {
     homeHintTimer_.stop();
     if (!(FirstPageOnlyOne && FirstPage_BZ))
         return;
-    const QToolButton* home = statusBar_->FirstPage_SpeedButton();
+    const QToolButton* home = statusBar_->homeButton();
     const QPoint point = home->mapToGlobal(QPoint(home->width() / 2, home->height()));
     hint_->showHint(point, kHomeHintText, kHintTitle, kHintShowMs, BalloonHint::Position::UpRight);
     FirstPageOnlyOne = false;
@@ -226,7 +226,7 @@ void MainWindow::showHomePage() {
 
 void MainWindow::clickHomeButton() {
     homeKeyTimer_.stop();
-    statusBar_->FirstPage_SpeedButton()->click();
+    statusBar_->homeButton()->click();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -57,12 +57,6 @@ void SoundPlay::openPlayers(int players) {
     }
 }
 
-void SoundPlay::PlayListSetLoop(int, bool) {}
-
-void SoundPlay::SetSmoothingTimeLength(int, int, int) {}
-
-void SoundPlay::RequestSoundSilenceDetection(int, int, int) {}
-
 SoundPlay::Slot* SoundPlay::slot(int player) const {
     if (player < 1 || player > static_cast<int>(slots_.size()))
         return nullptr;
@@ -177,7 +171,7 @@ void SoundPlay::setWaveformColour(int player, QColor colour) {
         s->colour = colour;
 }
 
-void SoundPlay::analyseWaveform(int player, int) {
+void SoundPlay::analyseWaveform(int player) {
     Slot* s = slot(player);
     if (!s)
         return;

@@ -294,7 +294,7 @@ TEST_F(WaveformTest, PeakCountGrowsWithDurationAndArrivesFromTheEventLoop) {
         const std::vector<qint16> pcm = toInt16(makeTone(300, ms, 44100, 2).samples);
         ASSERT_TRUE(
             play.loadTake(1, pcm.data(), static_cast<qint64>(pcm.size() / 2), 44100, 2));
-        play.analyseWaveform(1, 2);
+        play.analyseWaveform(1);
         EXPECT_TRUE(analyses.empty());  // not inside the call
         clock.advance(0);
         ASSERT_EQ(analyses.size(), 1u);
@@ -307,7 +307,7 @@ TEST_F(WaveformTest, RenderDrawsOneColumnPerPeakInTheGivenColours) {
     ASSERT_TRUE(loadBytes(1, encodeWav(makeTone(300, 1000, 44100, 1, 0.9f))));
     play.setWaveformColour(1, QColor(255, 0, 0));
     play.setWaveformShadowColour(1, QColor(0, 0, 255));
-    play.analyseWaveform(1, 4);
+    play.analyseWaveform(1);
     clock.advance(0);
 
     const QImage wide = play.renderWaveform(1, 270, 67);
