@@ -1,5 +1,5 @@
 #pragma once
-// AboutWindow: the start form. Shown modally as the splash for 4 s at start-up and later as the "关于" box;
+// AboutWindow: the splash and about box. Shown modally as the splash for 4 s at start-up and later as the "关于" box;
 // it always stays exactly 4000 ms (its close timer runs on the program clock) and nothing closes it earlier.
 // Its last line tells where the settings and the scratch files are kept.
 
@@ -25,18 +25,18 @@ public:
     // "设置：<Config.ini>" and "临时文件：<Temp>" on two lines, the home folder written "~".
     static QString filesText(const ProgramFolder& folder);
 
-    // When set, each show centres the form over this widget (the main window's work area).
+    // When set, each show centres the window over this widget (the main window's work area).
     void setWorkArea(QWidget* workArea) { workArea_ = workArea; }
 
 public slots:
-    void reject() override {}  // Esc and the like never close the form
+    void reject() override {}  // Esc and the like never close the window
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The 4000 ms are up: the form closes with the result OK.
+    // The 4000 ms are up: the window closes with the result OK.
     void closeAfterShowing();
     // The product page link: opens the page in the browser.
     void openProductPage();

@@ -178,7 +178,7 @@ TEST_F(FrameHostTest, AHostedFrameHearsTheRecorderAndNothingAfterItGoes) {
     host.destroyFrame(host.CurrentFrame);
     clock.advance(300);
     EXPECT_EQ(log.recordingDurations.size(), heard);
-    recorder.Stop();
+    recorder.stopAll();
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ void TextReadingFrame::moveOn() {
     else if (sCheckBox1->isChecked())
         table_.first();
     else
-        page_->sBitBtn3->click();
+        page_->endStartedPlayback();
 }
 
 QString TextReadingFrame::fullScreenLessonText() const {

@@ -211,13 +211,13 @@ void KanaChartFrame::buildRulePage(QWidget& page) {
 void KanaChartFrame::setUp() {
     letterStrFull_.clear();
     comparison_->setItem(QString());
-    recordingPanel_->InitializationPanel();
+    recordingPanel_->setUp();
     waveforms_->setColours();
     Deltree(folder_.path(QStringLiteral("Temp")));
 }
 
 void KanaChartFrame::UpdateInputCombos() {
-    recordingPanel_->UpdateInputCombos();
+    recordingPanel_->fillChannels();
 }
 
 void KanaChartFrame::SpeakVoice(const QString& LetterStr) {
@@ -239,9 +239,9 @@ void KanaChartFrame::SpeakVoice(const QString& LetterStr) {
     if (anotherKana)
         comparison_->setItemSound(kana ? kana->sound : QByteArray(), LetterStr);
     showExamples(LetterStr);
-    pingPan_->setText(kana ? kana->pingJia : QString());
-    pianPan_->setText(kana ? kana->pianJia : QString());
-    showRule(kana ? kana->faYin : QByteArray());
+    pingPan_->setText(kana ? kana->hiragana : QString());
+    pianPan_->setText(kana ? kana->katakana : QString());
+    showRule(kana ? kana->pronunciation : QByteArray());
     playClip(kana ? kana->sound : QByteArray());
 }
 
@@ -268,8 +268,8 @@ void KanaChartFrame::playClip(const QByteArray& sound) {
 void KanaChartFrame::showExamples(const QString& code) {
     examples_->removeRows(0, examples_->rowCount());
     for (const KanaExample& example : store_.kanaExamples(code)) {
-        auto* item = new QStandardItem(example.japaneseHanZhi);
-        item->setData(example.japaneseJiaMing, kJiaMingRole);
+        auto* item = new QStandardItem(example.kanji);
+        item->setData(example.kana, kJiaMingRole);
         item->setData(example.chinese, kChineseRole);
         examples_->appendRow(item);
     }
@@ -312,7 +312,7 @@ void KanaChartFrame::waveAnalysisStopped(int player, int totalPeaksDetected, flo
 void KanaChartFrame::recordingDuration(int durationMs) {
     // Past the limit the record button's handler runs, which stops the recording it finds running.
     if (waveforms_->RecordingDuration(durationMs) && recordingPanel_->isRecording())
-        recordingPanel_->RecordButtonClick();
+        recordingPanel_->recordClicked();
 }
 
 void KanaChartFrame::recordingFinalised(int result) {

@@ -112,7 +112,7 @@ void KanaChoicePage::showQuestion() {
         return;
     question_ = drawKanaQuestion(context_.set, recNo, context_.clock);
     otherScript_ = context_.set.otherScriptText(recNo, script_);
-    roman_ = context_.set.row(recNo).luoMa;
+    roman_ = context_.set.row(recNo).roman;
     for (int i = 0; i < kChoices; ++i) {
         const bool used = i < static_cast<int>(question_.choices.size());
         texts_[i]->setText(used ? context_.set.answerText(question_.choices[static_cast<size_t>(i)], script_)

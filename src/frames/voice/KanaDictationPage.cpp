@@ -10,7 +10,7 @@
 #include "core/Settings.h"
 #include "frames/common/AnswerCheck.h"
 #include "frames/common/AnswerEdit.h"
-#include "frames/common/StrFormat.h"
+#include "frames/common/AnswerMask.h"
 
 namespace yx {
 namespace {
@@ -168,8 +168,8 @@ void KanaDictationPage::showItem() {
         return;
     current_ = recNo;
     expected_ = context_.set.answerText(recNo, script_);
-    answerBand_->setText(StrFormat(expected_));
-    romanHintBand_->setText(context_.set.row(recNo).luoMa);
+    answerBand_->setText(maskedAnswer(expected_));
+    romanHintBand_->setText(context_.set.row(recNo).roman);
     kanaHintBand_->setText(context_.set.otherScriptText(recNo, script_));
     playClip();
 }
@@ -212,7 +212,7 @@ void KanaDictationPage::nextItem() {
 }
 
 void KanaDictationPage::maskAgain() {
-    answerBand_->setText(StrFormat(expected_));
+    answerBand_->setText(maskedAnswer(expected_));
     playClip();
 }
 

@@ -178,7 +178,7 @@ QWidget* VoiceRepeatFrame::buildBottomBar() {
 void VoiceRepeatFrame::setUp() {
     {
         const auto guard = settingUp();
-        recordingPanel_->InitializationPanel();
+        recordingPanel_->setUp();
         applySpectrumColours();
         sSpinEdit1->setEnabled(false);
         sSpinEdit2->setEnabled(false);

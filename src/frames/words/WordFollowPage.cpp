@@ -150,8 +150,8 @@ QWidget* WordFollowPage::buildControls() {
     recordingPanel =
         new RecordingPanel(services_.recorder, services_.app.clock, services_.app.prompts, options, bar);
     // Device names are long ("Built-in Audio Analog Stereo"): the lists take the spectrum's width.
-    recordingPanel->ComboInputDevices()->setMinimumWidth(kDeviceListWidth);
-    recordingPanel->ComboInputChannels()->setMinimumWidth(kDeviceListWidth);
+    recordingPanel->deviceList()->setMinimumWidth(kDeviceListWidth);
+    recordingPanel->channelList()->setMinimumWidth(kDeviceListWidth);
 
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
@@ -171,7 +171,7 @@ QWidget* WordFollowPage::buildControls() {
 }
 
 void WordFollowPage::setUpRecording() {
-    recordingPanel->InitializationPanel();
+    recordingPanel->setUp();
     applySkinColours();
 }
 

@@ -45,8 +45,8 @@ TEST_F(FullScreenTest, ShowingFillsTheLessonBarByContentKind) {
         FullScreenWindow& form = show();
         EXPECT_TRUE(form.isShowing());
         EXPECT_EQ(form.LessonLabel->text(), c.lesson);
-        EXPECT_EQ(line(), f.page().LL_DispLabel->text());
-        EXPECT_EQ(form.LL_ChineseLabel->text(), f.page().LL_ChineseLabel->text());
+        EXPECT_EQ(line(), f.page().japaneseLine()->text());
+        EXPECT_EQ(form.LL_ChineseLabel->text(), f.page().chineseLine()->text());
         EXPECT_EQ(position(), c.position);
         key(Qt::Key_Escape);
         EXPECT_FALSE(form.isShowing());
@@ -57,7 +57,7 @@ TEST_F(FullScreenTest, ShowingFillsTheLessonBarByContentKind) {
 TEST_F(FullScreenTest, TheHostsDoubleClickAndButtonShowIt) {
     TextReadingFrame& f = open();
     openFullScreen();
-    QTest::mouseDClick(f.page().LL_ChineseLabel, Qt::LeftButton);
+    QTest::mouseDClick(f.page().chineseLine(), Qt::LeftButton);
     EXPECT_TRUE(fullScreen->isShowing());
     QTest::mouseDClick(fullScreen->LL_DispLabel, Qt::LeftButton);
     EXPECT_FALSE(fullScreen->isShowing());
@@ -165,7 +165,7 @@ TEST_F(FullScreenTest, TheDisplayFollowsReadingAndTakesTheFocus) {
     EXPECT_EQ(line(), QString::fromUtf8(kBasicA[1].japanese));
     EXPECT_EQ(fullScreen->LL_ChineseLabel->text(), QString::fromUtf8(kBasicA[1].chinese));
     EXPECT_EQ(position(), QStringLiteral("2/3"));
-    EXPECT_FALSE(frame->page().DBGridEh1->hasFocus());
+    EXPECT_FALSE(frame->page().grid()->hasFocus());
 }
 
 TEST_F(FullScreenTest, ALessonChosenWhileShowingStopsReadingAndLoadsAllContent) {
@@ -188,7 +188,7 @@ TEST_F(FullScreenTest, ALessonChosenWhileShowingStopsReadingAndLoadsAllContent) 
     EXPECT_EQ(fullScreen->LessonLabel->text(), kLessonB);
     EXPECT_EQ(line(), QString::fromUtf8(kBasicB.japanese));
     EXPECT_EQ(position(), QStringLiteral("1/1"));
-    EXPECT_EQ(f.page().sBitBtn1->text(), QStringLiteral("播放"));
+    EXPECT_EQ(f.page().playButton()->text(), QStringLiteral("播放"));
 }
 
 TEST_F(FullScreenTest, OtherHostsAreLeftAloneExceptByEscape) {

@@ -125,8 +125,8 @@ protected:
 
     ButtonStates buttons() const {
         const ListPlayerPage& page = frame->page();
-        return {!page.sBitBtn1->isHidden(), !page.sBitBtn2->isHidden(), page.sBitBtn3->isEnabled(),
-                page.sBitBtn4->isEnabled(), page.sBitBtn5->isEnabled()};
+        return {!page.playButton()->isHidden(), !page.pauseButton()->isHidden(), page.stopButton()->isEnabled(),
+                page.previousButton()->isEnabled(), page.nextButton()->isEnabled()};
     }
 
     ClipPlayback clips;

@@ -33,11 +33,11 @@ TEST_F(TextReadingTest, SetUpReadsTheSettingsAndShowsTheFirstSentenceWithoutPlay
     EXPECT_EQ(text("LL_DispLabel"), QString::fromUtf8(kBasicA[0].japanese));
     EXPECT_EQ(text("LL_ChineseLabel"), QString::fromUtf8(kBasicA[0].chinese));
     EXPECT_EQ(text("LL_JSPanel"), QStringLiteral("1/3"));
-    EXPECT_EQ(f.page().DBGridEh1->model()->rowCount(), 3);
-    EXPECT_EQ(f.page().DBGridEh1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("日文"));
-    EXPECT_EQ(f.page().DBGridEh1->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("中文"));
+    EXPECT_EQ(f.page().grid()->model()->rowCount(), 3);
+    EXPECT_EQ(f.page().grid()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("日文"));
+    EXPECT_EQ(f.page().grid()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("中文"));
     EXPECT_EQ(buttons(), (B{true, false, false, false, true}));
-    EXPECT_EQ(f.page().sBitBtn1->text(), QStringLiteral("播 放"));
+    EXPECT_EQ(f.page().playButton()->text(), QStringLiteral("播 放"));
     EXPECT_TRUE(plays.empty());
 }
 
@@ -66,7 +66,7 @@ TEST_F(TextReadingTest, EachContentKindLoadsItsSentencesWithoutPlaying) {
         EXPECT_EQ(tableColumn("SoundCode"), expected);
         EXPECT_EQ(f.ABSQuery_Temp().recNo(), 1);
         EXPECT_EQ(text("LL_JSPanel"), QStringLiteral("1/%1").arg(c.codes.size()));
-        EXPECT_EQ(f.page().DBGridEh1->model()->rowCount(), static_cast<int>(c.codes.size()));
+        EXPECT_EQ(f.page().grid()->model()->rowCount(), static_cast<int>(c.codes.size()));
         EXPECT_EQ(buttons(), (B{true, false, false, false, true}));
         EXPECT_TRUE(plays.empty());
     }
@@ -122,7 +122,7 @@ TEST_F(TextReadingTest, EveryPlayUsesTheTempoBarAndTheMuteBox) {
 
 TEST_F(TextReadingTest, AClickOnAnotherGridRowMovesThereAndPlaysItAfresh) {
     TextReadingFrame& f = open();
-    RecordGrid* grid = f.page().DBGridEh1;
+    RecordGrid* grid = f.page().grid();
     const QRect cell = grid->visualRect(grid->model()->index(2, 1));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(f.ABSQuery_Temp().recNo(), 3);
@@ -182,7 +182,7 @@ TEST_F(TextReadingTest, ALessonChoiceReloadsWithTheBasicText) {
 TEST_F(TextReadingTest, AnEmptyLessonGivesAnEmptyGridAndPlaysNothing) {
     config.write(settings::Text::kLesson.lesson, kEmptyLesson);
     TextReadingFrame& f = open();
-    EXPECT_EQ(f.page().DBGridEh1->model()->rowCount(), 0);
+    EXPECT_EQ(f.page().grid()->model()->rowCount(), 0);
     EXPECT_TRUE(text("LL_DispLabel").isEmpty());
     EXPECT_TRUE(text("LL_ChineseLabel").isEmpty());
     click("sBitBtn1");

@@ -48,7 +48,7 @@ TEST_F(TextPlaybackTest, ThreePlaysWithTwoSecondsAfterEachThenStopAtTheLastSente
     EXPECT_FALSE(state.autoPlaying);
     EXPECT_EQ(f.ABSQuery_Temp().recNo(), 3);
     EXPECT_EQ(buttons(), (B{true, false, false, true, false}));
-    EXPECT_EQ(f.page().sBitBtn1->text(), QStringLiteral("播放"));
+    EXPECT_EQ(f.page().playButton()->text(), QStringLiteral("播放"));
     EXPECT_TRUE(f.sPanel1->isEnabled());
     EXPECT_EQ(text("LL_DispLabel"), QString::fromUtf8(kBasicA[2].japanese));
 }
@@ -105,7 +105,7 @@ TEST_F(TextPlaybackTest, PauseAndResumeReplaysTheCurrentSentenceWithAFullCount) 
     click("sBitBtn2");
     EXPECT_FALSE(state.autoPlaying);
     EXPECT_EQ(buttons(), (B{true, false, true, false, false}));
-    EXPECT_EQ(f.page().sBitBtn1->text(), QStringLiteral("继续"));
+    EXPECT_EQ(f.page().playButton()->text(), QStringLiteral("继续"));
     EXPECT_TRUE(f.sPanel1->isEnabled());
     clock.advance(20'000);
     EXPECT_EQ(plays.size(), 2u);
@@ -139,7 +139,7 @@ TEST_F(TextPlaybackTest, AGridClickDuringReadingPlaysThatRowAndReadingGoesOnFrom
     clock.advance(0);
     click("sBitBtn1");
     clock.advance(100);
-    RecordGrid* grid = f.page().DBGridEh1;
+    RecordGrid* grid = f.page().grid();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(3, 0)).center());
     EXPECT_EQ(f.ABSQuery_Temp().recNo(), 4);
