@@ -1,7 +1,7 @@
 #pragma once
-// AboutWindow: the splash and about box. Shown modally as the splash for 4 s at start-up and later as the "关于" box;
-// it always stays exactly 4000 ms (its close timer runs on the program clock) and nothing closes it earlier.
-// Its last line tells where the settings and the scratch files are kept.
+// AboutWindow: the splash and about box. Shown modally as the splash for 4 s at start-up and later as the
+// "关于" box; it always stays exactly 4000 ms (its close timer runs on the program clock) and nothing closes
+// it earlier. Its last line tells where the settings and the scratch files are kept.
 
 #include <QDialog>
 #include <QPointer>

@@ -11,7 +11,8 @@
 
 namespace yx {
 
-OutputFolderDialog::OutputFolderDialog(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
+OutputFolderDialog::OutputFolderDialog(Prompts& prompts, QWidget* parent)
+    : QDialog(parent), prompts_(prompts) {
     // The widgets of OutputFolderDialog.ui, found by their object names.
     Ui::OutputFolderDialog().setupUi(this);
     folderTree_ = findChild<FolderTree*>(QStringLiteral("sShellTreeView1"));

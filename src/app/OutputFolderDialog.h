@@ -1,8 +1,8 @@
 #pragma once
-// OutputFolderDialog ("输出位置"): the folder tree in which the learner picks or creates the folder that receives
-// exported MP3 files. It opens on the folder of the settings dialog's output field (creating that folder's
-// last level when it is missing) and hands the chosen folder back through folderChosen. OK can be pressed
-// only while a folder is selected. Shown application-modal, without an event loop of its own.
+// OutputFolderDialog ("输出位置"): the folder tree in which the learner picks or creates the folder that
+// receives exported MP3 files. It opens on the folder of the settings dialog's output field (creating that
+// folder's last level when it is missing) and hands the chosen folder back through folderChosen. OK can be
+// pressed only while a folder is selected. Shown application-modal, without an event loop of its own.
 
 #include <QDialog>
 

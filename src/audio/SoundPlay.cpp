@@ -97,8 +97,7 @@ bool SoundPlay::loadSoundFromMemory(int player, const void* data, qint64 size) {
     }
 }
 
-bool SoundPlay::loadTake(int player, const qint16* pcm, qint64 frames, int sampleRate,
-                                              int channels) {
+bool SoundPlay::loadTake(int player, const qint16* pcm, qint64 frames, int sampleRate, int channels) {
     if (!slot(player))
         return false;
     closeSound(player);

@@ -57,8 +57,7 @@ public:
     // The same from `size` bytes at `data`, which are copied: the caller's buffer may go after the call.
     bool loadSoundFromMemory(int player, const void* data, qint64 size);
     // The recorder's last take: interleaved 16-bit PCM, `frames` frames at `sampleRate` and `channels`.
-    bool loadTake(int player, const qint16* pcm, qint64 frames, int sampleRate,
-                                       int channels);
+    bool loadTake(int player, const qint16* pcm, qint64 frames, int sampleRate, int channels);
     // Stops at once (no soundDone); the sound stays loaded and plays again from its start.
     void stopSound(int player);
     // Stops and unloads.

@@ -47,9 +47,9 @@ struct KanaRecord {
     QString hiragana;
     QString katakana;
     QString roman;
-    QString type;                // schema::kPlainSounds, kVoicedSounds or kContractedSounds
-    QByteArray pronunciation;    // the pronunciation-rule document
-    QByteArray sound;            // WAV file bytes
+    QString type;              // schema::kPlainSounds, kVoicedSounds or kContractedSounds
+    QByteArray pronunciation;  // the pronunciation-rule document
+    QByteArray sound;          // WAV file bytes
 };
 
 // A word that shows a kana in use.

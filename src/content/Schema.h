@@ -6,7 +6,8 @@
 //
 // Enciphered columns (hex DES text, ContentKeys): the kanji and kana of a word, "HanZi" and "JiaMing" (code
 // page 932), and its "Chinese" (936) with the word field key; a text's "Japanese" (932) and "Chinese" (936)
-// with the text field key. A word's "HanZi" and "Chinese" may be NULL. Resource.dat is keyed with the deciphered ResourcePassword (sqlite3_key).
+// with the text field key. A word's "HanZi" and "Chinese" may be NULL. Resource.dat is keyed with the
+// deciphered ResourcePassword (sqlite3_key).
 
 #include <QString>
 #include <QStringList>

@@ -177,7 +177,7 @@ void RecordingPanel::channelChosen() {
 
 void RecordingPanel::volumeMoved() {
     recorder_.setInputVolume(deviceList_->currentIndex(), channelList_->currentIndex(),
-                                          100 - volumeSlider_->value());
+                             100 - volumeSlider_->value());
 }
 
 void RecordingPanel::stopSequence(StopOrigin origin) {

@@ -169,7 +169,7 @@ TEST_F(RecorderTest, PlaysTheTakeForItsLengthThenGoesIdle) {
 
 TEST_F(RecorderTest, StopOperationsEndPlayBack) {
     recordFor(500);
-    for (auto stop : {&SoundRecorder::stopTakePlayback, &SoundRecorder::Stop}) {
+    for (auto stop : {&SoundRecorder::stopTakePlayback, &SoundRecorder::stopAll}) {
         ASSERT_EQ(recorder.playBackTake(), 0);
         EXPECT_EQ((recorder.*stop)(), 0);
         EXPECT_EQ(recorder.status(), RecorderStatus::Idle);
@@ -265,8 +265,8 @@ TEST(RecorderOnTheSharedPlayer, PlaysTheTakeOnItsOwnPathWhichThePlayersCannotCut
 
     // Player 1 loaded with the take to draw it, then stopped and closed: the take plays on.
     const std::vector<std::int16_t> take = recorder.recordedPcm();
-    ASSERT_TRUE(soundPlay.loadTake(SoundPlay::KanaPlayer, take.data(),
-                                                        static_cast<qint64>(take.size() / 2), 44100, 2));
+    ASSERT_TRUE(soundPlay.loadTake(SoundPlay::KanaPlayer, take.data(), static_cast<qint64>(take.size() / 2),
+                                   44100, 2));
     soundPlay.stopSound(SoundPlay::KanaPlayer);
     soundPlay.closeSound(SoundPlay::KanaPlayer);
     std::vector<float> block(2 * 4410, 0.0f);

@@ -57,7 +57,8 @@ ListPlayerPage::ListPlayerPage(FrameServices& services, WorkingTable& table, Lis
 
     playback_ = std::make_unique<AutoPlaybackCycle>(
         services_, setup.playbackKeys,
-        PlaybackControls{playButton_, pauseButton_, stopButton_, previousButton_, nextButton_, hooks_.settingsPanel},
+        PlaybackControls{playButton_, pauseButton_, stopButton_, previousButton_, nextButton_,
+                         hooks_.settingsPanel},
         PlaybackHooks{hooks_.playCurrent, hooks_.moveOn, [this] { focusDisplay(); },
                       [this] { setNavigation(); }});
     connect(playButton_, &QPushButton::clicked, this, [this] { playback_->play(); });
@@ -157,6 +158,10 @@ void ListPlayerPage::setGridSource(bool enabled) {
     if (enabled == grid_->hasSource())
         return;
     grid_->setSource(enabled ? model_ : nullptr, &table_);
+}
+
+void ListPlayerPage::setPositionText(const QString& text) {
+    positionLabel_->setText(text);
 }
 
 void ListPlayerPage::clearDisplay() {

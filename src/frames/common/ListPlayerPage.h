@@ -101,6 +101,8 @@ public:
     void rowChanged();
     // The grid's data source on or off.
     void setGridSource(bool enabled);
+    // Shows `text` in the position label ("n/m").
+    void setPositionText(const QString& text);
     // The full-screen button and a double-click on the display: shows the full-screen display.
     void showFullScreen();
     // Ends playback that was started, running or paused, as the stop button does; nothing while the stop

@@ -150,7 +150,7 @@ void WordLearningFrame::loadWords() {
     follow_->abandonTake();
     const auto guard = settingUp();
     loadLesson(LoadOptions{RandomOrder});
-    browse_->LL_JSPanel->setText(QStringLiteral("1/%1").arg(RecCount));
+    browse_->setPositionText(QStringLiteral("1/%1").arg(RecCount));
     if (const PageSteps* page = activePage())
         page->firstDisplay();
 }

@@ -125,8 +125,9 @@ protected:
 
     ButtonStates buttons() const {
         const ListPlayerPage& page = frame->page();
-        return {!page.playButton()->isHidden(), !page.pauseButton()->isHidden(), page.stopButton()->isEnabled(),
-                page.previousButton()->isEnabled(), page.nextButton()->isEnabled()};
+        return {!page.playButton()->isHidden(), !page.pauseButton()->isHidden(),
+                page.stopButton()->isEnabled(), page.previousButton()->isEnabled(),
+                page.nextButton()->isEnabled()};
     }
 
     ClipPlayback clips;
