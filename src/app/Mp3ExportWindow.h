@@ -1,10 +1,11 @@
 #pragma once
 // Mp3ExportWindow ("MP3制作"): exports all word clips or all text clips of one lesson into one MP3 file in
 // the folder chosen in the folder tree, each clip played a chosen number of times with a pause after every
-// play but the very last. The window drives an ExportJob: the gauge follows its progress, "开 始" becomes "停
-// 止" while it runs, and "ok.wav" sounds when a file was made. Stop and close act at once; no export starts
-// while one is still stopping. Each showing rebuilds the lesson list and reads the plays, the pause and the
-// output folder from [MP3Out]. Shown application-modal, without an event loop of its own.
+// play but the very last. The window drives an ExportJob: the gauge follows its progress,
+// "开 始" becomes "停 止" while it runs, and "ok.wav" sounds when a file was made. Stop and close act at
+// once; no export starts while one is still stopping. Each showing rebuilds the lesson list and reads the
+// plays, the pause and the output folder from [MP3Out]. Shown application-modal, without an event loop of
+// its own.
 
 #include <QDialog>
 
