@@ -69,7 +69,7 @@ std::vector<Clip> clipsOf(ContentStore& store) {
         }
     }
     for (const KanaRecord& k : store.kana()) {
-        clips.push_back({k.chaXunBZ, "kana", k.sound});
+        clips.push_back({k.code, "kana", k.sound});
     }
     return clips;
 }

@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
         yx::ContentStore store{yx::ProgramFolder(args[0])};
         const QDir out(args[1]);
         for (const yx::KanaRecord& kana : store.kana(QStringLiteral("QingYing")))
-            save(out.filePath(QStringLiteral("kana-%1.wav").arg(kana.luoMa)), kana.sound);
+            save(out.filePath(QStringLiteral("kana-%1.wav").arg(kana.roman)), kana.sound);
         int n = 0;
         const QString firstLesson = store.lessonNames(store.unitTitles().value(0)).value(0);
         for (const yx::WordRecord& word : store.words(firstLesson)) {

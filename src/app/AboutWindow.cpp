@@ -52,75 +52,75 @@ AboutWindow::AboutWindow(Clock& clock, QWidget* parent)
 
 AboutWindow::AboutWindow(Clock& clock, const ProgramFolder& folder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      timer1_(clock, kShowMs) {
+      closeTimer_(clock, kShowMs) {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("关于"));
     setModal(true);
     setFixedSize(389, 240);
     setFont(Skin::chineseFont(16));
-    timer1_.setCallback([this] { Timer1Timer(); });
+    closeTimer_.setCallback([this] { closeAfterShowing(); });
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* sPanel1 = new QFrame(this);
-    sPanel1->setObjectName(QStringLiteral("sPanel1"));
-    sPanel1->setFrameShape(QFrame::Box);
-    sPanel1->setAutoFillBackground(true);
-    outer->addWidget(sPanel1);
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("sPanel1"));
+    panel->setFrameShape(QFrame::Box);
+    panel->setAutoFillBackground(true);
+    outer->addWidget(panel);
 
     // The spare height is shared out above and below each section between the rules.
-    auto* v = new QVBoxLayout(sPanel1);
-    v->setContentsMargins(24, 16, 24, 14);
-    v->setSpacing(6);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(24, 16, 24, 14);
+    column->setSpacing(6);
     auto* title =
-        makeLabel(sPanel1, "sLabel1", QStringLiteral("悦学—晨风教程「初级」"), Skin::chineseFont(19, true));
+        makeLabel(panel, "sLabel1", QStringLiteral("悦学—晨风教程「初级」"), Skin::chineseFont(19, true));
     title->setAlignment(Qt::AlignCenter);
-    v->addWidget(title);
-    v->addWidget(makeRule(sPanel1, "sPanel2"));
+    column->addWidget(title);
+    column->addWidget(makeRule(panel, "sPanel2"));
 
     auto* versionRow = new QHBoxLayout;
-    versionRow->addWidget(makeLabel(sPanel1, "sLabel2", QStringLiteral("版本:"), Skin::chineseFont(14)));
-    sLabel6_ = makeLabel(sPanel1, "sLabel6", QString(), Skin::chineseFont(14));
-    versionRow->addWidget(sLabel6_, 1);
-    v->addStretch(1);
-    v->addLayout(versionRow);
-    v->addStretch(1);
-    v->addWidget(makeRule(sPanel1, "sPanel3"));
+    versionRow->addWidget(makeLabel(panel, "sLabel2", QStringLiteral("版本:"), Skin::chineseFont(14)));
+    versionLabel_ = makeLabel(panel, "sLabel6", QString(), Skin::chineseFont(14));
+    versionRow->addWidget(versionLabel_, 1);
+    column->addStretch(1);
+    column->addLayout(versionRow);
+    column->addStretch(1);
+    column->addWidget(makeRule(panel, "sPanel3"));
 
     auto* creditRow = new QHBoxLayout;
-    creditRow->addWidget(makeLabel(sPanel1, "sLabel3", publisher::creditChinese(), Skin::chineseFont(13)), 1);
-    creditRow->addWidget(makeLabel(sPanel1, "sLabel4", publisher::creditYears(), Skin::chineseFont(13)));
-    v->addStretch(1);
-    v->addLayout(creditRow);
-    v->addWidget(makeLabel(sPanel1, "sLabel5", publisher::creditEnglish(), Skin::chineseFont(12)));
-    v->addStretch(1);
-    v->addWidget(makeRule(sPanel1, "sPanel4"));
+    creditRow->addWidget(makeLabel(panel, "sLabel3", publisher::creditChinese(), Skin::chineseFont(13)), 1);
+    creditRow->addWidget(makeLabel(panel, "sLabel4", publisher::creditYears(), Skin::chineseFont(13)));
+    column->addStretch(1);
+    column->addLayout(creditRow);
+    column->addWidget(makeLabel(panel, "sLabel5", publisher::creditEnglish(), Skin::chineseFont(12)));
+    column->addStretch(1);
+    column->addWidget(makeRule(panel, "sPanel4"));
 
     auto* web =
-        makeLabel(sPanel1, "sWebLabel2", QStringLiteral("<a href=\"%1\">%1</a>").arg(publisher::productUrl()),
+        makeLabel(panel, "sWebLabel2", QStringLiteral("<a href=\"%1\">%1</a>").arg(publisher::productUrl()),
                   Skin::chineseFont(13));
     web->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     web->setCursor(Qt::PointingHandCursor);
-    connect(web, &QLabel::linkActivated, this, [this] { sWebLabel2Click(); });
-    v->addStretch(1);
-    v->addWidget(web);
-    v->addStretch(1);
-    v->addWidget(makeRule(sPanel1, "sPanel5"));
+    connect(web, &QLabel::linkActivated, this, [this] { openProductPage(); });
+    column->addStretch(1);
+    column->addWidget(web);
+    column->addStretch(1);
+    column->addWidget(makeRule(panel, "sPanel5"));
 
-    auto* files = makeLabel(sPanel1, "FilesLabel", filesText(folder), Skin::chineseFont(11));
+    auto* files = makeLabel(panel, "FilesLabel", filesText(folder), Skin::chineseFont(11));
     files->setTextInteractionFlags(Qt::TextSelectableByMouse);
     files->setWordWrap(true);
-    v->addWidget(files);
+    column->addWidget(files);
 }
 
 void AboutWindow::showEvent(QShowEvent* event) {
-    // FormShow: place over the work area when there is one (on the screen's centre at start-up).
+    // Placed over the work area when there is one (on the screen's centre at start-up).
     const QRect area = workArea_ ? QRect(workArea_->mapToGlobal(QPoint(0, 0)), workArea_->size())
                                  : (screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768));
     move(centredOver(area, size()));
-    sLabel6_->setText(publisher::versionText());
+    versionLabel_->setText(publisher::versionText());
     closing_ = false;
-    timer1_.start();
+    closeTimer_.start();
     QDialog::showEvent(event);
 }
 
@@ -129,17 +129,17 @@ void AboutWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    setResult(QDialog::Accepted);  // FormClose: the modal result is always OK
+    setResult(QDialog::Accepted);  // the modal result is always OK
     QDialog::closeEvent(event);
 }
 
-void AboutWindow::Timer1Timer() {
-    timer1_.stop();
+void AboutWindow::closeAfterShowing() {
+    closeTimer_.stop();
     closing_ = true;
     done(QDialog::Accepted);
 }
 
-void AboutWindow::sWebLabel2Click() {
+void AboutWindow::openProductPage() {
     QDesktopServices::openUrl(QUrl(publisher::productUrl()));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// AboutWindow: the start form. Shown modally as the splash for 4 s at start-up and later as the "关于" box;
-// it always stays exactly 4000 ms (its Timer1 on the program clock) and nothing closes it earlier. Its last
-// line tells where the settings and the scratch files are kept.
+// AboutWindow: the splash and about box. Shown modally as the splash for 4 s at start-up and later as the
+// "关于" box; it always stays exactly 4000 ms (its close timer runs on the program clock) and nothing closes
+// it earlier. Its last line tells where the settings and the scratch files are kept.
 
 #include <QDialog>
 #include <QPointer>
@@ -25,25 +25,26 @@ public:
     // "设置：<Config.ini>" and "临时文件：<Temp>" on two lines, the home folder written "~".
     static QString filesText(const ProgramFolder& folder);
 
-    // When set, each show centres the form over this widget (the main window's work area).
+    // When set, each show centres the window over this widget (the main window's work area).
     void setWorkArea(QWidget* workArea) { workArea_ = workArea; }
-    const Timer& timer1() const { return timer1_; }
 
 public slots:
-    void reject() override {}  // Esc and the like never close the form
+    void reject() override {}  // Esc and the like never close the window
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Timer1Timer();
-    void sWebLabel2Click();
+    // The 4000 ms are up: the window closes with the result OK.
+    void closeAfterShowing();
+    // The product page link: opens the page in the browser.
+    void openProductPage();
 
-    Timer timer1_;
-    bool closing_ = false;
+    Timer closeTimer_;
+    bool closing_ = false;  // the close timer has fired; only now does a close go through
     QPointer<QWidget> workArea_;
-    QLabel* sLabel6_ = nullptr;
+    QLabel* versionLabel_ = nullptr;
 };
 
 }  // namespace yx

@@ -24,7 +24,7 @@ LessonMenu::LessonMenu(LessonCatalog& catalog, ConfigIni& config, const Skin& sk
     connect(choice_, &LessonChoiceMenu::lessonChosen, this, &LessonMenu::lessonChosen);
 }
 
-void LessonMenu::InitLesson_Menu(QMenu* fullScreenMenu) {
+void LessonMenu::rebuild(QMenu* fullScreenMenu) {
     const LessonFrame* frame = currentFrame_();
     choice_->rebuild(frame ? frame->unitName : QString(), frame ? frame->Lesson : QString());
 

@@ -1,5 +1,5 @@
 #pragma once
-// LessonMenu: the two-level popup menu PopupMenu_Lesson from which the learner picks the unit and lesson of
+// LessonMenu: the two-level popup menu from which the learner picks the unit and lesson of
 // the hosted lesson frame — units on the first level, their lessons on the second, ticks at the frame's
 // current choice (built by LessonChoiceMenu). A choice is written to the frame's section of the
 // configuration file and the frame reloads. The same menu is shown inside the full-screen context menu as
@@ -26,11 +26,11 @@ public:
     LessonMenu(LessonCatalog& catalog, ConfigIni& config, const Skin& skin,
                std::function<LessonFrame*()> currentFrame, QWidget* parent);
 
-    QMenu* PopupMenu_Lesson() const { return choice_->menu(); }
+    QMenu* menu() const { return choice_->menu(); }
 
     // Rebuilds the menu from the catalog with ticks at the current frame's unit and lesson, and puts it into
     // `fullScreenMenu` as item 3 "选择课程" unless it is already there.
-    void InitLesson_Menu(QMenu* fullScreenMenu);
+    void rebuild(QMenu* fullScreenMenu);
     // Pops the menu up at `globalPos` in the skin's colours.
     void popUp(QPoint globalPos);
 

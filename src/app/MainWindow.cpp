@@ -120,7 +120,7 @@ void MainWindow::buildWindow() {
 
     statusBar_ = new StatusBar(central);
     connect(statusBar_, &StatusBar::skinColourClicked, this, [this](int i) { colourButtonClicked(i); });
-    connect(statusBar_->FirstPage_SpeedButton(), &QToolButton::clicked, this, [this] { showHomePage(); });
+    connect(statusBar_->homeButton(), &QToolButton::clicked, this, [this] { showHomePage(); });
     column->addWidget(statusBar_);
     setCentralWidget(central);
 
@@ -152,7 +152,7 @@ LessonFrame* MainWindow::currentLessonFrame() const {
 }
 
 void MainWindow::buildLessonMenu() {
-    lessonMenu_->InitLesson_Menu(fullScreenMenu_);
+    lessonMenu_->rebuild(fullScreenMenu_);
     if (LessonFrame* frame = currentLessonFrame()) {
         connect(frame, &LessonFrame::lessonMenuRequested, lessonMenu_, &LessonMenu::popUp,
                 Qt::UniqueConnection);
@@ -210,7 +210,7 @@ void MainWindow::showHomeHint() {
     homeHintTimer_.stop();
     if (homeHintShown_ || !homeHintWanted_)
         return;
-    const QToolButton* home = statusBar_->FirstPage_SpeedButton();
+    const QToolButton* home = statusBar_->homeButton();
     const QPoint point = home->mapToGlobal(QPoint(home->width() / 2, home->height()));
     hint_->showHint(point, kHomeHintText, kHintTitle, kHintShowMs, BalloonHint::Position::UpRight);
     homeHintShown_ = true;
@@ -228,7 +228,7 @@ void MainWindow::showHomePage() {
 
 void MainWindow::clickHomeButton() {
     homeKeyTimer_.stop();
-    statusBar_->FirstPage_SpeedButton()->click();
+    statusBar_->homeButton()->click();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

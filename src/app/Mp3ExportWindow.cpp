@@ -1,6 +1,9 @@
 #include "app/Mp3ExportWindow.h"
 
+#include <QComboBox>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyle>
 
 #include "content/ContentStore.h"
@@ -19,54 +22,59 @@ namespace yx {
 
 Mp3ExportWindow::Mp3ExportWindow(FrameServices& services, QWidget* parent)
     : QDialog(parent),
-      ui_(std::make_unique<Ui::Mp3ExportWindow>()),
       services_(services),
       job_(services.store, services.app.clock, this),
       effects_(services.sound, services.app.folder) {
-    ui_->setupUi(this);
+    // The widgets of Mp3ExportWindow.ui, found by their object names.
+    Ui::Mp3ExportWindow().setupUi(this);
+    folderTree_ = findChild<FolderTree*>(QStringLiteral("sShellTreeView1"));
+    lessonList_ = findChild<QComboBox*>(QStringLiteral("sComboBox1"));
+    contentList_ = findChild<QComboBox*>(QStringLiteral("sComboBox2"));
+    playsSpin_ = findChild<QSpinBox*>(QStringLiteral("sDecimalSpinEdit1"));
+    pauseSpin_ = findChild<QSpinBox*>(QStringLiteral("sDecimalSpinEdit2"));
+    progressBar_ = findChild<QProgressBar*>(QStringLiteral("ProgressConvert"));
+    startButton_ = findChild<QPushButton*>(QStringLiteral("sBitBtn1"));
+    folderPanel_ = findChild<QWidget*>(QStringLiteral("sPanel3"));
+    choicesPanel_ = findChild<QWidget*>(QStringLiteral("sPanel5"));
+    auto* closeButton = findChild<QPushButton*>(QStringLiteral("sBitBtn2"));
     setFont(Skin::chineseFont(16));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
-    ui_->sShellTreeView1->setFont(Skin::chineseFont(14));
-    ui_->sBitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    folderTree_->setFont(Skin::chineseFont(14));
+    closeButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
-    connect(ui_->sBitBtn1, &QPushButton::clicked, this, &Mp3ExportWindow::startOrStop);
-    connect(ui_->sBitBtn2, &QPushButton::clicked, this, &Mp3ExportWindow::reject);
-    connect(ui_->sSpeedButton1, &QPushButton::clicked, this, &Mp3ExportWindow::createFolder);
-    connect(ui_->sComboBox1, &QComboBox::currentIndexChanged, this, &Mp3ExportWindow::resetGauge);
-    connect(ui_->sComboBox2, &QComboBox::currentIndexChanged, this, &Mp3ExportWindow::resetGauge);
-    connect(ui_->sDecimalSpinEdit1, &QSpinBox::valueChanged, this, &Mp3ExportWindow::storePlays);
-    connect(ui_->sDecimalSpinEdit2, &QSpinBox::valueChanged, this, &Mp3ExportWindow::storePause);
+    connect(startButton_, &QPushButton::clicked, this, &Mp3ExportWindow::startOrStop);
+    connect(closeButton, &QPushButton::clicked, this, &Mp3ExportWindow::reject);
+    connect(findChild<QPushButton*>(QStringLiteral("sSpeedButton1")), &QPushButton::clicked, this,
+            &Mp3ExportWindow::createFolder);
+    connect(lessonList_, &QComboBox::currentIndexChanged, this, &Mp3ExportWindow::resetGauge);
+    connect(contentList_, &QComboBox::currentIndexChanged, this, &Mp3ExportWindow::resetGauge);
+    connect(playsSpin_, &QSpinBox::valueChanged, this, &Mp3ExportWindow::storePlays);
+    connect(pauseSpin_, &QSpinBox::valueChanged, this, &Mp3ExportWindow::storePause);
     connect(&job_, &ExportJob::progress, this, &Mp3ExportWindow::showProgress);
     connect(&job_, &ExportJob::finished, this, &Mp3ExportWindow::onFinished);
     connect(&job_, &ExportJob::failed, this, &Mp3ExportWindow::onFailed);
     showState();
 }
 
-Mp3ExportWindow::~Mp3ExportWindow() = default;
-
-FolderTree* Mp3ExportWindow::sShellTreeView1() const {
-    return ui_->sShellTreeView1;
-}
-
 void Mp3ExportWindow::showOver(QWidget* workArea) {
-    FormShow();
+    loadFields();
     showCentredOver(this, workArea);
     activateWindow();
 }
 
-void Mp3ExportWindow::FormShow() {
+void Mp3ExportWindow::loadFields() {
     const ConfigIni& config = services_.app.config;
     // A folder that cannot be made leaves the tree where it was; the learner picks another.
     const QString folder = readMp3OutputFolder(config);
     if (FolderTree::createMissingLastLevel(folder))
-        ui_->sShellTreeView1->setCurrentPath(folder);
+        folderTree_->setCurrentPath(folder);
     {
-        const QSignalBlocker playsBlocker(ui_->sDecimalSpinEdit1);
-        const QSignalBlocker pauseBlocker(ui_->sDecimalSpinEdit2);
-        ui_->sDecimalSpinEdit1->setValue(clampPlays(config.read(settings::MP3Out::SpeakTimes)));
-        ui_->sDecimalSpinEdit2->setValue(clampPauseSeconds(config.read(settings::MP3Out::JGTime)));
+        const QSignalBlocker playsBlocker(playsSpin_);
+        const QSignalBlocker pauseBlocker(pauseSpin_);
+        playsSpin_->setValue(clampPlays(config.read(settings::MP3Out::SpeakTimes)));
+        pauseSpin_->setValue(clampPauseSeconds(config.read(settings::MP3Out::JGTime)));
     }
     QStringList lessons;
     try {
@@ -75,10 +83,10 @@ void Mp3ExportWindow::FormShow() {
         services_.app.prompts.error(QString::fromUtf8(exportText::kCannotRead));
     }
     {
-        const QSignalBlocker blocker(ui_->sComboBox1);
-        ui_->sComboBox1->clear();
-        ui_->sComboBox1->addItems(lessons);
-        ui_->sComboBox1->setCurrentIndex(lessons.isEmpty() ? -1 : 0);
+        const QSignalBlocker blocker(lessonList_);
+        lessonList_->clear();
+        lessonList_->addItems(lessons);
+        lessonList_->setCurrentIndex(lessons.isEmpty() ? -1 : 0);
     }
     resetGauge();
     showState();
@@ -94,20 +102,20 @@ void Mp3ExportWindow::startOrStop() {
 void Mp3ExportWindow::startExport() {
     if (job_.isBusy())
         return;
-    const QString folder = ui_->sShellTreeView1->selectedPath();
+    const QString folder = folderTree_->selectedPath();
     if (!isExportFolder(folder)) {
         services_.app.prompts.error(QString::fromUtf8(exportText::kChooseFolder));
-        ui_->sShellTreeView1->setFocus();
+        folderTree_->setFocus();
         return;
     }
-    if (ui_->sComboBox1->currentIndex() < 0)
+    if (lessonList_->currentIndex() < 0)
         return;
     ExportRequest request;
-    request.lesson = ui_->sComboBox1->currentText();
-    request.listPosition = ui_->sComboBox1->currentIndex() + 1;
-    request.kind = ui_->sComboBox2->currentIndex() == 1 ? ExportKind::Texts : ExportKind::Words;
-    request.plays = ui_->sDecimalSpinEdit1->value();
-    request.pauseSeconds = ui_->sDecimalSpinEdit2->value();
+    request.lesson = lessonList_->currentText();
+    request.listPosition = lessonList_->currentIndex() + 1;
+    request.kind = contentList_->currentIndex() == 1 ? ExportKind::Texts : ExportKind::Words;
+    request.plays = playsSpin_->value();
+    request.pauseSeconds = pauseSpin_->value();
     request.folder = folder;
     resetGauge();
     if (job_.start(request))
@@ -129,7 +137,7 @@ void Mp3ExportWindow::done(int result) {
 }
 
 void Mp3ExportWindow::createFolder() {
-    const QString error = ui_->sShellTreeView1->createNewFolder();
+    const QString error = folderTree_->createNewFolder();
     if (!error.isEmpty())
         services_.app.prompts.error(error);
 }
@@ -145,8 +153,8 @@ void Mp3ExportWindow::storePause(int seconds) {
 }
 
 void Mp3ExportWindow::showProgress(int done, int total) {
-    ui_->ProgressConvert->setMaximum(qMax(total, 1));
-    ui_->ProgressConvert->setValue(done);
+    progressBar_->setMaximum(qMax(total, 1));
+    progressBar_->setValue(done);
 }
 
 void Mp3ExportWindow::onFinished(const ExportResult& result) {
@@ -171,17 +179,17 @@ void Mp3ExportWindow::onFailed(const ExportFailure& failure) {
 
 void Mp3ExportWindow::showState() {
     const bool exporting = job_.state() == ExportJob::State::Exporting;
-    ui_->sPanel3->setEnabled(!exporting);
-    ui_->sPanel5->setEnabled(!exporting);
-    ui_->sBitBtn1->setText(exporting ? QStringLiteral("停 止") : QStringLiteral("开 始"));
-    ui_->sBitBtn1->setIcon(style()->standardIcon(exporting ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
+    folderPanel_->setEnabled(!exporting);
+    choicesPanel_->setEnabled(!exporting);
+    startButton_->setText(exporting ? QStringLiteral("停 止") : QStringLiteral("开 始"));
+    startButton_->setIcon(style()->standardIcon(exporting ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
     // While a stop is on its way out the button waits; a new export starts only from rest.
-    ui_->sBitBtn1->setEnabled(job_.state() != ExportJob::State::Stopping);
+    startButton_->setEnabled(job_.state() != ExportJob::State::Stopping);
 }
 
 void Mp3ExportWindow::resetGauge() {
-    ui_->ProgressConvert->setMaximum(100);
-    ui_->ProgressConvert->setValue(0);
+    progressBar_->setMaximum(100);
+    progressBar_->setValue(0);
 }
 
 }  // namespace yx

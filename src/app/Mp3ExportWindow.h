@@ -1,20 +1,21 @@
 #pragma once
 // Mp3ExportWindow ("MP3制作"): exports all word clips or all text clips of one lesson into one MP3 file in
 // the folder chosen in the folder tree, each clip played a chosen number of times with a pause after every
-// play but the very last. The window drives an ExportJob: the gauge follows its progress, "开 始" becomes "停
-// 止" while it runs, and "ok.wav" sounds when a file was made. Stop and close act at once; no export starts
-// while one is still stopping. Each showing rebuilds the lesson list and reads the plays, the pause and the
-// output folder from [MP3Out]. Shown application-modal, without an event loop of its own.
+// play but the very last. The window drives an ExportJob: the gauge follows its progress,
+// "开 始" becomes "停 止" while it runs, and "ok.wav" sounds when a file was made. Stop and close act at
+// once; no export starts while one is still stopping. Each showing rebuilds the lesson list and reads the
+// plays, the pause and the output folder from [MP3Out]. Shown application-modal, without an event loop of
+// its own.
 
 #include <QDialog>
-#include <memory>
 
 #include "export/ExportJob.h"
 #include "frames/common/EffectSound.h"
 
-namespace Ui {
-class Mp3ExportWindow;
-}
+class QComboBox;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
 
 namespace yx {
 
@@ -25,7 +26,6 @@ class Mp3ExportWindow : public QDialog {
     Q_OBJECT
 public:
     explicit Mp3ExportWindow(FrameServices& services, QWidget* parent = nullptr);
-    ~Mp3ExportWindow() override;
 
     // Reloads the lists and values and shows the window centred over `workArea` (the main window's work
     // area).
@@ -33,10 +33,11 @@ public:
     void done(int result) override;
 
     ExportJob& job() { return job_; }
-    FolderTree* sShellTreeView1() const;
+    FolderTree* folderTree() const { return folderTree_; }
 
 private:
-    void FormShow();
+    // The output folder, the plays and the pause as stored in [MP3Out]; the lessons of the content.
+    void loadFields();
     void startOrStop();
     void startExport();
     void stopExport();
@@ -50,8 +51,16 @@ private:
     void showState();
     void resetGauge();
 
-    std::unique_ptr<Ui::Mp3ExportWindow> ui_;
     FrameServices& services_;
+    FolderTree* folderTree_ = nullptr;
+    QComboBox* lessonList_ = nullptr;
+    QComboBox* contentList_ = nullptr;  // words or texts
+    QSpinBox* playsSpin_ = nullptr;
+    QSpinBox* pauseSpin_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QPushButton* startButton_ = nullptr;  // "开 始" / "停 止"
+    QWidget* folderPanel_ = nullptr;
+    QWidget* choicesPanel_ = nullptr;
     ExportJob job_;
     ExportRequest request_;  // the export running or last run
     EffectSound effects_;

@@ -12,43 +12,42 @@
 namespace yx {
 
 OutputFolderDialog::OutputFolderDialog(Prompts& prompts, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::OutputFolderDialog>()), prompts_(prompts) {
-    ui_->setupUi(this);
+    : QDialog(parent), prompts_(prompts) {
+    // The widgets of OutputFolderDialog.ui, found by their object names.
+    Ui::OutputFolderDialog().setupUi(this);
+    folderTree_ = findChild<FolderTree*>(QStringLiteral("sShellTreeView1"));
+    okButton_ = findChild<QPushButton*>(QStringLiteral("sBitBtn1"));
     setFont(Skin::chineseFont(16));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
-    ui_->sShellTreeView1->setFont(Skin::chineseFont(14));
-    ui_->sBitBtn1->setEnabled(false);
-    connect(ui_->sShellTreeView1, &FolderTree::selectedPathChanged, this,
-            [this](const QString& path) { ui_->sBitBtn1->setEnabled(!path.isEmpty()); });
-    connect(ui_->sBitBtn1, &QPushButton::clicked, this, &OutputFolderDialog::chooseSelected);
-    connect(ui_->sBitBtn2, &QPushButton::clicked, this, &OutputFolderDialog::reject);
-    connect(ui_->sBitBtn3, &QPushButton::clicked, this, &OutputFolderDialog::createFolder);
-}
-
-OutputFolderDialog::~OutputFolderDialog() = default;
-
-FolderTree* OutputFolderDialog::sShellTreeView1() const {
-    return ui_->sShellTreeView1;
+    folderTree_->setFont(Skin::chineseFont(14));
+    okButton_->setEnabled(false);
+    connect(folderTree_, &FolderTree::selectedPathChanged, this,
+            [this](const QString& path) { okButton_->setEnabled(!path.isEmpty()); });
+    connect(okButton_, &QPushButton::clicked, this, &OutputFolderDialog::chooseSelected);
+    connect(findChild<QPushButton*>(QStringLiteral("sBitBtn2")), &QPushButton::clicked, this,
+            &OutputFolderDialog::reject);
+    connect(findChild<QPushButton*>(QStringLiteral("sBitBtn3")), &QPushButton::clicked, this,
+            &OutputFolderDialog::createFolder);
 }
 
 void OutputFolderDialog::showFor(const QString& folder, QWidget* centreOn) {
-    FormShow(folder);
+    openOn(folder);
     showCentredOver(this, centreOn);
-    ui_->sShellTreeView1->setFocus();
+    folderTree_->setFocus();
 }
 
-void OutputFolderDialog::FormShow(const QString& folder) {
+void OutputFolderDialog::openOn(const QString& folder) {
     // A folder that cannot be made leaves the tree where it was; nothing is reported.
     const QString path = expandHomeFolder(folder);
     if (path.startsWith(QLatin1Char('/')) && FolderTree::createMissingLastLevel(path))
-        ui_->sShellTreeView1->setCurrentPath(path);
-    ui_->sBitBtn1->setEnabled(!ui_->sShellTreeView1->selectedPath().isEmpty());
+        folderTree_->setCurrentPath(path);
+    okButton_->setEnabled(!folderTree_->selectedPath().isEmpty());
 }
 
 void OutputFolderDialog::chooseSelected() {
-    const QString path = ui_->sShellTreeView1->selectedPath();
+    const QString path = folderTree_->selectedPath();
     if (path.isEmpty())
         return;
     emit folderChosen(path);
@@ -56,7 +55,7 @@ void OutputFolderDialog::chooseSelected() {
 }
 
 void OutputFolderDialog::createFolder() {
-    const QString error = ui_->sShellTreeView1->createNewFolder();
+    const QString error = folderTree_->createNewFolder();
     if (!error.isEmpty())
         prompts_.error(error);
 }

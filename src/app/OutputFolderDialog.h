@@ -5,11 +5,8 @@
 // pressed only while a folder is selected. Shown application-modal, without an event loop of its own.
 
 #include <QDialog>
-#include <memory>
 
-namespace Ui {
-class OutputFolderDialog;
-}
+class QPushButton;
 
 namespace yx {
 
@@ -20,22 +17,23 @@ class OutputFolderDialog : public QDialog {
     Q_OBJECT
 public:
     OutputFolderDialog(Prompts& prompts, QWidget* parent = nullptr);
-    ~OutputFolderDialog() override;
 
     // Shows the dialog on `folder` ("~" stands for the home folder), centred on `centreOn`.
     void showFor(const QString& folder, QWidget* centreOn);
-    FolderTree* sShellTreeView1() const;
+    FolderTree* folderTree() const { return folderTree_; }
 
 signals:
     void folderChosen(const QString& path);
 
 private:
-    void FormShow(const QString& folder);
+    // Opens the tree on `folder`; OK follows the selection.
+    void openOn(const QString& folder);
     void chooseSelected();
     void createFolder();
 
-    std::unique_ptr<Ui::OutputFolderDialog> ui_;
     Prompts& prompts_;
+    FolderTree* folderTree_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace yx

@@ -1,8 +1,12 @@
 #include "app/SettingsDialog.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QStyle>
+#include <QToolButton>
 
 #include "app/OutputFolderDialog.h"
 #include "audio/SoundPlay.h"
@@ -18,74 +22,80 @@
 namespace yx {
 
 SettingsDialog::SettingsDialog(FrameServices& services, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::SettingsDialog>()), services_(services) {
-    ui_->setupUi(this);
+    : QDialog(parent), services_(services) {
+    // The widgets of SettingsDialog.ui, found by their object names.
+    Ui::SettingsDialog().setupUi(this);
+    tempoSlider_ = findChild<QSlider*>(QStringLiteral("sTrackBar1"));
+    folderEdit_ = findChild<QLineEdit*>(QStringLiteral("sComboEdit1"));
+    answerSoundsBox_ = findChild<QCheckBox*>(QStringLiteral("sCheckBox1"));
+    resetBox_ = findChild<QCheckBox*>(QStringLiteral("sCheckBox2"));
+    folderDialog_ = new OutputFolderDialog(services.app.prompts, this);
     setFont(Skin::chineseFont(16));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
-    outDirForm_ = new OutputFolderDialog(services.app.prompts, this);
 
-    ui_->sSpeedButton1->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    QAction* folderButton = ui_->sComboEdit1->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon),
-                                                        QLineEdit::TrailingPosition);
+    auto* previewButton = findChild<QToolButton*>(QStringLiteral("sSpeedButton1"));
+    previewButton->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    QAction* folderButton =
+        folderEdit_->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
     folderButton->setObjectName(QStringLiteral("sComboEdit1Button"));
     folderButton->setToolTip(QStringLiteral("选择文件夹"));
 
-    connect(ui_->sSpeedButton1, &QToolButton::clicked, this, &SettingsDialog::previewTempo);
+    connect(previewButton, &QToolButton::clicked, this, &SettingsDialog::previewTempo);
     connect(folderButton, &QAction::triggered, this, &SettingsDialog::chooseFolder);
-    connect(ui_->sTrackBar1, &QSlider::sliderMoved, this, &SettingsDialog::showTempoTip);
-    connect(ui_->sBitBtn1, &QPushButton::clicked, this, &SettingsDialog::accept);
-    connect(ui_->sBitBtn2, &QPushButton::clicked, this, &SettingsDialog::reject);
-    connect(outDirForm_, &OutputFolderDialog::folderChosen, ui_->sComboEdit1, &QLineEdit::setText);
+    connect(tempoSlider_, &QSlider::sliderMoved, this, &SettingsDialog::showTempoTip);
+    connect(findChild<QPushButton*>(QStringLiteral("sBitBtn1")), &QPushButton::clicked, this,
+            &SettingsDialog::accept);
+    connect(findChild<QPushButton*>(QStringLiteral("sBitBtn2")), &QPushButton::clicked, this,
+            &SettingsDialog::reject);
+    connect(folderDialog_, &OutputFolderDialog::folderChosen, folderEdit_, &QLineEdit::setText);
     connect(&services_.sound, &SoundPlay::soundDone, this, [this](int player) {
         if (player == SoundPlay::ClipPlayer)
             previewPlaying_ = false;
     });
 }
 
-SettingsDialog::~SettingsDialog() = default;
-
 void SettingsDialog::showOver(QWidget* workArea) {
-    FormShow();
+    loadFields();
     showCentredOver(this, workArea);
     activateWindow();
 }
 
-void SettingsDialog::FormShow() {
+void SettingsDialog::loadFields() {
     const ConfigIni& config = services_.app.config;
-    ui_->sTrackBar1->setValue(config.read(settings::System::Tempo));
-    ui_->sComboEdit1->setText(readMp3OutputFolder(config));
-    ui_->sCheckBox1->setChecked(config.read(settings::System::Sound_TS));
-    ui_->sCheckBox2->setChecked(false);
+    tempoSlider_->setValue(config.read(settings::System::Tempo));
+    folderEdit_->setText(readMp3OutputFolder(config));
+    answerSoundsBox_->setChecked(config.read(settings::System::Sound_TS));
+    resetBox_->setChecked(false);
 }
 
 void SettingsDialog::previewTempo() {
-    services_.playSound(QString::fromLatin1(kPreviewSoundCode), ui_->sTrackBar1->value(), false);
+    services_.playSound(QString::fromLatin1(kPreviewSoundCode), tempoSlider_->value(), false);
     previewPlaying_ = services_.sound.isPlaying(SoundPlay::ClipPlayer);
 }
 
 void SettingsDialog::chooseFolder() {
-    outDirForm_->showFor(ui_->sComboEdit1->text(), parentWidget() ? parentWidget()->window() : this);
+    folderDialog_->showFor(folderEdit_->text(), parentWidget() ? parentWidget()->window() : this);
 }
 
 void SettingsDialog::showTempoTip(int position) {
-    showPositionTip(ui_->sTrackBar1, position);
+    showPositionTip(tempoSlider_, position);
 }
 
 void SettingsDialog::accept() {
     QString problem;
-    const QString folder = storableOutputFolder(ui_->sComboEdit1->text(), &problem);
+    const QString folder = storableOutputFolder(folderEdit_->text(), &problem);
     if (!problem.isEmpty()) {
         services_.app.prompts.warning(problem);
-        ui_->sComboEdit1->setFocus();
+        folderEdit_->setFocus();
         return;
     }
     ConfigIni& config = services_.app.config;
-    config.write(settings::System::Tempo, ui_->sTrackBar1->value());
+    config.write(settings::System::Tempo, tempoSlider_->value());
     config.write(settings::MP3Out::OutPath, folder);
-    config.write(settings::System::Sound_TS, ui_->sCheckBox1->isChecked());
-    if (ui_->sCheckBox2->isChecked())
+    config.write(settings::System::Sound_TS, answerSoundsBox_->isChecked());
+    if (resetBox_->isChecked())
         resetSettings(config);
     QDialog::accept();
 }
@@ -96,7 +106,7 @@ void SettingsDialog::done(int result) {
     if (previewPlaying_ && !services_.state.autoPlaying)
         services_.stopClipPlayer();
     previewPlaying_ = false;
-    outDirForm_->hide();
+    folderDialog_->hide();
     Deltree(services_.app.folder.path(QStringLiteral("Temp")));
     QDialog::done(result);
 }

@@ -10,11 +10,10 @@
 // application-modal without an event loop of its own.
 
 #include <QDialog>
-#include <memory>
 
-namespace Ui {
-class SettingsDialog;
-}
+class QCheckBox;
+class QLineEdit;
+class QSlider;
 
 namespace yx {
 
@@ -27,24 +26,27 @@ public:
     static constexpr const char* kPreviewSoundCode = "QELTK010204";
 
     explicit SettingsDialog(FrameServices& services, QWidget* parent = nullptr);
-    ~SettingsDialog() override;
 
     // Reloads the fields and shows the dialog centred over `workArea` (the main window's work area).
     void showOver(QWidget* workArea);
-    OutputFolderDialog& outDirForm() const { return *outDirForm_; }
+    OutputFolderDialog& folderDialog() const { return *folderDialog_; }
 
     void accept() override;
     void done(int result) override;
 
 private:
-    void FormShow();
+    // The fields as stored in the configuration file; the reset box unticked.
+    void loadFields();
     void previewTempo();
     void chooseFolder();
     void showTempoTip(int position);
 
-    std::unique_ptr<Ui::SettingsDialog> ui_;
     FrameServices& services_;
-    OutputFolderDialog* outDirForm_;
+    QSlider* tempoSlider_ = nullptr;
+    QLineEdit* folderEdit_ = nullptr;
+    QCheckBox* answerSoundsBox_ = nullptr;
+    QCheckBox* resetBox_ = nullptr;
+    OutputFolderDialog* folderDialog_ = nullptr;
     // The preview started in this showing is still playing (no end of the clip player since).
     bool previewPlaying_ = false;
 };

@@ -9,7 +9,7 @@
 namespace yx {
 namespace {
 
-// Caption colours of the colour buttons sSpeedButton10 … sSpeedButton14 (skin colours 0 … 4).
+// Caption colours of the five skin-colour buttons (skin colours 0 … 4).
 const QColor kSkinButtonColours[] = {QColor(128, 164, 189), QColor(205, 122, 172), QColor(154, 205, 114),
                                      QColor(167, 111, 207), QColor(204, 153, 0)};
 
@@ -47,17 +47,17 @@ StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
     auto* colourCaption = new QLabel(QStringLiteral("肤色:"), colours);
     colourRow->addWidget(colourCaption);
     for (int i = 0; i < 5; ++i) {
-        auto* b = new QToolButton(colours);
-        b->setObjectName(QStringLiteral("sSpeedButton%1").arg(10 + i));
-        b->setText(QStringLiteral("●"));
-        b->setToolTip(QStringLiteral("肤色"));
-        b->setAutoRaise(true);
-        b->setFixedSize(23, 20);
-        b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(
+        auto* button = new QToolButton(colours);
+        button->setObjectName(QStringLiteral("sSpeedButton%1").arg(10 + i));
+        button->setText(QStringLiteral("●"));
+        button->setToolTip(QStringLiteral("肤色"));
+        button->setAutoRaise(true);
+        button->setFixedSize(23, 20);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(
             QStringLiteral("QToolButton { color: %1; font-size: 15px; }").arg(kSkinButtonColours[i].name()));
-        connect(b, &QToolButton::clicked, this, [this, i] { emit skinColourClicked(i); });
-        colourRow->addWidget(b);
+        connect(button, &QToolButton::clicked, this, [this, i] { emit skinColourClicked(i); });
+        colourRow->addWidget(button);
     }
     colourRow->addStretch(1);
     row->addWidget(colours);
@@ -69,12 +69,12 @@ StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
     QLabel* home = panel(80, Qt::AlignCenter);
     auto* homeRow = new QHBoxLayout(home);
     homeRow->setContentsMargins(0, 0, 0, 0);
-    firstPage_ = new QToolButton(home);
-    firstPage_->setObjectName(QStringLiteral("FirstPage_SpeedButton"));
-    firstPage_->setText(QStringLiteral("首页[12]"));
-    firstPage_->setFixedSize(68, 22);
-    firstPage_->setCursor(Qt::PointingHandCursor);
-    homeRow->addWidget(firstPage_, 0, Qt::AlignCenter);
+    homeButton_ = new QToolButton(home);
+    homeButton_->setObjectName(QStringLiteral("FirstPage_SpeedButton"));
+    homeButton_->setText(QStringLiteral("首页[12]"));
+    homeButton_->setFixedSize(68, 22);
+    homeButton_->setCursor(Qt::PointingHandCursor);
+    homeRow->addWidget(homeButton_, 0, Qt::AlignCenter);
     row->addWidget(home);
 
     row->addWidget(panel(50, Qt::AlignCenter));

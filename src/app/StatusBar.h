@@ -1,5 +1,5 @@
 #pragma once
-// StatusBar: sStatusBar1 at the foot of the main window — the greeting, the five skin-colour buttons, the
+// StatusBar: the bar at the foot of the main window — the greeting, the five skin-colour buttons, the
 // clock of the time since the program started and the home button "首页[12]".
 
 #include <QFrame>
@@ -21,7 +21,7 @@ public:
 
     explicit StatusBar(QWidget* parent = nullptr);
 
-    QToolButton* FirstPage_SpeedButton() const { return firstPage_; }
+    QToolButton* homeButton() const { return homeButton_; }
     void setClockText(const QString& text);
 
 signals:
@@ -31,7 +31,7 @@ private:
     QLabel* panel(int width, Qt::Alignment alignment);
 
     QLabel* clock_ = nullptr;
-    QToolButton* firstPage_ = nullptr;
+    QToolButton* homeButton_ = nullptr;
 };
 
 }  // namespace yx

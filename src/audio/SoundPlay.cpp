@@ -57,12 +57,6 @@ void SoundPlay::openPlayers(int players) {
     }
 }
 
-void SoundPlay::PlayListSetLoop(int, bool) {}
-
-void SoundPlay::SetSmoothingTimeLength(int, int, int) {}
-
-void SoundPlay::RequestSoundSilenceDetection(int, int, int) {}
-
 SoundPlay::Slot* SoundPlay::slot(int player) const {
     if (player < 1 || player > static_cast<int>(slots_.size()))
         return nullptr;
@@ -103,8 +97,7 @@ bool SoundPlay::loadSoundFromMemory(int player, const void* data, qint64 size) {
     }
 }
 
-bool SoundPlay::loadTake(int player, const qint16* pcm, qint64 frames, int sampleRate,
-                                              int channels) {
+bool SoundPlay::loadTake(int player, const qint16* pcm, qint64 frames, int sampleRate, int channels) {
     if (!slot(player))
         return false;
     closeSound(player);
@@ -177,7 +170,7 @@ void SoundPlay::setWaveformColour(int player, QColor colour) {
         s->colour = colour;
 }
 
-void SoundPlay::analyseWaveform(int player, int) {
+void SoundPlay::analyseWaveform(int player) {
     Slot* s = slot(player);
     if (!s)
         return;

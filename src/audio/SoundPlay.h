@@ -47,14 +47,9 @@ public:
     SoundPlay(const SoundPlay&) = delete;
     SoundPlay& operator=(const SoundPlay&) = delete;
 
-    // Creates `players` players (at most kMaxPlayers); replaces any earlier ones.
+    // Creates `players` players (at most kMaxPlayers); replaces any earlier ones. Players never repeat a
+    // sound by themselves, and sounds start and stop without cross-fading.
     void openPlayers(int players);
-    // Players never repeat a sound by themselves; the call is accepted with `loop` false.
-    void PlayListSetLoop(int player, bool loop);
-    // Accepted for the start-up sequence; sounds start and stop without cross-fading.
-    void SetSmoothingTimeLength(int player, int fadeInMs, int fadeOutMs);
-    // Accepted for the kana chart's sequence; no silence detection is done.
-    void RequestSoundSilenceDetection(int player, int thresholdMs, int minimumMs);
 
     // Stops and replaces the player's sound with the file at `path` (a full path). False, with the player
     // left empty, when the file cannot be read, is empty or does not begin as a sound.
@@ -62,8 +57,7 @@ public:
     // The same from `size` bytes at `data`, which are copied: the caller's buffer may go after the call.
     bool loadSoundFromMemory(int player, const void* data, qint64 size);
     // The recorder's last take: interleaved 16-bit PCM, `frames` frames at `sampleRate` and `channels`.
-    bool loadTake(int player, const qint16* pcm, qint64 frames, int sampleRate,
-                                       int channels);
+    bool loadTake(int player, const qint16* pcm, qint64 frames, int sampleRate, int channels);
     // Stops at once (no soundDone); the sound stays loaded and plays again from its start.
     void stopSound(int player);
     // Stops and unloads.
@@ -90,9 +84,8 @@ public:
     void setWaveformShadowColour(int player, QColor colour);
     void setWaveformColour(int player, QColor colour);
     // Analyses the loaded sound (one peak per kPeakSliceMs) and emits waveAnalysisStopped with
-    // the peak count when the event loop next runs. `mode` (4 for a model clip, 2 for a recording) does
-    // not change the analysis.
-    void analyseWaveform(int player, int mode);
+    // the peak count when the event loop next runs.
+    void analyseWaveform(int player);
     // The whole sound's waveform at width × height pixels, one column per peak of the last
     // analysis, in the two colours on a transparent background.
     QImage renderWaveform(int player, int width, int height) const;

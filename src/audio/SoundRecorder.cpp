@@ -194,7 +194,7 @@ int SoundRecorder::stopRecording() {
     return kOk;
 }
 
-int SoundRecorder::Stop() {
+int SoundRecorder::stopAll() {
     if (status_ == RecorderStatus::Recording)
         finishCapture();
     else if (status_ == RecorderStatus::PlayingRecorded)

@@ -135,11 +135,11 @@ public:
     // Starts a new take from `device` and `channel`; `outputPath` must be empty (the take stays in memory).
     // The previous take is replaced.
     int startRecording(int device, int channel, const QString& outputPath);
-    RecorderStatus Status() const { return status_; }
+    RecorderStatus status() const { return status_; }
 
     // Stop operations named by the panels' stop rule.
-    int stopRecording();       // ends a recording; the finalization report follows on the clock
-    int Stop();               // ends whatever the recorder is doing
+    int stopRecording();     // ends a recording; the finalization report follows on the clock
+    int stopAll();           // ends whatever the recorder is doing
     int stopTakePlayback();  // ends the play-back of the take
 
     // Plays the take from its start (also while its finalization report is still on its way).

@@ -162,24 +162,24 @@ std::vector<KanaRecord> ContentStore::kana(const QString& type) {
     return readKana(q);
 }
 
-std::optional<KanaRecord> ContentStore::kanaByCode(const QString& chaXunBZ) {
+std::optional<KanaRecord> ContentStore::kanaByCode(const QString& code) {
     SqliteStatement q =
         database(schema::kJapaneseVoice)
             .prepare(QStringLiteral("SELECT %1 FROM Voice WHERE ChaXunBZ = ?1 ORDER BY rowid LIMIT 1")
                          .arg(kVoiceColumns));
-    q.bind(1, chaXunBZ);
+    q.bind(1, code);
     std::vector<KanaRecord> found = readKana(q);
     if (found.empty())
         return std::nullopt;
     return std::move(found.front());
 }
 
-std::vector<KanaExample> ContentStore::kanaExamples(const QString& chaXunBZ) {
+std::vector<KanaExample> ContentStore::kanaExamples(const QString& code) {
     SqliteStatement q =
         database(schema::kJapaneseVoice)
             .prepare(QStringLiteral("SELECT ChaXunBZ, Japanese_HanZhi, Japanese_JiaMing, Chinese "
                                     "FROM Word WHERE ChaXunBZ = ?1 ORDER BY rowid"));
-    q.bind(1, chaXunBZ);
+    q.bind(1, code);
     std::vector<KanaExample> examples;
     while (q.step())
         examples.push_back({q.text(0), q.text(1), q.text(2), q.text(3)});

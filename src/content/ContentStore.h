@@ -26,10 +26,10 @@ namespace yx {
 class MemoryDatabase;
 
 struct WordRecord {
-    QString hanZi;    // enciphered; may be null
-    QString jiaMing;  // enciphered
+    QString kanji;  // enciphered; may be null
+    QString kana;   // enciphered
     QString roman;
-    QString ciXing;
+    QString partOfSpeech;
     QString chinese;  // enciphered; may be null
     QString lesson;
     QString soundCode;
@@ -43,19 +43,20 @@ struct TextRecord {
 };
 
 struct KanaRecord {
-    QString chaXunBZ;  // "001" … "104"
-    QString pingJia;
-    QString pianJia;
-    QString luoMa;
-    QString type;      // "QingYing", "ZhuoYing" or "AoYing"
-    QByteArray faYin;  // pronunciation-rule document
-    QByteArray sound;  // WAV file bytes
+    QString code;  // "001" … "104"
+    QString hiragana;
+    QString katakana;
+    QString roman;
+    QString type;              // schema::kPlainSounds, kVoicedSounds or kContractedSounds
+    QByteArray pronunciation;  // the pronunciation-rule document
+    QByteArray sound;          // WAV file bytes
 };
 
+// A word that shows a kana in use.
 struct KanaExample {
-    QString chaXunBZ;
-    QString japaneseHanZhi;
-    QString japaneseJiaMing;
+    QString code;  // the kana's code
+    QString kanji;
+    QString kana;
     QString chinese;
 };
 
@@ -104,8 +105,8 @@ public:
     // All kana, or those of one Type.
     std::vector<KanaRecord> kana();
     std::vector<KanaRecord> kana(const QString& type);
-    std::optional<KanaRecord> kanaByCode(const QString& chaXunBZ);
-    std::vector<KanaExample> kanaExamples(const QString& chaXunBZ);
+    std::optional<KanaRecord> kanaByCode(const QString& code);
+    std::vector<KanaExample> kanaExamples(const QString& code);
 
     std::vector<DocumentTreeEntry> documentTree(DocumentSet set);
     // The document whose Title is `title`; nullopt when there is none.

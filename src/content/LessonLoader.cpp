@@ -71,14 +71,14 @@ QVariant orNull(const QString& source, const QString& deciphered) {
 
 }  // namespace
 
-QString gameDisplayForm(const QString& hanZi, const QString& jiaMing) {
-    const bool hasHanZi = !hanZi.trimmed().isEmpty();
-    const bool hasJiaMing = !jiaMing.trimmed().isEmpty();
-    if (hasHanZi && hasJiaMing)
-        return hanZi + QStringLiteral(" 『") + jiaMing + QStringLiteral("』");
-    if (hasHanZi)
-        return hanZi;
-    return hasJiaMing ? jiaMing : QString();
+QString gameDisplayForm(const QString& kanji, const QString& kana) {
+    const bool hasKanji = !kanji.trimmed().isEmpty();
+    const bool hasKana = !kana.trimmed().isEmpty();
+    if (hasKanji && hasKana)
+        return kanji + QStringLiteral(" 『") + kana + QStringLiteral("』");
+    if (hasKanji)
+        return kanji;
+    return hasKana ? kana : QString();
 }
 
 LessonLoad loadLessonWords(ContentStore& store, WorkingTable& table, const QString& tableName,
@@ -104,14 +104,14 @@ LessonLoad loadLessonWords(ContentStore& store, WorkingTable& table, const QStri
         BulkWrite bulk(table);
         for (int k : fillOrder(load, options)) {
             const WordRecord& w = words[static_cast<size_t>(k - 1)];
-            const QString hanZi = w.hanZi.isEmpty() ? QString() : key.japanese(w.hanZi);
-            const QString jiaMing = key.japanese(w.jiaMing);
+            const QString kanji = w.kanji.isEmpty() ? QString() : key.japanese(w.kanji);
+            const QString kana = key.japanese(w.kana);
             table.append();
-            table.setValueAt(c[0], w.hanZi.isEmpty() ? jiaMing : hanZi);
-            table.setValueAt(c[1], orNull(w.hanZi, hanZi));
-            table.setValueAt(c[2], jiaMing);
+            table.setValueAt(c[0], w.kanji.isEmpty() ? kana : kanji);
+            table.setValueAt(c[1], orNull(w.kanji, kanji));
+            table.setValueAt(c[2], kana);
             table.setValueAt(c[3], w.roman);
-            table.setValueAt(c[4], w.ciXing);
+            table.setValueAt(c[4], w.partOfSpeech);
             table.setValueAt(c[5],
                              orNull(w.chinese, w.chinese.isEmpty() ? QString() : key.chinese(w.chinese)));
             table.setValueAt(c[6], w.lesson);
@@ -182,20 +182,20 @@ LessonLoad loadGameWords(ContentStore& store, WorkingTable& words, WorkingTable&
         for (int k : fillOrder(load, options)) {
             const WordRecord& r = source[static_cast<size_t>(k - 1)];
             // A stored field may decipher to nothing (or to blanks): such a word has nothing to show.
-            const QString hanZi = r.hanZi.isEmpty() ? QString() : key.japanese(r.hanZi);
-            const QString jiaMing = r.jiaMing.isEmpty() ? QString() : key.japanese(r.jiaMing);
-            const QString ciYi = r.chinese.isEmpty() ? QString() : key.chinese(r.chinese);
-            const QString display = gameDisplayForm(hanZi, jiaMing);
-            if (ciYi.trimmed().isEmpty() || display.isEmpty())
+            const QString kanji = r.kanji.isEmpty() ? QString() : key.japanese(r.kanji);
+            const QString kana = r.kana.isEmpty() ? QString() : key.japanese(r.kana);
+            const QString meaning = r.chinese.isEmpty() ? QString() : key.chinese(r.chinese);
+            const QString display = gameDisplayForm(kanji, kana);
+            if (meaning.trimmed().isEmpty() || display.isEmpty())
                 continue;
-            const bool hasHanZi = !hanZi.trimmed().isEmpty();
+            const bool hasKanji = !kanji.trimmed().isEmpty();
             words.append();
-            words.setValueAt(w[0], hasHanZi ? hanZi : jiaMing);
-            words.setValueAt(w[1], hasHanZi ? QVariant(hanZi) : QVariant());
-            words.setValueAt(w[2], jiaMing);
+            words.setValueAt(w[0], hasKanji ? kanji : kana);
+            words.setValueAt(w[1], hasKanji ? QVariant(kanji) : QVariant());
+            words.setValueAt(w[2], kana);
             words.setValueAt(w[3], r.roman);
-            words.setValueAt(w[4], r.ciXing);
-            words.setValueAt(w[5], ciYi);
+            words.setValueAt(w[4], r.partOfSpeech);
+            words.setValueAt(w[5], meaning);
             words.setValueAt(w[6], r.lesson);
             words.setValueAt(w[7], r.soundCode);
             words.setValueAt(w[8], QStringLiteral("0"));

@@ -18,10 +18,10 @@ class WorkingTable;
 
 // Columns of a word table.
 enum class WordColumns {
-    // WordTemp of the word frames: ID, JapaneseFull, HanZi, JiaMing, Roman, CiXing, Chinese, Lesson,
-    // SoundCode, GD_Flag ("0").
+    // WordTemp of the word frames: "ID", "JapaneseFull", "HanZi" (kanji), "JiaMing" (kana), "Roman",
+    // "CiXing" (part of speech), "Chinese", "Lesson", "SoundCode" and the mark column "GD_Flag" ("0").
     WithMark,
-    // WordMini of the mini window and the word table of voice repeat: the same without GD_Flag.
+    // WordMini of the mini window and the word table of voice repeat: the same without the mark column.
     WithoutMark,
 };
 
@@ -37,9 +37,9 @@ struct LessonLoad {
     std::vector<int> order;  // the load order, numbers 1 … recordCount
 };
 
-// Words of `lesson` into `table` named `tableName`. JapaneseFull := deciphered HanZi when the source has
-// one, else deciphered JiaMing; HanZi and Chinese stay null when the source is empty; Roman, CiXing, Lesson,
-// SoundCode as stored.
+// Words of `lesson` into `table` named `tableName`. "JapaneseFull" := the deciphered kanji when the source
+// has them, else the deciphered kana; "HanZi" and "Chinese" stay null when the source is empty; "Roman",
+// "CiXing", "Lesson", "SoundCode" as stored.
 LessonLoad loadLessonWords(ContentStore& store, WorkingTable& table, const QString& tableName,
                            const QString& lesson, WordColumns columns, LoadOptions options,
                            const Clock& clock);
@@ -51,13 +51,14 @@ LessonLoad loadLessonTexts(ContentStore& store, WorkingTable& table, const QStri
                            const QString& lesson, const QString& kind, LoadOptions options,
                            const Clock& clock);
 
-// The word game's two tables: WordTemp (ID, FlStrDisp, HanZi, JiaMing, Roman, CiXing, CiYi, Lesson,
-// SoundCode, GD_Flag) and SoundTemp (ID, FullDispStr, CiYi, SoundCode). A word is skipped when its deciphered
-// Chinese is blank or it has no display form (gameDisplayForm). FlStrDisp is the deciphered HanZi or else
-// JiaMing; FullDispStr is the display form; SoundTemp.CiYi is the source Chinese as stored.
-// The word game's display form of a word: HanZi + " 『" + JiaMing + "』", or the one of them that is not
+// The word game's two tables: WordTemp ("ID", "FlStrDisp", "HanZi", "JiaMing", "Roman", "CiXing", "CiYi"
+// (meaning), "Lesson", "SoundCode", "GD_Flag") and SoundTemp ("ID", "FullDispStr", "CiYi", "SoundCode"). A
+// word is skipped when its deciphered Chinese is blank or it has no display form (gameDisplayForm).
+// "FlStrDisp" is the deciphered kanji or else the kana; "FullDispStr" is the display form; the "CiYi" of
+// SoundTemp is the source Chinese as stored.
+// The word game's display form of a word: kanji + " 『" + kana + "』", or the one of them that is not
 // blank, or empty when both are.
-QString gameDisplayForm(const QString& hanZi, const QString& jiaMing);
+QString gameDisplayForm(const QString& kanji, const QString& kana);
 
 LessonLoad loadGameWords(ContentStore& store, WorkingTable& words, WorkingTable& sounds,
                          const QString& lesson, LoadOptions options, const Clock& clock);

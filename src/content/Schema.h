@@ -4,9 +4,10 @@
 // program reads columns by name, so further columns do no harm). Rows are read in rowid order: the order in
 // which the compiler inserts them is the order of units, lessons, words, texts and kana.
 //
-// Enciphered columns (hex DES text, ContentKeys): Word.HanZi, Word.JiaMing (code page 932), Word.Chinese
-// (936) with the word field key; Text.Japanese (932), Text.Chinese (936) with the text field key. Word.HanZi
-// and Word.Chinese may be NULL. Resource.dat is keyed with the deciphered ResourcePassword (sqlite3_key).
+// Enciphered columns (hex DES text, ContentKeys): the kanji and kana of a word, "HanZi" and "JiaMing" (code
+// page 932), and its "Chinese" (936) with the word field key; a text's "Japanese" (932) and "Chinese" (936)
+// with the text field key. A word's "HanZi" and "Chinese" may be NULL. Resource.dat is keyed with the
+// deciphered ResourcePassword (sqlite3_key).
 
 #include <QString>
 #include <QStringList>
@@ -47,10 +48,10 @@ inline constexpr const char* kResourceData = "Resource_Data";
 inline constexpr QStringView kBasicText = u"基本课文";
 inline constexpr QStringView kAppliedText = u"应用课文";
 
-// Voice.Type values.
-inline constexpr const char* kQingYing = "QingYing";
-inline constexpr const char* kZhuoYing = "ZhuoYing";
-inline constexpr const char* kAoYing = "AoYing";
+// Voice.Type values: the plain (清音), voiced (浊音) and contracted (拗音) sounds.
+inline constexpr const char* kPlainSounds = "QingYing";
+inline constexpr const char* kVoicedSounds = "ZhuoYing";
+inline constexpr const char* kContractedSounds = "AoYing";
 
 inline constexpr Column kUnitColumns[] = {{"Unit", "TEXT"}};
 inline constexpr Column kLessonColumns[] = {{"Lesson", "TEXT"}, {"Unit", "TEXT"}};

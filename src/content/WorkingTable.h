@@ -1,6 +1,6 @@
 #pragma once
-// The in-memory database "MEMORY" and the live, editable dataset over one of its working tables (the role
-// of a frame's ABSQuery_Temp).
+// The in-memory database "MEMORY" and the live, editable dataset over one of its working tables (a frame's
+// word or sentence table).
 //
 // A working table is made by a script of statements run in order, e.g. for the word frame:
 //   "Drop table WordTemp;", "Create table WordTemp(", "  ID AUTOINC,", "  HanZi STRING(200),", …,
@@ -15,8 +15,8 @@
 // by first() and by a prior()/moveBy() that hits the first row's edge; Eof likewise at the last row, and
 // both are set on an empty dataset.
 //
-// The afterScroll() signal (ABSQuery_TempAfterScroll) is emitted once at the end of each call that
-// positions the dataset while it is in browse state and its controls are enabled:
+// The afterScroll() signal (the frame's row-change handler listens to it) is emitted once at the end of each
+// call that positions the dataset while it is in browse state and its controls are enabled:
 //   - first(), last() and setRecNo(): always, even when the current row stays the same;
 //   - next(), prior(), moveBy(): only when the current row changed (not at the edges);
 //   - remove(): always (the next row, or the new last row, is current; none when the table is empty);

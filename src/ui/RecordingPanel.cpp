@@ -19,16 +19,16 @@ StopOperation stopOperationFor(RecorderStatus status, StopOrigin origin) {
         StopOperation fromPlayBackButton;
     };
     static constexpr Rule kRules[] = {
-        {1, StopOperation::stopRecording, StopOperation::stopRecording},
+        {1, StopOperation::StopRecording, StopOperation::StopRecording},
         // Code 3 is a CD ripping, which this recorder never does; its general stop would end it.
-        {3, StopOperation::Stop, StopOperation::Stop},
-        {4, StopOperation::stopRecording, StopOperation::Stop},
-        {5, StopOperation::stopTakePlayback, StopOperation::stopTakePlayback},
-        {6, StopOperation::stopTakePlayback, StopOperation::stopTakePlayback},
-        {7, StopOperation::stopRecording, StopOperation::stopRecording},
-        {8, StopOperation::stopRecording, StopOperation::stopRecording},
-        {9, StopOperation::stopRecording, StopOperation::stopRecording},
-        {10, StopOperation::stopRecording, StopOperation::stopRecording},
+        {3, StopOperation::StopAll, StopOperation::StopAll},
+        {4, StopOperation::StopRecording, StopOperation::StopAll},
+        {5, StopOperation::StopTakePlayback, StopOperation::StopTakePlayback},
+        {6, StopOperation::StopTakePlayback, StopOperation::StopTakePlayback},
+        {7, StopOperation::StopRecording, StopOperation::StopRecording},
+        {8, StopOperation::StopRecording, StopOperation::StopRecording},
+        {9, StopOperation::StopRecording, StopOperation::StopRecording},
+        {10, StopOperation::StopRecording, StopOperation::StopRecording},
     };
     for (const Rule& rule : kRules) {
         if (rule.status == static_cast<int>(status))
@@ -38,16 +38,16 @@ StopOperation stopOperationFor(RecorderStatus status, StopOrigin origin) {
 }
 
 void applyStopRule(SoundRecorder& recorder, StopOrigin origin) {
-    switch (stopOperationFor(recorder.Status(), origin)) {
+    switch (stopOperationFor(recorder.status(), origin)) {
         case StopOperation::None:
             return;
-        case StopOperation::stopRecording:
+        case StopOperation::StopRecording:
             recorder.stopRecording();
             return;
-        case StopOperation::Stop:
-            recorder.Stop();
+        case StopOperation::StopAll:
+            recorder.stopAll();
             return;
-        case StopOperation::stopTakePlayback:
+        case StopOperation::StopTakePlayback:
             recorder.stopTakePlayback();
             return;
     }
@@ -63,12 +63,12 @@ RecordingPanel::RecordingPanel(SoundRecorder& recorder, Clock& clock, Prompts& p
         spectrum_->setFixedSize(options_.spectrumSize);
         grid->addWidget(spectrum_, 3, 0, 1, 3);
     }
-    connect(record_, &QPushButton::clicked, this, &RecordingPanel::RecordButtonClick);
-    connect(playBack_, &QPushButton::clicked, this, &RecordingPanel::PlayBackButtonClick);
+    connect(recordButton_, &QPushButton::clicked, this, &RecordingPanel::recordClicked);
+    connect(playBackButton_, &QPushButton::clicked, this, &RecordingPanel::playBackClicked);
     if (options_.bindChanges) {
-        connect(devices_, &QComboBox::currentIndexChanged, this, &RecordingPanel::ComboInputDevicesChange);
-        connect(channels_, &QComboBox::currentIndexChanged, this, &RecordingPanel::ComboInputChannelsChange);
-        connect(slider_, &QSlider::valueChanged, this, &RecordingPanel::SliderVolume1Change);
+        connect(deviceList_, &QComboBox::currentIndexChanged, this, &RecordingPanel::deviceChosen);
+        connect(channelList_, &QComboBox::currentIndexChanged, this, &RecordingPanel::channelChosen);
+        connect(volumeSlider_, &QSlider::valueChanged, this, &RecordingPanel::volumeMoved);
     }
     // A device plugged in or pulled out: the list follows, and the selection stays on the recorder's device.
     connect(&recorder_, &SoundRecorder::inputDevicesChanged, this,
@@ -78,31 +78,31 @@ RecordingPanel::RecordingPanel(SoundRecorder& recorder, Clock& clock, Prompts& p
 QGridLayout* RecordingPanel::buildControls() {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    devices_ = new QComboBox(this);
-    devices_->setObjectName(QStringLiteral("ComboInputDevices"));
-    channels_ = new QComboBox(this);
-    channels_->setObjectName(QStringLiteral("ComboInputChannels"));
-    slider_ = new QSlider(Qt::Vertical, this);
-    slider_->setObjectName(QStringLiteral("SliderVolume1"));
-    slider_->setRange(0, 100);
-    slider_->setTickPosition(QSlider::TicksBothSides);
-    slider_->setTickInterval(10);
-    slider_->setInvertedAppearance(true);  // position 0, full volume, at the top
-    record_ = new QPushButton(recordCaption(), this);
-    record_->setObjectName(options_.recordButtonName);
-    playBack_ = new QPushButton(QStringLiteral("试 听"), this);
-    playBack_->setObjectName(options_.playBackButtonName);
+    deviceList_ = new QComboBox(this);
+    deviceList_->setObjectName(QStringLiteral("ComboInputDevices"));
+    channelList_ = new QComboBox(this);
+    channelList_->setObjectName(QStringLiteral("ComboInputChannels"));
+    volumeSlider_ = new QSlider(Qt::Vertical, this);
+    volumeSlider_->setObjectName(QStringLiteral("SliderVolume1"));
+    volumeSlider_->setRange(0, 100);
+    volumeSlider_->setTickPosition(QSlider::TicksBothSides);
+    volumeSlider_->setTickInterval(10);
+    volumeSlider_->setInvertedAppearance(true);  // position 0, full volume, at the top
+    recordButton_ = new QPushButton(recordCaption(), this);
+    recordButton_->setObjectName(options_.recordButtonName);
+    playBackButton_ = new QPushButton(QStringLiteral("试 听"), this);
+    playBackButton_->setObjectName(options_.playBackButtonName);
 
     grid->addWidget(new QLabel(QStringLiteral("录音设备:"), this), 0, 0);
-    grid->addWidget(devices_, 0, 1);
+    grid->addWidget(deviceList_, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("音源选择:"), this), 1, 0);
-    grid->addWidget(channels_, 1, 1);
+    grid->addWidget(channelList_, 1, 1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(record_);
-    buttons->addWidget(playBack_);
+    buttons->addWidget(recordButton_);
+    buttons->addWidget(playBackButton_);
     grid->addLayout(buttons, 2, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("音 量"), this), 0, 2, Qt::AlignHCenter);
-    grid->addWidget(slider_, 1, 2, 2, 1, Qt::AlignHCenter);
+    grid->addWidget(volumeSlider_, 1, 2, 2, 1, Qt::AlignHCenter);
     return grid;
 }
 
@@ -112,81 +112,81 @@ void RecordingPanel::setSpectrumColors(const QColor& main, const QColor& border,
 }
 
 bool RecordingPanel::isRecording() const {
-    return record_->text() == stopCaption();
+    return recordButton_->text() == stopCaption();
 }
 
 void RecordingPanel::setSliderFromRecorder(int device, int channel) {
-    const QSignalBlocker block(slider_);
-    slider_->setValue(100 - recorder_.inputVolume(device, channel));
+    const QSignalBlocker block(volumeSlider_);
+    volumeSlider_->setValue(100 - recorder_.inputVolume(device, channel));
 }
 
 void RecordingPanel::fillDevices(int current) {
     {
-        const QSignalBlocker block(devices_);
-        devices_->clear();
+        const QSignalBlocker block(deviceList_);
+        deviceList_->clear();
         const int n = recorder_.inputDeviceCount();
         for (int i = 0; i < n; ++i)
-            devices_->addItem(recorder_.inputDeviceName(i));
-        m_nCurrDeviceIndex = current;
-        devices_->setCurrentIndex(current);
+            deviceList_->addItem(recorder_.inputDeviceName(i));
+        acceptedDevice_ = current;
+        deviceList_->setCurrentIndex(current);
     }
-    UpdateInputCombos();
+    fillChannels();
 }
 
-void RecordingPanel::InitializationPanel() {
+void RecordingPanel::setUp() {
     fillDevices(0);
-    setSliderFromRecorder(devices_->currentIndex(), channels_->currentIndex());
+    setSliderFromRecorder(deviceList_->currentIndex(), channelList_->currentIndex());
     if (spectrum_)
         spectrum_->activate();
     if (options_.releaseTakeAtSetUp)
         recorder_.freeTake();
 }
 
-void RecordingPanel::UpdateInputCombos() {
-    const int d = devices_->currentIndex();
+void RecordingPanel::fillChannels() {
+    const int d = deviceList_->currentIndex();
     {
-        const QSignalBlocker block(channels_);
-        channels_->clear();
+        const QSignalBlocker block(channelList_);
+        channelList_->clear();
         const int n = recorder_.inputChannelCount(d);
         for (int i = 0; i < n; ++i)
-            channels_->addItem(recorder_.inputChannelName(d, i));
-        channels_->setCurrentIndex(recorder_.defaultInputChannel(d));
+            channelList_->addItem(recorder_.inputChannelName(d, i));
+        channelList_->setCurrentIndex(recorder_.defaultInputChannel(d));
     }
-    ComboInputChannelsChange();
+    channelChosen();
 }
 
-void RecordingPanel::ComboInputDevicesChange() {
-    const int d = devices_->currentIndex();
+void RecordingPanel::deviceChosen() {
+    const int d = deviceList_->currentIndex();
     if (recorder_.changeInputDevice(d) != 0) {
         prompts_.error(deviceRefusedText());
-        const QSignalBlocker block(devices_);
-        devices_->setCurrentIndex(m_nCurrDeviceIndex);
+        const QSignalBlocker block(deviceList_);
+        deviceList_->setCurrentIndex(acceptedDevice_);
         return;
     }
-    m_nCurrDeviceIndex = d;
-    UpdateInputCombos();
+    acceptedDevice_ = d;
+    fillChannels();
 }
 
-void RecordingPanel::ComboInputChannelsChange() {
-    const int d = devices_->currentIndex();
-    const int c = channels_->currentIndex();
+void RecordingPanel::channelChosen() {
+    const int d = deviceList_->currentIndex();
+    const int c = channelList_->currentIndex();
     if (recorder_.setDefaultInputChannel(d, c) != 0)
         return;  // the slider keeps its position
     setSliderFromRecorder(d, c);
 }
 
-void RecordingPanel::SliderVolume1Change() {
-    recorder_.setInputVolume(devices_->currentIndex(), channels_->currentIndex(),
-                                          100 - slider_->value());
+void RecordingPanel::volumeMoved() {
+    recorder_.setInputVolume(deviceList_->currentIndex(), channelList_->currentIndex(),
+                             100 - volumeSlider_->value());
 }
 
 void RecordingPanel::stopSequence(StopOrigin origin) {
     applyStopRule(recorder_, origin);
     emit recordingStopped();
-    record_->setText(recordCaption());
+    recordButton_->setText(recordCaption());
 }
 
-void RecordingPanel::RecordButtonClick() {
+void RecordingPanel::recordClicked() {
     emit recordPressed();
     recorder_.freeTake();
     if (!isRecording()) {
@@ -194,8 +194,8 @@ void RecordingPanel::RecordButtonClick() {
         applyStopRule(recorder_, StopOrigin::RecordButton);
         recorder_.setMode(0);
         // The recording format (44 100 Hz, 2 channels, 16 bit, in memory) is the recorder's only one.
-        recorder_.startRecording(devices_->currentIndex(), channels_->currentIndex(), QString());
-        record_->setText(stopCaption());
+        recorder_.startRecording(deviceList_->currentIndex(), channelList_->currentIndex(), QString());
+        recordButton_->setText(stopCaption());
     } else {
         stopSequence(StopOrigin::RecordButton);
     }
@@ -207,7 +207,7 @@ void RecordingPanel::abandonTake() {
     recorder_.abandonTake();
 }
 
-void RecordingPanel::PlayBackButtonClick() {
+void RecordingPanel::playBackClicked() {
     if (isRecording())
         stopSequence(StopOrigin::PlayBackButton);
     if (spectrum_)

@@ -1,8 +1,8 @@
 #pragma once
-// The recording panel that the follow-reading page, the kana chart and the voice repeat frame share: input
-// device list `ComboInputDevices`, channel list `ComboInputChannels`, the volume slider `SliderVolume1`
-// (top = full volume; the recorder's volume is 100 − position), the record/stop toggle, the play-back
-// button "试 听" and, where the frame has one, the live spectrum `sPanel_SpectrumDisp`.
+// The recording panel that the follow-reading page, the kana chart and the voice repeat frame share: the
+// input device list, the channel list, the volume slider (top = full volume; the recorder's volume is
+// 100 − position), the record/stop toggle, the play-back button "试 听" and, where the frame has one, the
+// live spectrum.
 //
 // The caption of the record button is the panel's state: "录 音" idle, "停 止" recording. The panel keeps
 // references to the shared recorder, the clock and the message boxes, which outlive it.
@@ -27,7 +27,7 @@ class LevelBarsPanel;
 // Where a stop of the recorder is asked from.
 enum class StopOrigin { RecordButton, PlayBackButton };
 // The recorder operation that ends what it is doing.
-enum class StopOperation { None, stopRecording, Stop, stopTakePlayback };
+enum class StopOperation { None, StopRecording, StopAll, StopTakePlayback };
 
 // The stop rule: the operation that ends the recorder's activity of `status`, asked from `origin`.
 StopOperation stopOperationFor(RecorderStatus status, StopOrigin origin);
@@ -57,29 +57,34 @@ public:
 
     // The panel's part of the frame's set-up: fills the lists, selects the first device and its current
     // channel, sets the slider, starts the spectrum display and releases the recorder's last take.
-    void InitializationPanel();
+    void setUp();
     // Fills the channel list for the selected device and makes its current channel the recorder's.
-    void UpdateInputCombos();
-    void ComboInputDevicesChange();
-    void ComboInputChannelsChange();
-    void SliderVolume1Change();
+    void fillChannels();
+    // A device chosen in the list: the recorder switches to it, or the list goes back to the device the
+    // recorder kept, with a message.
+    void deviceChosen();
+    // A channel chosen in the list: it becomes the device's current channel and the slider shows its volume.
+    void channelChosen();
+    // The slider moved: the channel's volume follows.
+    void volumeMoved();
     // The record button: starts a recording when idle, stops it when recording.
-    void RecordButtonClick();
+    void recordClicked();
     // The play-back button: ends a running recording first, then plays the take.
-    void PlayBackButtonClick();
+    void playBackClicked();
 
     // The item or the frame goes while the learner may be recording: a running recording ends by the stop
     // sequence, then the take is dropped and the recorder is idle.
     void abandonTake();
 
     bool isRecording() const;
-    int m_nCurrDeviceIndex = 0;  // the last input device the recorder accepted
+    // The last input device the recorder accepted.
+    int acceptedDevice() const { return acceptedDevice_; }
 
-    QComboBox* ComboInputDevices() const { return devices_; }
-    QComboBox* ComboInputChannels() const { return channels_; }
-    QSlider* SliderVolume1() const { return slider_; }
-    QPushButton* recordButton() const { return record_; }
-    QPushButton* playBackButton() const { return playBack_; }
+    QComboBox* deviceList() const { return deviceList_; }
+    QComboBox* channelList() const { return channelList_; }
+    QSlider* volumeSlider() const { return volumeSlider_; }
+    QPushButton* recordButton() const { return recordButton_; }
+    QPushButton* playBackButton() const { return playBackButton_; }
     LevelBarsPanel* spectrum() const { return spectrum_; }
 
 signals:
@@ -98,11 +103,12 @@ private:
     SoundRecorder& recorder_;
     Prompts& prompts_;
     RecordingPanelOptions options_;
-    QComboBox* devices_ = nullptr;
-    QComboBox* channels_ = nullptr;
-    QSlider* slider_ = nullptr;
-    QPushButton* record_ = nullptr;
-    QPushButton* playBack_ = nullptr;
+    int acceptedDevice_ = 0;
+    QComboBox* deviceList_ = nullptr;
+    QComboBox* channelList_ = nullptr;
+    QSlider* volumeSlider_ = nullptr;
+    QPushButton* recordButton_ = nullptr;
+    QPushButton* playBackButton_ = nullptr;
     LevelBarsPanel* spectrum_ = nullptr;
 };
 

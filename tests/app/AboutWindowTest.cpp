@@ -14,38 +14,38 @@ class AboutWindowTest : public ::testing::Test {
 protected:
     QApplication& app = test::uiApplication();
     ManualClock clock;
-    AboutWindow form{clock};
+    AboutWindow about{clock};
 };
 
 TEST_F(AboutWindowTest, ClosesAfter4000MsAndNotBefore) {
-    form.show();
-    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("sLabel6"))->text(),
+    about.show();
+    EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("sLabel6"))->text(),
               QStringLiteral("2.0 Build 2014.09.22"));
     clock.advance(3999);
-    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(about.isVisible());
     clock.advance(1);
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(about.result(), QDialog::Accepted);
 }
 
 TEST_F(AboutWindowTest, NeitherEscNorCloseEndsItEarly) {
-    form.show();
-    QTest::keyClick(&form, Qt::Key_Escape);
-    EXPECT_TRUE(form.isVisible());
-    form.close();
-    EXPECT_TRUE(form.isVisible());
+    about.show();
+    QTest::keyClick(&about, Qt::Key_Escape);
+    EXPECT_TRUE(about.isVisible());
+    about.close();
+    EXPECT_TRUE(about.isVisible());
     clock.advance(4000);
-    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(about.isVisible());
 }
 
 TEST_F(AboutWindowTest, ShownAgainItStaysItsFullTimeAgain) {
-    form.show();
+    about.show();
     clock.advance(4000);
-    form.show();
+    about.show();
     clock.advance(3999);
-    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(about.isVisible());
     clock.advance(1);
-    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(about.isVisible());
 }
 
 TEST_F(AboutWindowTest, EachShowCentresItOverTheWorkAreaWithHalvesToEven) {
@@ -59,17 +59,17 @@ TEST_F(AboutWindowTest, EachShowCentresItOverTheWorkAreaWithHalvesToEven) {
         {{0, 0, 389, 240}, {0, 0}},
     };
     QWidget workArea;
-    form.setWorkArea(&workArea);
+    about.setWorkArea(&workArea);
     for (const Case& c : cases) {
         workArea.setGeometry(c.area);
         workArea.show();
-        form.show();
-        EXPECT_EQ(form.pos(), c.corner) << c.area.width() << " x " << c.area.height();
+        about.show();
+        EXPECT_EQ(about.pos(), c.corner) << c.area.width() << " x " << c.area.height();
         clock.advance(AboutWindow::kShowMs);
     }
 }
 
-TEST(AboutFormFiles, TellsWhereTheSettingsAndTheScratchFilesAreKept) {
+TEST(AboutWindowFiles, TellsWhereTheSettingsAndTheScratchFilesAreKept) {
     QApplication& app = test::uiApplication();
     (void)app;
     ManualClock clock;
@@ -79,8 +79,8 @@ TEST(AboutFormFiles, TellsWhereTheSettingsAndTheScratchFilesAreKept) {
     const QString expected =
         QStringLiteral("设置：~/.config/yuexue/Config.ini\n临时文件：~/.cache/yuexue/Temp");
     EXPECT_EQ(AboutWindow::filesText(installed), expected);
-    AboutWindow form(clock, installed);
-    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("FilesLabel"))->text(), expected);
+    AboutWindow about(clock, installed);
+    EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("FilesLabel"))->text(), expected);
 
     const ProgramFolder beside(QStringLiteral("/opt/yuexue"));
     EXPECT_EQ(AboutWindow::filesText(beside),

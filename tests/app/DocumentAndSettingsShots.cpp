@@ -79,16 +79,16 @@ TEST_F(DocumentAndSettingsShots, PronunciationIntroduction) {
 
 TEST_F(DocumentAndSettingsShots, SettingsDialogs) {
     config.write(settings::System::Tempo, 10);
-    SettingsDialog form(services);
-    form.showOver(nullptr);
-    save(form, "setup-form.png");
-    FolderTree* tree = form.outDirForm().sShellTreeView1();
+    SettingsDialog dialog(services);
+    dialog.showOver(nullptr);
+    save(dialog, "setup-form.png");
+    FolderTree* tree = dialog.folderDialog().folderTree();
     QSignalSpy loaded(tree->fileSystem(), &QFileSystemModel::directoryLoaded);
-    form.outDirForm().showFor(QDir::tempPath(), nullptr);
+    dialog.folderDialog().showFor(QDir::tempPath(), nullptr);
     while (loaded.size() < 2 && loaded.wait(3000)) {  // "/" and the temporary folder are read
     }
     QApplication::processEvents();
-    save(form.outDirForm(), "outdir-form.png");
+    save(dialog.folderDialog(), "outdir-form.png");
 }
 
 }  // namespace

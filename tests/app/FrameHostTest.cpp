@@ -228,7 +228,7 @@ TEST_F(FrameHostTest, AHostedFrameHearsTheRecorderAndNothingAfterItGoes) {
     host.closeCurrentFrame();
     clock.advance(300);
     EXPECT_EQ(log.recordingDurations.size(), heard);
-    recorder.Stop();
+    recorder.stopAll();
 }
 
 }  // namespace

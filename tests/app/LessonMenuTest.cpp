@@ -21,7 +21,7 @@ protected:
         clickBarButton("BarButton1");
         return w;
     }
-    QMenu* menu() { return window->lessonMenu().PopupMenu_Lesson(); }
+    QMenu* menu() { return window->lessonMenu().menu(); }
     QAction* unit(int u) { return menu()->actions().at(u); }
     QAction* lesson(int u, int l) { return unit(u)->menu()->actions().at(l); }
     // The ticks as "unit:lesson,lesson" per unit.

@@ -47,18 +47,18 @@ protected:
 };
 
 TEST_F(Mp3ExportWindowShot, AtRestAndExporting) {
-    Mp3ExportWindow form(services);
-    form.showOver(nullptr);
-    save(form, "mp3out-rest.png");
-    form.findChild<QComboBox*>(QStringLiteral("sComboBox1"))->setCurrentIndex(2);
-    form.findChild<QPushButton*>(QStringLiteral("sBitBtn1"))->click();
-    for (int i = 0; i < 200 && form.job().isBusy(); ++i) {
+    Mp3ExportWindow window(services);
+    window.showOver(nullptr);
+    save(window, "mp3out-rest.png");
+    window.findChild<QComboBox*>(QStringLiteral("sComboBox1"))->setCurrentIndex(2);
+    window.findChild<QPushButton*>(QStringLiteral("sBitBtn1"))->click();
+    for (int i = 0; i < 200 && window.job().isBusy(); ++i) {
         clock.advance(1);
         QTest::qWait(1);
         if (i == 3)
-            save(form, "mp3out-exporting.png");
+            save(window, "mp3out-exporting.png");
     }
-    form.findChild<QPushButton*>(QStringLiteral("sBitBtn2"))->click();
+    window.findChild<QPushButton*>(QStringLiteral("sBitBtn2"))->click();
 }
 
 }  // namespace

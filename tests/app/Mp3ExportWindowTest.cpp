@@ -51,7 +51,7 @@ protected:
 
     template <typename T>
     T* control(const char* name) {
-        T* w = form.findChild<T*>(QLatin1String(name));
+        T* w = window.findChild<T*>(QLatin1String(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
@@ -68,30 +68,30 @@ protected:
 
     // Runs the clock and the event loop until the export is at rest.
     void runToRest() {
-        for (int i = 0; i < 30000 && form.job().isBusy(); ++i) {
+        for (int i = 0; i < 30000 && window.job().isBusy(); ++i) {
             clock.advance(1);
             QTest::qWait(1);
         }
-        ASSERT_FALSE(form.job().isBusy()) << "the export did not end";
+        ASSERT_FALSE(window.job().isBusy()) << "the export did not end";
     }
 
     QString out;
-    Mp3ExportWindow form{services};
+    Mp3ExportWindow window{services};
 };
 
 TEST_F(Mp3ExportWindowTest, ShowListsEveryLessonAndPointsAtTheOutputFolder) {
-    form.showOver(nullptr);
+    window.showOver(nullptr);
     ASSERT_EQ(lessons()->count(), 3);
     EXPECT_EQ(lessons()->itemText(2), lessonName(3));
     EXPECT_EQ(lessons()->currentIndex(), 0);
     EXPECT_TRUE(QFileInfo(out).isDir());  // its last level is made
-    EXPECT_EQ(form.sShellTreeView1()->selectedPath(), out);
+    EXPECT_EQ(window.folderTree()->selectedPath(), out);
     EXPECT_EQ(startButton()->text(), QStringLiteral("开 始"));
     EXPECT_TRUE(panelsEnabled());
 }
 
 TEST_F(Mp3ExportWindowTest, StartWritesTheFileNamedByListPositionAndSoundsOk) {
-    form.showOver(nullptr);
+    window.showOver(nullptr);
     lessons()->setCurrentIndex(1);
     plays()->setValue(2);
     startButton()->click();
@@ -116,7 +116,7 @@ TEST_F(Mp3ExportWindowTest, StartWritesTheFileNamedByListPositionAndSoundsOk) {
 }
 
 TEST_F(Mp3ExportWindowTest, LessonWithoutClipsMakesNoFileAndSaysSo) {
-    form.showOver(nullptr);
+    window.showOver(nullptr);
     startButton()->click();
     runToRest();
     EXPECT_TRUE(outFiles().isEmpty());
@@ -126,7 +126,7 @@ TEST_F(Mp3ExportWindowTest, LessonWithoutClipsMakesNoFileAndSaysSo) {
 }
 
 TEST_F(Mp3ExportWindowTest, AFileThatCannotBeMadeIsReportedWithoutOk) {
-    form.showOver(nullptr);
+    window.showOver(nullptr);
     lessons()->setCurrentIndex(1);
     // A folder where the export's working file would go.
     ASSERT_TRUE(QDir(out).mkdir(QStringLiteral("第02课_单词.mp3.part")));
@@ -141,19 +141,19 @@ TEST_F(Mp3ExportWindowTest, AFileThatCannotBeMadeIsReportedWithoutOk) {
 }
 
 TEST_F(Mp3ExportWindowTest, StopActsAtOnceAndNoExportStartsWhileStopping) {
-    form.showOver(nullptr);
+    window.showOver(nullptr);
     lessons()->setCurrentIndex(2);
     plays()->setValue(3);
     startButton()->click();
-    ASSERT_TRUE(form.job().isBusy());
+    ASSERT_TRUE(window.job().isBusy());
     startButton()->click();  // stop
-    EXPECT_EQ(form.job().state(), ExportJob::State::Stopping);
+    EXPECT_EQ(window.job().state(), ExportJob::State::Stopping);
     EXPECT_EQ(startButton()->text(), QStringLiteral("开 始"));
     EXPECT_FALSE(startButton()->isEnabled());
     EXPECT_TRUE(panelsEnabled());
     // A press that reaches the button anyway starts nothing.
     QMetaObject::invokeMethod(startButton(), "clicked", Q_ARG(bool, false));
-    EXPECT_EQ(form.job().state(), ExportJob::State::Stopping);
+    EXPECT_EQ(window.job().state(), ExportJob::State::Stopping);
     runToRest();
     EXPECT_TRUE(startButton()->isEnabled());
     // Stopped before a play was written: no file, no ".part", no sound.
@@ -162,11 +162,11 @@ TEST_F(Mp3ExportWindowTest, StopActsAtOnceAndNoExportStartsWhileStopping) {
 }
 
 TEST_F(Mp3ExportWindowTest, StopMidwayKeepsAShorterFileAndSoundsOk) {
-    form.showOver(nullptr);
+    window.showOver(nullptr);
     lessons()->setCurrentIndex(2);
     startButton()->click();
     bool stopped = false;
-    QObject::connect(&form.job(), &ExportJob::progress, &form, [&](int done, int) {
+    QObject::connect(&window.job(), &ExportJob::progress, &window, [&](int done, int) {
         if (done >= 5 && !stopped) {
             stopped = true;
             startButton()->click();
@@ -180,13 +180,13 @@ TEST_F(Mp3ExportWindowTest, StopMidwayKeepsAShorterFileAndSoundsOk) {
 }
 
 TEST_F(Mp3ExportWindowTest, CloseStopsTheExportSilently) {
-    form.showOver(nullptr);
+    window.showOver(nullptr);
     lessons()->setCurrentIndex(2);
     startButton()->click();
-    form.sShellTreeView1()->setFocus();
+    window.folderTree()->setFocus();
     control<QPushButton>("sBitBtn2")->click();
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(form.job().state(), ExportJob::State::Stopping);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.job().state(), ExportJob::State::Stopping);
     runToRest();
     EXPECT_FALSE(okSounded());
     EXPECT_TRUE(prompts.boxes.empty());
@@ -197,15 +197,15 @@ TEST_F(Mp3ExportWindowTest, RootFolderAndEmptySelectionAreRefused) {
     for (const bool root : {true, false}) {
         SCOPED_TRACE(root ? "root" : "no selection");
         prompts.boxes.clear();
-        form.showOver(nullptr);
+        window.showOver(nullptr);
         lessons()->setCurrentIndex(1);
-        FolderTree* tree = form.sShellTreeView1();
+        FolderTree* tree = window.folderTree();
         if (root)
             ASSERT_TRUE(tree->setCurrentPath(QStringLiteral("/")));
         else
             tree->setCurrentIndex(QModelIndex());
         startButton()->click();
-        EXPECT_FALSE(form.job().isBusy());
+        EXPECT_FALSE(window.job().isBusy());
         EXPECT_EQ(startButton()->text(), QStringLiteral("开 始"));
         ASSERT_EQ(prompts.boxes.size(), 1u);
         EXPECT_EQ(prompts.boxes[0].text, QString::fromUtf8(exportText::kChooseFolder));
@@ -214,13 +214,13 @@ TEST_F(Mp3ExportWindowTest, RootFolderAndEmptySelectionAreRefused) {
 }
 
 TEST_F(Mp3ExportWindowTest, PlaysAndPauseAreStoredAndReadClamped) {
-    form.showOver(nullptr);
+    window.showOver(nullptr);
     plays()->setValue(7);
     pause()->setValue(4);
     EXPECT_EQ(config.read(settings::MP3Out::SpeakTimes), 7);
     EXPECT_EQ(config.read(settings::MP3Out::JGTime), 4);
-    form.hide();
-    form.showOver(nullptr);
+    window.hide();
+    window.showOver(nullptr);
     EXPECT_EQ(plays()->value(), 7);
     EXPECT_EQ(pause()->value(), 4);
 
@@ -230,8 +230,8 @@ TEST_F(Mp3ExportWindowTest, PlaysAndPauseAreStoredAndReadClamped) {
     for (const Case c : {Case{99, 0, 10, 1}, Case{0, 9, 1, 5}, Case{-3, -3, 1, 1}}) {
         config.write(settings::MP3Out::SpeakTimes, c.storedPlays);
         config.write(settings::MP3Out::JGTime, c.storedPause);
-        form.hide();
-        form.showOver(nullptr);
+        window.hide();
+        window.showOver(nullptr);
         EXPECT_EQ(plays()->value(), c.plays);
         EXPECT_EQ(pause()->value(), c.pause);
         // Showing reads; only the learner's change writes.

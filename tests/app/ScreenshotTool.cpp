@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     clock.advance(1100);  // the bar button's 100 ms, then the hint's 1000 ms
     saveWithHint(w, out, QStringLiteral("frame-with-hint"));
 
-    QMenu* menu = w.lessonMenu().PopupMenu_Lesson();
+    QMenu* menu = w.lessonMenu().menu();
     w.lessonMenu().popUp(w.mapToGlobal(QPoint(300, 200)));
     QApplication::processEvents();
     QMenu* unitMenu = menu->actions().value(0)->menu();

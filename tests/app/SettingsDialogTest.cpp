@@ -53,10 +53,10 @@ protected:
     }
     ~SettingsDialogTest() override { qputenv("HOME", savedHome_); }
 
-    void open() { form.showOver(nullptr); }
+    void open() { dialog.showOver(nullptr); }
     template <typename T>
     T* control(const char* name) {
-        T* w = form.findChild<T*>(QLatin1String(name));
+        T* w = dialog.findChild<T*>(QLatin1String(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
@@ -77,7 +77,7 @@ protected:
 
     TestFolder home;
     QByteArray savedHome_;
-    SettingsDialog form{services};
+    SettingsDialog dialog{services};
     PlayingFrame frame{clock};
 };
 
@@ -86,15 +86,15 @@ TEST_F(SettingsDialogTest, ShowingLoadsTheFields) {
     config.write(settings::MP3Out::OutPath, "~/导出");
     config.write(settings::System::Sound_TS, false);
     open();
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.windowModality(), Qt::ApplicationModal);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(trackBar()->value(), 12);
     EXPECT_EQ(folderEdit()->text(), home.path() + QString::fromUtf8("/导出"));
     EXPECT_FALSE(soundSwitch()->isChecked());
     EXPECT_FALSE(resetBox()->isChecked());
     // A Windows path carried over reads as this system's default.
     config.write(settings::MP3Out::OutPath, "C:\\晨风教程初级MP3");
-    form.close();
+    dialog.close();
     open();
     EXPECT_EQ(folderEdit()->text(), defaultMp3OutputFolder());
 }
@@ -105,7 +105,7 @@ TEST_F(SettingsDialogTest, OkWritesTheThreeSettings) {
     folderEdit()->setText("~/mp3");
     soundSwitch()->setChecked(false);
     click("sBitBtn1");
-    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(config.read(settings::System::Tempo), 20);
     EXPECT_EQ(config.read(settings::MP3Out::OutPath), home.path() + "/mp3");
     EXPECT_FALSE(config.read(settings::System::Sound_TS));
@@ -137,11 +137,11 @@ TEST_F(SettingsDialogTest, OkRefusesAFolderThatWouldNotReadBack) {
         open();
         folderEdit()->setText(typed);
         click("sBitBtn1");
-        EXPECT_TRUE(form.isVisible());
+        EXPECT_TRUE(dialog.isVisible());
         ASSERT_EQ(prompts.boxes.size(), 1u);
         EXPECT_EQ(prompts.boxes[0].icon, Prompts::Icon::Warning);
         EXPECT_FALSE(configWritten());
-        form.close();
+        dialog.close();
     }
 }
 
@@ -162,8 +162,8 @@ TEST_F(SettingsDialogTest, TitleBarCloseStopsThePreviewEmptiesTempAndWritesNothi
     trackBar()->setValue(20);
     resetBox()->setChecked(true);
     click("sSpeedButton1");
-    form.close();
-    EXPECT_FALSE(form.isVisible());
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(sound.isPlaying(SoundPlay::ClipPlayer));
     EXPECT_TRUE(tempEmpty());
     EXPECT_FALSE(configWritten());
@@ -173,7 +173,7 @@ TEST_F(SettingsDialogTest, ClosingWithoutAPreviewLetsAFramesPlaybackGoOn) {
     startFramePlayback();
     open();
     tempFile();
-    form.close();
+    dialog.close();
     EXPECT_TRUE(tempEmpty());
     EXPECT_TRUE(sound.isPlaying(SoundPlay::ClipPlayer));
     clock.advance(kClipMs + 100);
@@ -194,23 +194,23 @@ TEST_F(SettingsDialogTest, TheOutputFolderDialogPicksAndCreatesTheFolder) {
     open();
     const QString missing = home.path() + "/新的";
     folderEdit()->setText(missing);
-    form.findChild<QAction*>("sComboEdit1Button")->trigger();
-    OutputFolderDialog& outDir = form.outDirForm();
-    EXPECT_TRUE(outDir.isVisible());
+    dialog.findChild<QAction*>("sComboEdit1Button")->trigger();
+    OutputFolderDialog& folders = dialog.folderDialog();
+    EXPECT_TRUE(folders.isVisible());
     EXPECT_TRUE(QFileInfo(missing).isDir());  // the missing last level was made
-    FolderTree* tree = outDir.sShellTreeView1();
+    FolderTree* tree = folders.folderTree();
     EXPECT_EQ(tree->selectedPath(), missing);
-    auto* ok = outDir.findChild<QPushButton*>("sBitBtn1");
+    auto* ok = folders.findChild<QPushButton*>("sBitBtn1");
     EXPECT_TRUE(ok->isEnabled());
     tree->setCurrentIndex({});
     EXPECT_FALSE(ok->isEnabled());
     tree->setCurrentPath(home.path());
-    outDir.findChild<QPushButton*>("sBitBtn3")->click();
+    folders.findChild<QPushButton*>("sBitBtn3")->click();
     const QString created = home.path() + "/新建文件夹1";
     EXPECT_TRUE(QFileInfo(created).isDir());
     tree->closePersistentEditor(tree->currentIndex());
     ok->click();
-    EXPECT_FALSE(outDir.isVisible());
+    EXPECT_FALSE(folders.isVisible());
     EXPECT_EQ(folderEdit()->text(), created);
     EXPECT_TRUE(prompts.boxes.empty());
 }
@@ -220,17 +220,17 @@ TEST_F(SettingsDialogTest, AFolderThatCannotBeMadeIsReported) {
     const QString locked = home.path() + "/locked";
     ASSERT_TRUE(QDir().mkdir(locked));
     folderEdit()->setText(locked);
-    form.findChild<QAction*>("sComboEdit1Button")->trigger();
+    dialog.findChild<QAction*>("sComboEdit1Button")->trigger();
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     {
         DropRoot nobody;
-        form.outDirForm().findChild<QPushButton*>("sBitBtn3")->click();
+        dialog.folderDialog().findChild<QPushButton*>("sBitBtn3")->click();
     }
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].icon, Prompts::Icon::Error);
     EXPECT_EQ(prompts.boxes[0].text, "文件夹 " + locked + "/新建文件夹1 不能创建！");
-    EXPECT_EQ(form.outDirForm().sShellTreeView1()->selectedPath(), locked);
+    EXPECT_EQ(dialog.folderDialog().folderTree()->selectedPath(), locked);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(RecorderTest, IndicesOutOfRangeAreRefused) {
     EXPECT_EQ(recorder.inputChannelCount(-1), 0);
     EXPECT_EQ(recorder.defaultInputChannel(7), -1);
     EXPECT_EQ(input.starts, 0);
-    EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
+    EXPECT_EQ(recorder.status(), RecorderStatus::Idle);
 }
 
 TEST_F(RecorderTest, ChangingToARefusedDeviceFailsAndKeepsTheCurrentOne) {
@@ -104,15 +104,15 @@ TEST_F(RecorderTest, ChangingToARefusedDeviceFailsAndKeepsTheCurrentOne) {
 TEST_F(RecorderTest, ReportsTheRecordedLengthEveryHundredMillisecondsThenFinalizes) {
     ASSERT_EQ(recorder.setMode(0), 0);
     ASSERT_EQ(recorder.startRecording(0, 0, ""), 0);
-    EXPECT_EQ(recorder.Status(), RecorderStatus::Recording);
+    EXPECT_EQ(recorder.status(), RecorderStatus::Recording);
     clock.advance(350);
     EXPECT_EQ(durations, (std::vector<int>{100, 200, 300}));
     ASSERT_EQ(recorder.stopRecording(), 0);
-    EXPECT_EQ(recorder.Status(), RecorderStatus::Finalizing);
+    EXPECT_EQ(recorder.status(), RecorderStatus::Finalizing);
     EXPECT_TRUE(finalizations.empty()) << "the report arrives on the clock, not inside the stop";
     clock.advance(0);
     EXPECT_EQ(finalizations, (std::vector<int>{0}));
-    EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
+    EXPECT_EQ(recorder.status(), RecorderStatus::Idle);
     // Everything captured up to the stop belongs to the take: 350 ms at 44.1 kHz, stereo.
     EXPECT_EQ(recorder.recordedPcm().size(), 350u * 441 / 10 * 2);
     EXPECT_EQ(recorder.recordedDurationMs(), 350);
@@ -144,7 +144,7 @@ TEST_F(RecorderTest, RefusesWhatItCannotDo) {
     EXPECT_NE(recorder.setMode(1), 0);
     input.refuse(2);
     EXPECT_NE(recorder.startRecording(2, 0, ""), 0);
-    EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
+    EXPECT_EQ(recorder.status(), RecorderStatus::Idle);
     EXPECT_NE(recorder.stopRecording(), 0) << "nothing is being recorded";
     ASSERT_EQ(recorder.startRecording(0, 0, ""), 0);
     EXPECT_NE(recorder.startRecording(1, 0, ""), 0) << "one take at a time";
@@ -159,20 +159,20 @@ TEST_F(RecorderTest, PlaysTheTakeForItsLengthThenGoesIdle) {
     EXPECT_EQ(output.played[0], recorder.recordedPcm());
     EXPECT_EQ(output.lastRate, 44100);
     EXPECT_EQ(output.lastChannels, 2);
-    EXPECT_EQ(recorder.Status(), RecorderStatus::PlayingRecorded);
+    EXPECT_EQ(recorder.status(), RecorderStatus::PlayingRecorded);
     clock.advance(499);
-    EXPECT_EQ(recorder.Status(), RecorderStatus::PlayingRecorded);
+    EXPECT_EQ(recorder.status(), RecorderStatus::PlayingRecorded);
     clock.advance(1);
-    EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
+    EXPECT_EQ(recorder.status(), RecorderStatus::Idle);
     EXPECT_EQ(output.stops, 0);
 }
 
 TEST_F(RecorderTest, StopOperationsEndPlayBack) {
     recordFor(500);
-    for (auto stop : {&SoundRecorder::stopTakePlayback, &SoundRecorder::Stop}) {
+    for (auto stop : {&SoundRecorder::stopTakePlayback, &SoundRecorder::stopAll}) {
         ASSERT_EQ(recorder.playBackTake(), 0);
         EXPECT_EQ((recorder.*stop)(), 0);
-        EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
+        EXPECT_EQ(recorder.status(), RecorderStatus::Idle);
     }
     EXPECT_EQ(output.stops, 2);
     EXPECT_NE(recorder.stopRecording(), 0) << "RecorderStop ends recordings only";
@@ -181,7 +181,7 @@ TEST_F(RecorderTest, StopOperationsEndPlayBack) {
 TEST_F(RecorderTest, StopEndsARecordingToo) {
     ASSERT_EQ(recorder.startRecording(0, 0, ""), 0);
     clock.advance(200);
-    EXPECT_EQ(recorder.Stop(), 0);
+    EXPECT_EQ(recorder.stopAll(), 0);
     clock.advance(0);
     EXPECT_EQ(finalizations, (std::vector<int>{0}));
     EXPECT_EQ(recorder.recordedDurationMs(), 200);
@@ -201,7 +201,7 @@ TEST_F(RecorderTest, AReleasedTakeIsNotPlayed) {
         recordFor(200);
         ASSERT_EQ(recorder.playBackTake(), 0);
         EXPECT_EQ((recorder.*release)(), 0);
-        EXPECT_EQ(recorder.Status(), RecorderStatus::Idle) << "releasing the take ends its play-back";
+        EXPECT_EQ(recorder.status(), RecorderStatus::Idle) << "releasing the take ends its play-back";
         EXPECT_TRUE(recorder.recordedPcm().empty());
         EXPECT_NE(recorder.playBackTake(), 0);
     }
@@ -239,9 +239,9 @@ TEST(RecorderWithoutDevices, ListsNothingAndRecordsNothing) {
     EXPECT_EQ(recorder.inputChannelCount(-1), 0);
     EXPECT_NE(recorder.changeInputDevice(-1), 0);
     EXPECT_NE(recorder.startRecording(-1, -1, ""), 0);
-    EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
+    EXPECT_EQ(recorder.status(), RecorderStatus::Idle);
     EXPECT_NE(recorder.playBackTake(), 0);
-    EXPECT_EQ(recorder.Stop(), 0);
+    EXPECT_EQ(recorder.stopAll(), 0);
     EXPECT_EQ(input.starts, 0);
     EXPECT_EQ(clock.pendingTimers(), 0);
 }
@@ -265,8 +265,8 @@ TEST(RecorderOnTheSharedPlayer, PlaysTheTakeOnItsOwnPathWhichThePlayersCannotCut
 
     // Player 1 loaded with the take to draw it, then stopped and closed: the take plays on.
     const std::vector<std::int16_t> take = recorder.recordedPcm();
-    ASSERT_TRUE(soundPlay.loadTake(SoundPlay::KanaPlayer, take.data(),
-                                                        static_cast<qint64>(take.size() / 2), 44100, 2));
+    ASSERT_TRUE(soundPlay.loadTake(SoundPlay::KanaPlayer, take.data(), static_cast<qint64>(take.size() / 2),
+                                   44100, 2));
     soundPlay.stopSound(SoundPlay::KanaPlayer);
     soundPlay.closeSound(SoundPlay::KanaPlayer);
     std::vector<float> block(2 * 4410, 0.0f);

@@ -245,7 +245,7 @@ TEST_F(SoundPlayTest, TempoChangesRenderedLengthNotPitch) {
 TEST_F(SoundPlayTest, TempoChangeWhilePlayingMovesTheEnd) {
     ASSERT_TRUE(loadBytes(2, encodeWav(makeTone(440, 1000))));
     play.playSound(2);
-    clock.advance(400);        // 400 ms of 1000 played
+    clock.advance(400);           // 400 ms of 1000 played
     play.setTempoPercent(2, 50);  // the remaining 600 ms take 400
     clock.advance(399);
     EXPECT_TRUE(done.empty());
@@ -255,8 +255,7 @@ TEST_F(SoundPlayTest, TempoChangeWhilePlayingMovesTheEnd) {
 
 TEST_F(SoundPlayTest, RecordingSessionPcmPlays) {
     const std::vector<qint16> pcm = toInt16(makeTone(300, 500, 44100, 2).samples);
-    ASSERT_TRUE(
-        play.loadTake(1, pcm.data(), static_cast<qint64>(pcm.size() / 2), 44100, 2));
+    ASSERT_TRUE(play.loadTake(1, pcm.data(), static_cast<qint64>(pcm.size() / 2), 44100, 2));
     EXPECT_NEAR(play.soundLengthMs(1), 500, 1);
     play.playSound(1);
     clock.advance(500);
@@ -292,9 +291,8 @@ TEST_F(WaveformTest, PeakCountGrowsWithDurationAndArrivesFromTheEventLoop) {
     for (const int ms : {200, 1000, 3500}) {
         analyses.clear();
         const std::vector<qint16> pcm = toInt16(makeTone(300, ms, 44100, 2).samples);
-        ASSERT_TRUE(
-            play.loadTake(1, pcm.data(), static_cast<qint64>(pcm.size() / 2), 44100, 2));
-        play.analyseWaveform(1, 2);
+        ASSERT_TRUE(play.loadTake(1, pcm.data(), static_cast<qint64>(pcm.size() / 2), 44100, 2));
+        play.analyseWaveform(1);
         EXPECT_TRUE(analyses.empty());  // not inside the call
         clock.advance(0);
         ASSERT_EQ(analyses.size(), 1u);
@@ -307,7 +305,7 @@ TEST_F(WaveformTest, RenderDrawsOneColumnPerPeakInTheGivenColours) {
     ASSERT_TRUE(loadBytes(1, encodeWav(makeTone(300, 1000, 44100, 1, 0.9f))));
     play.setWaveformColour(1, QColor(255, 0, 0));
     play.setWaveformShadowColour(1, QColor(0, 0, 255));
-    play.analyseWaveform(1, 4);
+    play.analyseWaveform(1);
     clock.advance(0);
 
     const QImage wide = play.renderWaveform(1, 270, 67);

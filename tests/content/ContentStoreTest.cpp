@@ -133,9 +133,9 @@ TEST_F(ContentStoreTest, WordsKeepStoredCiphertextAndNulls) {
     ContentStore store(content.folder());
     const std::vector<WordRecord> words = store.words(QStringLiteral("L1"));
     ASSERT_EQ(words.size(), 1u);
-    EXPECT_TRUE(words[0].hanZi.isNull());
+    EXPECT_TRUE(words[0].kanji.isNull());
     EXPECT_TRUE(words[0].chinese.isNull());
-    EXPECT_EQ(words[0].jiaMing.size(), 16);  // enciphered
+    EXPECT_EQ(words[0].kana.size(), 16);  // enciphered
     EXPECT_EQ(words[0].roman, QStringLiteral("a"));
 }
 
@@ -197,15 +197,15 @@ TEST_F(ContentStoreTest, KanaAndExamples) {
         {QStringLiteral("001"), QStringLiteral("愛"), QStringLiteral("あい"), QStringLiteral("爱")});
     ContentStore store(content.folder());
     EXPECT_EQ(store.kana().size(), 2u);
-    const auto voiced = store.kana(QLatin1String(schema::kZhuoYing));
+    const auto voiced = store.kana(QLatin1String(schema::kVoicedSounds));
     ASSERT_EQ(voiced.size(), 1u);
     EXPECT_EQ(voiced[0].sound, QByteArray("RIFF-ga"));
     ASSERT_TRUE(store.kanaByCode(QStringLiteral("001")).has_value());
-    EXPECT_EQ(store.kanaByCode(QStringLiteral("001"))->faYin, QByteArray("rule"));
+    EXPECT_EQ(store.kanaByCode(QStringLiteral("001"))->pronunciation, QByteArray("rule"));
     EXPECT_FALSE(store.kanaByCode(QStringLiteral("002")).has_value());
     const auto examples = store.kanaExamples(QStringLiteral("001"));
     ASSERT_EQ(examples.size(), 1u);
-    EXPECT_EQ(examples[0].japaneseJiaMing, QStringLiteral("あい"));
+    EXPECT_EQ(examples[0].kana, QStringLiteral("あい"));
 }
 
 TEST_F(ContentStoreTest, MissingKeysFileIsAnError) {

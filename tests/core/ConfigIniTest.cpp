@@ -143,7 +143,8 @@ TEST_F(ConfigIniTest, ResetWritesTheResetColumnAndLeavesTheRestAlone) {
     EXPECT_EQ(ini.read(settings::System::MyFormState), 1);
     EXPECT_EQ(ini.readInteger("System", "FirstRun", 0), 1);
     EXPECT_EQ(ini.read(settings::VoiceRepeat::kLesson.lesson), QString::fromUtf8("晨风教程初级第1课"));
-    // Sections come in the reset's order, and [WordFX] UnfinishedWZ is one line however often written.
+    // Sections come in the reset's order, and the "UnfinishedWZ" key of [WordFX] is one line however often
+    // written.
     const QString text = QString::fromUtf8(folder.read("Config.ini"));
     const QStringList order = {"[System]", "[WSYExercise]", "[WordCJ]", "[WordFX]",
                                "[Text]",   "[WordMini]",    "[MP3Out]", "[VoiceRepeat]"};

@@ -51,7 +51,7 @@ TEST_F(CompiledClipsTest, SpokenClipsStartAtOnceAndSoundEquallyLoud) {
         }
     }
     for (const KanaRecord& k : store.kana()) {
-        clips.emplace_back(k.chaXunBZ, k.sound);
+        clips.emplace_back(k.code, k.sound);
     }
     ASSERT_EQ(clips.size(), 11u);
     for (const auto& [code, bytes] : clips) {

@@ -37,11 +37,11 @@ TEST_F(CompilerTest, UnitsLessonsWordsAndTextsReadBackAsWritten) {
     ASSERT_EQ(words.size(), expected.size());
     for (size_t i = 0; i < words.size(); ++i) {
         SCOPED_TRACE(expected[i].jiaMing.toStdString());
-        EXPECT_EQ(words[i].hanZi.isNull(), expected[i].hanZi.isNull());
-        EXPECT_EQ(DecryptToJapanese(words[i].hanZi, wordKey), expected[i].hanZi);
-        EXPECT_EQ(DecryptToJapanese(words[i].jiaMing, wordKey), expected[i].jiaMing);
+        EXPECT_EQ(words[i].kanji.isNull(), expected[i].hanZi.isNull());
+        EXPECT_EQ(DecryptToJapanese(words[i].kanji, wordKey), expected[i].hanZi);
+        EXPECT_EQ(DecryptToJapanese(words[i].kana, wordKey), expected[i].jiaMing);
         EXPECT_EQ(words[i].roman, expected[i].roman);
-        EXPECT_EQ(words[i].ciXing, expected[i].ciXing);
+        EXPECT_EQ(words[i].partOfSpeech, expected[i].ciXing);
         EXPECT_EQ(words[i].chinese.isNull(), expected[i].chinese.isNull());
         EXPECT_EQ(DecryptToChinese(words[i].chinese, wordKey), expected[i].chinese);
         EXPECT_EQ(words[i].soundCode, expected[i].soundCode);
@@ -92,19 +92,19 @@ TEST_F(CompilerTest, EverySoundCodeHasAClipThatDecodes) {
 TEST_F(CompilerTest, KanaExamplesDocumentsAndPicturesReadBack) {
     build();
     ContentStore store{ProgramFolder(program())};
-    EXPECT_EQ(store.kana(schema::kQingYing).size(), 1u);
-    EXPECT_EQ(store.kana(schema::kZhuoYing).size(), 1u);
-    EXPECT_EQ(store.kana(schema::kAoYing).size(), 1u);
+    EXPECT_EQ(store.kana(schema::kPlainSounds).size(), 1u);
+    EXPECT_EQ(store.kana(schema::kVoicedSounds).size(), 1u);
+    EXPECT_EQ(store.kana(schema::kContractedSounds).size(), 1u);
     const std::optional<KanaRecord> kya = store.kanaByCode("072");
     ASSERT_TRUE(kya.has_value());
-    EXPECT_EQ(kya->pingJia, "きゃ");
-    EXPECT_EQ(kya->pianJia, "キャ");
-    EXPECT_EQ(kya->luoMa, "kya");
-    EXPECT_TRUE(kya->faYin.startsWith("{\\rtf1"));
+    EXPECT_EQ(kya->hiragana, "きゃ");
+    EXPECT_EQ(kya->katakana, "キャ");
+    EXPECT_EQ(kya->roman, "kya");
+    EXPECT_TRUE(kya->pronunciation.startsWith("{\\rtf1"));
     EXPECT_TRUE(kya->sound.startsWith("RIFF"));
     EXPECT_GT(decodeMemory(kya->sound, "072").frames(), 0);
     ASSERT_EQ(store.kanaExamples("001").size(), 1u);
-    EXPECT_EQ(store.kanaExamples("001")[0].japaneseJiaMing, "あい");
+    EXPECT_EQ(store.kanaExamples("001")[0].kana, "あい");
     EXPECT_TRUE(store.kanaExamples("047").empty());
 
     const std::vector<DocumentTreeEntry> tree = store.documentTree(DocumentSet::Introduction);

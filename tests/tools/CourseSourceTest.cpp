@@ -16,12 +16,12 @@ using namespace yx::content;
 
 TEST(KanaTypeOfCode, FollowsTheThreeBoards) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"001", schema::kQingYing},
-        {"046", schema::kQingYing},
-        {"047", schema::kZhuoYing},
-        {"071", schema::kZhuoYing},
-        {"072", schema::kAoYing},
-        {"104", schema::kAoYing},
+        {"001", schema::kPlainSounds},
+        {"046", schema::kPlainSounds},
+        {"047", schema::kVoicedSounds},
+        {"071", schema::kVoicedSounds},
+        {"072", schema::kContractedSounds},
+        {"104", schema::kContractedSounds},
         {"000", ""},
         {"105", ""},
         {"01", ""},
@@ -101,7 +101,7 @@ TEST_F(DemoCourse, HasTheUnitsLessonsAndWordsLearnersExpect) {
             exactly16 |= lesson.words.size() == 16;
             lesson10 |= lesson.number == 10;
             for (const WordSource& w : lesson.words) {
-                kanaOnly |= w.hanZi.isNull();
+                kanaOnly |= w.kanji.isNull();
                 noMeaning |= w.chinese.isNull();
             }
             ASSERT_EQ(lesson.texts.size(), 2u);
@@ -126,9 +126,9 @@ TEST_F(DemoCourse, HasTheWholeKanaChart) {
         EXPECT_EQ(course().kana[i].code, QStringLiteral("%1").arg(i + 1, 3, 10, QChar(u'0')));
         ++perType[course().kana[i].type];
     }
-    EXPECT_EQ(perType[schema::kQingYing], 46);
-    EXPECT_EQ(perType[schema::kZhuoYing], 25);
-    EXPECT_EQ(perType[schema::kAoYing], 33);
+    EXPECT_EQ(perType[schema::kPlainSounds], 46);
+    EXPECT_EQ(perType[schema::kVoicedSounds], 25);
+    EXPECT_EQ(perType[schema::kContractedSounds], 33);
     const std::vector<std::pair<int, const char*>> spotChecks = {{1, "あ"},  {36, "や"},   {39, "ら"},
                                                                  {45, "を"}, {46, "ん"},   {47, "が"},
                                                                  {71, "ぽ"}, {72, "きゃ"}, {104, "ぴょ"}};

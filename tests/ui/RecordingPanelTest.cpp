@@ -35,7 +35,7 @@ protected:
         input.refuse(2);
         recorder.setInputVolume(0, 0, 80);
         QObject::connect(&panel, &RecordingPanel::recordingStopped, [this] { ++stopSequences; });
-        panel.InitializationPanel();
+        panel.setUp();
     }
     QStringList items(QComboBox* combo) {
         QStringList list;
@@ -63,16 +63,16 @@ TEST(StopRule, NamesTheOperationForEveryStatusAndOrigin) {
     };
     const Case cases[] = {
         {0, Op::None, Op::None},
-        {1, Op::stopRecording, Op::stopRecording},
+        {1, Op::StopRecording, Op::StopRecording},
         {2, Op::None, Op::None},
-        {3, Op::Stop, Op::Stop},
-        {4, Op::stopRecording, Op::Stop},
-        {5, Op::stopTakePlayback, Op::stopTakePlayback},
-        {6, Op::stopTakePlayback, Op::stopTakePlayback},
-        {7, Op::stopRecording, Op::stopRecording},
-        {8, Op::stopRecording, Op::stopRecording},
-        {9, Op::stopRecording, Op::stopRecording},
-        {10, Op::stopRecording, Op::stopRecording},
+        {3, Op::StopAll, Op::StopAll},
+        {4, Op::StopRecording, Op::StopAll},
+        {5, Op::StopTakePlayback, Op::StopTakePlayback},
+        {6, Op::StopTakePlayback, Op::StopTakePlayback},
+        {7, Op::StopRecording, Op::StopRecording},
+        {8, Op::StopRecording, Op::StopRecording},
+        {9, Op::StopRecording, Op::StopRecording},
+        {10, Op::StopRecording, Op::StopRecording},
         {11, Op::None, Op::None},
         {-1, Op::None, Op::None},
     };
@@ -85,11 +85,11 @@ TEST(StopRule, NamesTheOperationForEveryStatusAndOrigin) {
 }
 
 TEST_F(RecordingPanelTest, SetUpFillsTheListsAndTheSlider) {
-    EXPECT_EQ(items(panel.ComboInputDevices()), (QStringList{"Mic A", "Line B", "Broken C"}));
-    EXPECT_EQ(panel.ComboInputDevices()->currentIndex(), 0);
-    EXPECT_EQ(items(panel.ComboInputChannels()), QStringList{"默认"});
-    EXPECT_EQ(panel.SliderVolume1()->value(), 20) << "position = 100 − volume";
-    EXPECT_TRUE(panel.SliderVolume1()->invertedAppearance()) << "full volume at the top";
+    EXPECT_EQ(items(panel.deviceList()), (QStringList{"Mic A", "Line B", "Broken C"}));
+    EXPECT_EQ(panel.deviceList()->currentIndex(), 0);
+    EXPECT_EQ(items(panel.channelList()), QStringList{"默认"});
+    EXPECT_EQ(panel.volumeSlider()->value(), 20) << "position = 100 − volume";
+    EXPECT_TRUE(panel.volumeSlider()->invertedAppearance()) << "full volume at the top";
     EXPECT_EQ(panel.recordButton()->objectName(), "sSpeedButton13");
     EXPECT_EQ(panel.recordButton()->text(), "录 音");
     EXPECT_EQ(panel.playBackButton()->objectName(), "sSpeedButton14");
@@ -97,44 +97,44 @@ TEST_F(RecordingPanelTest, SetUpFillsTheListsAndTheSlider) {
     ASSERT_NE(panel.findChild<LevelBarsPanel*>("sPanel_SpectrumDisp"), nullptr);
     EXPECT_EQ(panel.spectrum()->size(), QSize(275, 25));
     EXPECT_TRUE(panel.spectrum()->isActive());
-    EXPECT_EQ(panel.m_nCurrDeviceIndex, 0);
+    EXPECT_EQ(panel.acceptedDevice(), 0);
 }
 
 TEST_F(RecordingPanelTest, AcceptedDeviceRebuildsTheChannelListWithItsCurrentChannel) {
     recorder.setDefaultInputChannel(1, 1);
     recorder.setInputVolume(1, 1, 35);
-    panel.ComboInputDevices()->setCurrentIndex(1);
+    panel.deviceList()->setCurrentIndex(1);
     EXPECT_EQ(recorder.currentInputDevice(), 1);
-    EXPECT_EQ(panel.m_nCurrDeviceIndex, 1);
-    EXPECT_EQ(items(panel.ComboInputChannels()), (QStringList{"Front", "Rear"}));
-    EXPECT_EQ(panel.ComboInputChannels()->currentIndex(), 1);
-    EXPECT_EQ(panel.SliderVolume1()->value(), 65);
+    EXPECT_EQ(panel.acceptedDevice(), 1);
+    EXPECT_EQ(items(panel.channelList()), (QStringList{"Front", "Rear"}));
+    EXPECT_EQ(panel.channelList()->currentIndex(), 1);
+    EXPECT_EQ(panel.volumeSlider()->value(), 65);
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
 TEST_F(RecordingPanelTest, RefusedDeviceShowsTheErrorAndRestoresThePreviousSelectionUntouched) {
-    panel.ComboInputDevices()->setCurrentIndex(1);
-    panel.ComboInputChannels()->setCurrentIndex(1);
-    panel.SliderVolume1()->setValue(40);
-    panel.ComboInputDevices()->setCurrentIndex(2);
+    panel.deviceList()->setCurrentIndex(1);
+    panel.channelList()->setCurrentIndex(1);
+    panel.volumeSlider()->setValue(40);
+    panel.deviceList()->setCurrentIndex(2);
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text, "The selected device is not accessible");
     EXPECT_EQ(prompts.boxes[0].icon, Prompts::Icon::Error);
     EXPECT_EQ(prompts.boxes[0].buttons, Prompts::Buttons::Ok);
-    EXPECT_EQ(panel.ComboInputDevices()->currentIndex(), 1);
-    EXPECT_EQ(panel.m_nCurrDeviceIndex, 1);
+    EXPECT_EQ(panel.deviceList()->currentIndex(), 1);
+    EXPECT_EQ(panel.acceptedDevice(), 1);
     EXPECT_EQ(recorder.currentInputDevice(), 1);
     // The channel list is not rebuilt: the channel picked by hand and the slider stay as they were.
-    EXPECT_EQ(items(panel.ComboInputChannels()), (QStringList{"Front", "Rear"}));
-    EXPECT_EQ(panel.ComboInputChannels()->currentIndex(), 1);
-    EXPECT_EQ(panel.SliderVolume1()->value(), 40);
+    EXPECT_EQ(items(panel.channelList()), (QStringList{"Front", "Rear"}));
+    EXPECT_EQ(panel.channelList()->currentIndex(), 1);
+    EXPECT_EQ(panel.volumeSlider()->value(), 40);
     EXPECT_EQ(prompts.boxes.size(), 1u) << "restoring the selection asks nothing again";
 }
 
 TEST_F(RecordingPanelTest, SliderSetsTheVolumeOfTheSelectedChannel) {
-    panel.ComboInputDevices()->setCurrentIndex(1);
-    panel.ComboInputChannels()->setCurrentIndex(1);
-    panel.SliderVolume1()->setValue(30);
+    panel.deviceList()->setCurrentIndex(1);
+    panel.channelList()->setCurrentIndex(1);
+    panel.volumeSlider()->setValue(30);
     EXPECT_EQ(recorder.inputVolume(1, 1), 70);
     EXPECT_EQ(recorder.inputVolume(1, 0), 100);
     EXPECT_EQ(recorder.defaultInputChannel(1), 1);
@@ -143,14 +143,14 @@ TEST_F(RecordingPanelTest, SliderSetsTheVolumeOfTheSelectedChannel) {
 TEST_F(RecordingPanelTest, RecordButtonTogglesBetweenRecordingAndIdle) {
     panel.recordButton()->click();
     EXPECT_EQ(panel.recordButton()->text(), "停 止");
-    EXPECT_EQ(recorder.Status(), RecorderStatus::Recording);
+    EXPECT_EQ(recorder.status(), RecorderStatus::Recording);
     EXPECT_EQ(input.startedDevice, 0);
     clock.advance(400);
     panel.recordButton()->click();
     EXPECT_EQ(panel.recordButton()->text(), "录 音");
     EXPECT_EQ(stopSequences, 1);
     clock.advance(0);
-    EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
+    EXPECT_EQ(recorder.status(), RecorderStatus::Idle);
     EXPECT_EQ(recorder.recordedDurationMs(), 400) << "the take survives the release at the stop press";
     // The next start releases that take before recording anew.
     panel.recordButton()->click();
@@ -167,10 +167,10 @@ TEST_F(RecordingPanelTest, RecordButtonStopsThePlayBackBeforeRecording) {
     panel.recordButton()->click();
     clock.advance(0);
     panel.playBackButton()->click();
-    ASSERT_EQ(recorder.Status(), RecorderStatus::PlayingRecorded);
+    ASSERT_EQ(recorder.status(), RecorderStatus::PlayingRecorded);
     panel.recordButton()->click();
     EXPECT_EQ(output.stops, 1);
-    EXPECT_EQ(recorder.Status(), RecorderStatus::Recording);
+    EXPECT_EQ(recorder.status(), RecorderStatus::Recording);
 }
 
 TEST_F(RecordingPanelTest, PlayBackDuringARecordingStopsItFirstThenPlaysTheTake) {
@@ -182,18 +182,18 @@ TEST_F(RecordingPanelTest, PlayBackDuringARecordingStopsItFirstThenPlaysTheTake)
     EXPECT_FALSE(input.capturing);
     ASSERT_EQ(output.played.size(), 1u);
     EXPECT_EQ(output.played[0], 500u * 441 / 10 * 2);
-    EXPECT_EQ(recorder.Status(), RecorderStatus::PlayingRecorded);
+    EXPECT_EQ(recorder.status(), RecorderStatus::PlayingRecorded);
     clock.advance(0);
-    EXPECT_EQ(recorder.Status(), RecorderStatus::PlayingRecorded)
+    EXPECT_EQ(recorder.status(), RecorderStatus::PlayingRecorded)
         << "the finalization report leaves it playing";
     clock.advance(500);
-    EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
+    EXPECT_EQ(recorder.status(), RecorderStatus::Idle);
 }
 
 TEST_F(RecordingPanelTest, PlayBackWithNothingRecordedChangesNothing) {
     panel.playBackButton()->click();
     EXPECT_TRUE(output.played.empty());
-    EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
+    EXPECT_EQ(recorder.status(), RecorderStatus::Idle);
     EXPECT_EQ(panel.recordButton()->text(), "录 音");
     EXPECT_EQ(stopSequences, 0);
 }
@@ -219,9 +219,9 @@ TEST(RecordingPanelWithoutDevices, KeepsEmptyListsAndRecordsNothing) {
     SoundRecorder recorder{clock, input};
     FakePrompts prompts;
     RecordingPanel panel{recorder, clock, prompts, {"sBitBtn2", "sBitBtn3", true, true, QSize()}};
-    panel.InitializationPanel();
-    EXPECT_EQ(panel.ComboInputDevices()->count(), 0);
-    EXPECT_EQ(panel.ComboInputChannels()->count(), 0);
+    panel.setUp();
+    EXPECT_EQ(panel.deviceList()->count(), 0);
+    EXPECT_EQ(panel.channelList()->count(), 0);
     EXPECT_EQ(panel.spectrum(), nullptr);
     panel.recordButton()->click();
     EXPECT_EQ(panel.recordButton()->text(), "停 止") << "the caption follows the call, whatever it returns";
@@ -231,7 +231,7 @@ TEST(RecordingPanelWithoutDevices, KeepsEmptyListsAndRecordsNothing) {
     panel.recordButton()->click();
     EXPECT_EQ(panel.recordButton()->text(), "录 音");
     EXPECT_EQ(input.starts, 0);
-    EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
+    EXPECT_EQ(recorder.status(), RecorderStatus::Idle);
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
@@ -243,12 +243,12 @@ TEST(RecordingPanelUnbound, ListsAndSliderDoNotTalkToTheRecorder) {
     FakePrompts prompts;
     RecordingPanel panel{
         recorder, clock, prompts, {"sSpeedButton1", "sSpeedButton2", false, false, QSize(285, 27)}};
-    panel.InitializationPanel();
-    panel.ComboInputDevices()->setCurrentIndex(1);
-    panel.SliderVolume1()->setValue(50);
+    panel.setUp();
+    panel.deviceList()->setCurrentIndex(1);
+    panel.volumeSlider()->setValue(50);
     EXPECT_EQ(recorder.currentInputDevice(), 0);
     EXPECT_EQ(recorder.inputVolume(0, 0), 100);
-    EXPECT_EQ(panel.ComboInputChannels()->count(), 1) << "the channel list stays that of the first device";
+    EXPECT_EQ(panel.channelList()->count(), 1) << "the channel list stays that of the first device";
     // Recording uses the indices as they are selected.
     panel.recordButton()->click();
     EXPECT_EQ(input.startedDevice, 1);

@@ -109,19 +109,19 @@ std::vector<WordSource> readWords(const QString& path, int lesson) {
     for (const TableFile::Row& row : table.rows()) {
         WordSource w;
         w.where = row.where;
-        w.hanZi = nullableCell(table, row, "HanZi");
-        w.jiaMing = requiredCell(table, row, "JiaMing");
+        w.kanji = nullableCell(table, row, "HanZi");
+        w.kana = requiredCell(table, row, "JiaMing");
         w.roman = requiredCell(table, row, "Roman");
-        w.ciXing = table.cell(row, "CiXing");
+        w.partOfSpeech = table.cell(row, "CiXing");
         w.chinese = nullableCell(table, row, "Chinese");
-        requireCodePage(w.where, "HanZi", w.hanZi, kJapaneseCodePage);
-        requireCodePage(w.where, "JiaMing", w.jiaMing, kJapaneseCodePage);
+        requireCodePage(w.where, "HanZi", w.kanji, kJapaneseCodePage);
+        requireCodePage(w.where, "JiaMing", w.kana, kJapaneseCodePage);
         requireCodePage(w.where, "Chinese", w.chinese, kChineseCodePage);
         w.soundCode = QStringLiteral("QELTD%1%2")
                           .arg(lesson, 2, 10, QChar(u'0'))
                           .arg(words.size() + 1, 2, 10, QChar(u'0'));
         // The kana reading is what the word is; kanji alone could be read several ways.
-        w.clip = clipOf(table, row, w.jiaMing);
+        w.clip = clipOf(table, row, w.kana);
         words.push_back(w);
     }
     return words;
@@ -324,13 +324,13 @@ QString kanaTypeOfCode(const QString& code) {
     }
     const int n = code.toInt();
     if (n >= 1 && n <= 46) {
-        return schema::kQingYing;
+        return schema::kPlainSounds;
     }
     if (n >= 47 && n <= 71) {
-        return schema::kZhuoYing;
+        return schema::kVoicedSounds;
     }
     if (n >= 72 && n <= 104) {
-        return schema::kAoYing;
+        return schema::kContractedSounds;
     }
     return {};
 }

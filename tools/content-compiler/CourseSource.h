@@ -26,10 +26,10 @@ struct ClipSource {
 
 struct WordSource {
     SourceLocation where;
-    QString hanZi;  // null when the word is written in kana only
-    QString jiaMing;
+    QString kanji;  // null when the word is written in kana only
+    QString kana;
     QString roman;
-    QString ciXing;
+    QString partOfSpeech;
     QString chinese;  // null when the word has no meaning given
     QString soundCode;
     ClipSource clip;
@@ -64,7 +64,7 @@ struct UnitSource {
 struct KanaSource {
     SourceLocation where;
     QString code;  // "001" … "104"
-    QString type;  // "QingYing", "ZhuoYing" or "AoYing"
+    QString type;  // schema::kPlainSounds, kVoicedSounds or kContractedSounds
     QString hiragana;
     QString katakana;
     QString roman;

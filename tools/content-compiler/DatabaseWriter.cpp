@@ -95,8 +95,8 @@ void writeWordText(const CourseSource& source, const ContentKeys& keys, const QS
     for (const UnitSource& unit : source.units) {
         for (const LessonSource& lesson : unit.lessons) {
             for (const WordSource& w : lesson.words) {
-                db.insert("Word", {enciphered(w.hanZi, wordKey, true), enciphered(w.jiaMing, wordKey, true),
-                                   w.roman, nullable(w.ciXing), enciphered(w.chinese, wordKey, false),
+                db.insert("Word", {enciphered(w.kanji, wordKey, true), enciphered(w.kana, wordKey, true),
+                                   w.roman, nullable(w.partOfSpeech), enciphered(w.chinese, wordKey, false),
                                    lesson.name, w.soundCode});
             }
             for (const TextSource& text : lesson.texts) {

@@ -27,17 +27,6 @@
 #include "ui/Skin.h"
 
 namespace yx {
-namespace {
-
-// The shared player with its three players, none of which repeats its sound by itself.
-void initialisePlayer(SoundPlay& player) {
-    player.openPlayers(SoundPlay::kMaxPlayers);
-    player.PlayListSetLoop(SoundPlay::KanaPlayer, false);
-    player.PlayListSetLoop(SoundPlay::ClipPlayer, false);
-    player.SetSmoothingTimeLength(0, 0, 2000);
-}
-
-}  // namespace
 
 int runProgram(QApplication& app, StartUpOptions options) {
     QtClock realClock;
@@ -56,16 +45,16 @@ int runProgram(QApplication& app, StartUpOptions options) {
     skin.apply(config.read(settings::System::SkinColor));
     AppContext context{folder, clock, config, prompts, skin};
 
-    // The start form's services: the player and the recorder. Without a sound device both carry on silently.
+    // The player and the recorder, made before the splash. Without a sound device both carry on silently.
     SoundPlay player(clock, openDefaultOutput());
-    initialisePlayer(player);
+    player.openPlayers(SoundPlay::kMaxPlayers);
     QtAudioInputBackend inputs;
     SoundRecorder recorder(clock, inputs);
     SoundPlayRecordedOutput recordedOutput(player);
     recorder.setOutput(&recordedOutput);
 
-    AboutWindow aboutForm(clock);
-    if (aboutForm.exec() != QDialog::Accepted)
+    AboutWindow aboutWindow(clock);
+    if (aboutWindow.exec() != QDialog::Accepted)
         return 0;
 
     ContentStore store(folder);
@@ -94,14 +83,14 @@ int runProgram(QApplication& app, StartUpOptions options) {
                                 },
                                 [&recorder] { recorder.abandonTake(); }});
     FullScreenWindow fullScreen(services, mainWindow.fullScreenMenu());
-    MiniWordWindow miniForm(services, catalog, &mainWindow);
-    mainWindow.setDialog(BarDialog::MiniWordWindow, [&miniForm] { miniForm.open(); });
-    aboutForm.setWorkArea(mainWindow.workArea());
-    mainWindow.setAboutBox(&aboutForm);
-    Mp3ExportWindow mp3OutForm(services, &mainWindow);
-    mainWindow.setDialog(BarDialog::Mp3Export, [&] { mp3OutForm.showOver(mainWindow.workArea()); });
-    SettingsDialog setupForm(services, &mainWindow);
-    mainWindow.setDialog(BarDialog::Settings, [&] { setupForm.showOver(mainWindow.workArea()); });
+    MiniWordWindow miniWordWindow(services, catalog, &mainWindow);
+    mainWindow.setDialog(BarDialog::MiniWordWindow, [&miniWordWindow] { miniWordWindow.open(); });
+    aboutWindow.setWorkArea(mainWindow.workArea());
+    mainWindow.setAboutBox(&aboutWindow);
+    Mp3ExportWindow mp3ExportWindow(services, &mainWindow);
+    mainWindow.setDialog(BarDialog::Mp3Export, [&] { mp3ExportWindow.showOver(mainWindow.workArea()); });
+    SettingsDialog settingsDialog(services, &mainWindow);
+    mainWindow.setDialog(BarDialog::Settings, [&] { settingsDialog.showOver(mainWindow.workArea()); });
     mainWindow.show();
     return app.exec();
 }

@@ -30,9 +30,9 @@ std::optional<AnswerMark> answerMarkOf(const QLabel& label);
 
 class AnswerFeedback {
 public:
-    // `mark` is the page's result picture (e.g. Image2 beside the answer box). The answer sounds follow
-    // `soundSwitch` as stored in the configuration at each answer: [System] Sound_TS for the word pages, a
-    // drill's own key (e.g. [WSYExercise] PX_SoundPrompt) for the kana drills.
+    // `mark` is the page's result picture (e.g. the one beside the answer box). The answer sounds follow
+    // `soundSwitch` as stored in the configuration at each answer: the answer-sound switch of [System] for
+    // the word pages, a drill's own key (e.g. its sound prompt in [WSYExercise]) for the kana drills.
     AnswerFeedback(QLabel* mark, EffectSound& effects, const ConfigIni& config,
                    BoolKey soundSwitch = settings::System::Sound_TS);
 

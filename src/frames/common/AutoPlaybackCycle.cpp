@@ -12,8 +12,8 @@ AutoPlaybackCycle::AutoPlaybackCycle(FrameServices& services, const PlaybackKeys
       keys_(keys),
       controls_(controls),
       hooks_(std::move(hooks)),
-      timer_(services.app.clock, 1) {
-    timer_.setCallback([this] { pauseEnded(); });
+      pauseTimer_(services.app.clock, 1) {
+    pauseTimer_.setCallback([this] { pauseEnded(); });
 }
 
 void AutoPlaybackCycle::play() {
@@ -52,7 +52,7 @@ void AutoPlaybackCycle::stop() {
 }
 
 void AutoPlaybackCycle::end() {
-    timer_.stop();
+    pauseTimer_.stop();
     if (!services_.state.autoPlaying)
         return;
     services_.state.autoPlaying = false;
@@ -62,12 +62,12 @@ void AutoPlaybackCycle::end() {
 void AutoPlaybackCycle::halt() {
     services_.state.autoPlaying = false;
     // A step still pending would replay the item over the clip of a quick "继续".
-    timer_.stop();
+    pauseTimer_.stop();
     services_.stopClipPlayer();
 }
 
 void AutoPlaybackCycle::pauseEnded() {
-    timer_.stop();
+    pauseTimer_.stop();
     if (!services_.state.autoPlaying)
         return;
     // A count of 0 or less in the file still means one play, never an endless repeat.

@@ -1,7 +1,7 @@
 #pragma once
 // AutoPlaybackCycle: the automatic playback of a frame's list — play, pause ("继续") and stop ("播放"), the
-// count of plays still due for the current item (SpeakTimes) and the one-shot pause timer (Timer_AutoSpeak)
-// that the end-of-clip handler starts after each clip. When the timer fires during playback the item is
+// count of plays still due for the current item (SpeakTimes) and the one-shot pause timer that the
+// end-of-clip handler starts after each clip. When the timer fires during playback the item is
 // played again while plays are due; otherwise the count is reloaded from the configuration file and the
 // frame moves on (the word frame to the next row or back to the first, the text frame possibly to a stop).
 // While playback runs, the settings panel is disabled.
@@ -20,12 +20,12 @@ struct FrameServices;
 
 // The controls that the playback drives.
 struct PlaybackControls {
-    QAbstractButton* play = nullptr;      // sBitBtn1 "播 放" / "继续" / "播放"
-    QAbstractButton* pause = nullptr;     // sBitBtn2 "暂 停", in the play button's place
-    QAbstractButton* stop = nullptr;      // sBitBtn3 "停 止"
-    QAbstractButton* previous = nullptr;  // sBitBtn4
-    QAbstractButton* next = nullptr;      // sBitBtn5
-    QWidget* settings = nullptr;          // sPanel1
+    QAbstractButton* play = nullptr;      // "播 放" / "继续" / "播放"
+    QAbstractButton* pause = nullptr;     // "暂 停", in the play button's place
+    QAbstractButton* stop = nullptr;      // "停 止"
+    QAbstractButton* previous = nullptr;  // "上一个"
+    QAbstractButton* next = nullptr;      // "下一个"
+    QWidget* settings = nullptr;          // the frame's settings panel
 };
 
 // What the playback asks of its frame.
@@ -45,22 +45,22 @@ public:
     AutoPlaybackCycle(FrameServices& services, const PlaybackKeys& keys, PlaybackControls controls,
                       PlaybackHooks hooks);
 
-    // sBitBtn1Click: starts playing at the current item with a fresh count.
+    // The play button: starts playing at the current item with a fresh count.
     void play();
-    // sBitBtn2Click: pauses; play ("继续") resumes at the current item.
+    // The pause button: pauses; play ("继续") resumes at the current item.
     void pause() override;
-    // sBitBtn3Click: ends playback; previous and next follow the current row again.
+    // The stop button: ends playback; previous and next follow the current row again.
     void stop();
     // A mode change or a reload: playback ends without touching the buttons.
     void end();
 
     // AutoPlayReceiver
     int& speakTimes() override { return speakTimes_; }
-    Timer& autoSpeakTimer() override { return timer_; }
+    Timer& autoSpeakTimer() override { return pauseTimer_; }
     const char* pauseSection() const override { return keys_.speakTimes.section; }
 
 private:
-    // Timer_AutoSpeak: the pause after a clip is over.
+    // The pause after a clip is over.
     void pauseEnded();
     // Pause and stop: playback off, player 2 silent, a pending step dropped.
     void halt();
@@ -70,7 +70,7 @@ private:
     PlaybackControls controls_;
     PlaybackHooks hooks_;
     int speakTimes_ = 0;
-    Timer timer_;
+    Timer pauseTimer_;  // the pause after each clip
 };
 
 }  // namespace yx

@@ -15,18 +15,18 @@ ClipPlayback::ClipPlayback(SoundPlay& player, ProgramFolder folder, ContentStore
     : ClipPlayback(player, std::move(folder),
                    [&store](const QString& code) { return store.clipSound(code); }) {}
 
-void ClipPlayback::playSound(const QString& SoundCode, double Tempo, bool Mute) {
+void ClipPlayback::playSound(const QString& soundCode, double tempo, bool mute) {
     player_.stopSound(SoundPlay::ClipPlayer);
     player_.closeSound(SoundPlay::ClipPlayer);
 
-    const std::optional<QByteArray> clip = lookup_(SoundCode);
+    const std::optional<QByteArray> clip = lookup_(soundCode);
     loader_.removeFile();
     if (!clip || clip->isEmpty())
         return;
     if (!loader_.load(SoundPlay::ClipPlayer, *clip))
-        throw Error(QStringLiteral("The clip of %1 is not a sound that can be played").arg(SoundCode));
-    player_.setVolume(SoundPlay::ClipPlayer, Mute ? 0 : 100);
-    player_.setTempoPercent(SoundPlay::ClipPlayer, Tempo);
+        throw Error(QStringLiteral("The clip of %1 is not a sound that can be played").arg(soundCode));
+    player_.setVolume(SoundPlay::ClipPlayer, mute ? 0 : 100);
+    player_.setTempoPercent(SoundPlay::ClipPlayer, tempo);
     player_.playSound(SoundPlay::ClipPlayer);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The main window's playSound(SoundCode, Tempo, Mute): finds a lesson clip by its sound code, writes it to
+// The main window's playSound(soundCode, tempo, mute): finds a lesson clip by its sound code, writes it to
 // "Temp/Sound.mp3" in the program folder and plays it on player 2 (ClipPlayer) of the shared SoundPlay.
 // The call returns as soon as the clip has started; its end comes back only as SoundPlay::soundDone(2).
 //
@@ -34,9 +34,9 @@ public:
     // Looks clips up in the content store (ContentStore::clipSound).
     ClipPlayback(SoundPlay& player, ProgramFolder folder, ContentStore& store);
 
-    // `Tempo`: −50 … 50 percent, passed to the player unchanged. `Mute`: play at volume 0 for the full
+    // `tempo`: −50 … 50 percent, passed to the player unchanged. `mute`: play at volume 0 for the full
     // length instead of 100.
-    void playSound(const QString& SoundCode, double Tempo, bool Mute);
+    void playSound(const QString& soundCode, double tempo, bool mute);
 
 private:
     SoundPlay& player_;

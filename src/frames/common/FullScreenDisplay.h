@@ -13,8 +13,8 @@ public:
     virtual bool isShowing() const = 0;
     // Shows the display over the whole screen, filled from the current host.
     virtual void showDisplay() = 0;
-    // Texts of the top bar (LessonLabel), of the two lines (LL_DispLabel, LL_ChineseLabel) and of the
-    // position under the play button (LL_JLabel).
+    // Texts of the top bar, of the two lines (Japanese and Chinese) and of the position under the play
+    // button.
     virtual void setLessonText(const QString& lesson) = 0;
     virtual void setLines(const QString& japanese, const QString& chinese) = 0;
     virtual void setPosition(const QString& position) = 0;

@@ -12,15 +12,15 @@ LessonHint::LessonHint(Clock& clock, QLabel* lessonLabel, std::function<bool()> 
     : label_(lessonLabel),
       suppressed_(std::move(suppressed)),
       balloon_(new BalloonHint(clock, lessonLabel)),
-      timer_(clock, kDelayMs) {
+      delayTimer_(clock, kDelayMs) {
     balloon_->setObjectName(QStringLiteral("CnHintWindow1"));
-    timer_.setCallback([this] { showBalloon(); });
+    delayTimer_.setCallback([this] { showBalloon(); });
 }
 
 LessonHint::~LessonHint() = default;
 
 void LessonHint::start(int ms) {
-    timer_.start(ms);
+    delayTimer_.start(ms);
 }
 
 void LessonHint::close() {
@@ -28,7 +28,7 @@ void LessonHint::close() {
 }
 
 void LessonHint::showBalloon() {
-    timer_.stop();
+    delayTimer_.stop();
     if (suppressed_())
         return;
     const QPoint topLeft = label_->mapToGlobal(QPoint(0, 0));

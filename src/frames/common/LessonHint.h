@@ -1,6 +1,6 @@
 #pragma once
 // LessonHint: the balloon that points at a frame's lesson label ("点击这里，选择学习课程！") during the
-// program's first starts. Timer_Hint shows it once, 5 s long, pointing from a third of the label's width
+// program's first starts. Its timer shows it once, 5 s long, pointing from a third of the label's width
 // along its top edge, unless the full-screen display is showing at that moment. Made by LessonFrame.
 
 #include <QString>
@@ -28,13 +28,13 @@ public:
     LessonHint(const LessonHint&) = delete;
     LessonHint& operator=(const LessonHint&) = delete;
 
-    // Starts Timer_Hint with `ms`.
+    // Starts the timer with `ms`.
     void start(int ms = kDelayMs);
     // Takes the balloon down (a click on the label, a resize of its panel).
     void close();
 
-    // Timer_Hint and the balloon CnHintWindow1.
-    Timer& timer() { return timer_; }
+    // The timer and the balloon (object name "CnHintWindow1").
+    Timer& timer() { return delayTimer_; }
     BalloonHint& balloon() { return *balloon_; }
 
 private:
@@ -43,7 +43,7 @@ private:
     QLabel* label_;
     std::function<bool()> suppressed_;
     BalloonHint* balloon_;
-    Timer timer_;
+    Timer delayTimer_;
 };
 
 }  // namespace yx

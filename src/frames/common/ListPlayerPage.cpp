@@ -53,20 +53,21 @@ ListPlayerPage::ListPlayerPage(FrameServices& services, WorkingTable& table, Lis
     column->addWidget(buildDisplay(setup.look));
     column->addWidget(buildButtons(setup.look));
     buildGrid(setup.columns);
-    column->addWidget(DBGridEh1, 1);
+    column->addWidget(grid_, 1);
 
     playback_ = std::make_unique<AutoPlaybackCycle>(
         services_, setup.playbackKeys,
-        PlaybackControls{sBitBtn1, sBitBtn2, sBitBtn3, sBitBtn4, sBitBtn5, hooks_.settingsPanel},
+        PlaybackControls{playButton_, pauseButton_, stopButton_, previousButton_, nextButton_,
+                         hooks_.settingsPanel},
         PlaybackHooks{hooks_.playCurrent, hooks_.moveOn, [this] { focusDisplay(); },
                       [this] { setNavigation(); }});
-    connect(sBitBtn1, &QPushButton::clicked, this, [this] { playback_->play(); });
-    connect(sBitBtn2, &QPushButton::clicked, this, [this] { playback_->pause(); });
-    connect(sBitBtn3, &QPushButton::clicked, this, [this] { playback_->stop(); });
-    connect(sBitBtn4, &QPushButton::clicked, this, [this] { previousClicked(); });
-    connect(sBitBtn5, &QPushButton::clicked, this, [this] { nextClicked(); });
-    connect(sSpeedButton5, &QToolButton::clicked, this, [this] { showFullScreen(); });
-    connect(DBGridEh1, &RecordGrid::cellClicked, this, [this] { hooks_.playCurrent(); });
+    connect(playButton_, &QPushButton::clicked, this, [this] { playback_->play(); });
+    connect(pauseButton_, &QPushButton::clicked, this, [this] { playback_->pause(); });
+    connect(stopButton_, &QPushButton::clicked, this, [this] { playback_->stop(); });
+    connect(previousButton_, &QPushButton::clicked, this, [this] { previousClicked(); });
+    connect(nextButton_, &QPushButton::clicked, this, [this] { nextClicked(); });
+    connect(fullScreenButton_, &QToolButton::clicked, this, [this] { showFullScreen(); });
+    connect(grid_, &RecordGrid::cellClicked, this, [this] { hooks_.playCurrent(); });
     services_.state.takeReceiver(learnState_, playback_.get());
     services_.fullScreenHost = this;
 }
@@ -78,25 +79,25 @@ ListPlayerPage::~ListPlayerPage() {
 }
 
 QFrame* ListPlayerPage::buildDisplay(const ListPlayerLook& look) {
-    sPanel4 = new QFrame(this);
-    sPanel4->setObjectName(QStringLiteral("sPanel4"));
-    sPanel4->setFrameShape(QFrame::StyledPanel);
-    sPanel4->setFixedHeight(look.displayHeight);
-    sPanel4->setToolTip(QString::fromUtf8(kFullScreenHint));
-    LL_DispLabel = makeLine(sPanel4, "LL_DispLabel", Skin::japaneseFont(24), look.wrapLines);
+    display_ = new QFrame(this);
+    display_->setObjectName(QStringLiteral("sPanel4"));
+    display_->setFrameShape(QFrame::StyledPanel);
+    display_->setFixedHeight(look.displayHeight);
+    display_->setToolTip(QString::fromUtf8(kFullScreenHint));
+    japaneseLine_ = makeLine(display_, "LL_DispLabel", Skin::japaneseFont(24), look.wrapLines);
     if (look.japaneseHeight > 0)
-        LL_DispLabel->setFixedHeight(look.japaneseHeight);
-    LL_ChineseLabel = makeLine(sPanel4, "LL_ChineseLabel", Skin::chineseFont(24, true), look.wrapLines);
-    auto* lines = new QVBoxLayout(sPanel4);
+        japaneseLine_->setFixedHeight(look.japaneseHeight);
+    chineseLine_ = makeLine(display_, "LL_ChineseLabel", Skin::chineseFont(24, true), look.wrapLines);
+    auto* lines = new QVBoxLayout(display_);
     lines->setContentsMargins(look.lineMargins);
     lines->setSpacing(look.lineSpacing);
-    lines->addWidget(LL_DispLabel);
+    lines->addWidget(japaneseLine_);
     // The Chinese line takes the room the fixed Japanese line leaves.
-    lines->addWidget(LL_ChineseLabel, look.japaneseHeight > 0 ? 1 : 0);
-    for (QWidget* w : {static_cast<QWidget*>(sPanel4), static_cast<QWidget*>(LL_DispLabel),
-                       static_cast<QWidget*>(LL_ChineseLabel)})
+    lines->addWidget(chineseLine_, look.japaneseHeight > 0 ? 1 : 0);
+    for (QWidget* w : {static_cast<QWidget*>(display_), static_cast<QWidget*>(japaneseLine_),
+                       static_cast<QWidget*>(chineseLine_)})
         w->installEventFilter(this);
-    return sPanel4;
+    return display_;
 }
 
 QWidget* ListPlayerPage::buildButtons(const ListPlayerLook& look) {
@@ -104,43 +105,41 @@ QWidget* ListPlayerPage::buildButtons(const ListPlayerLook& look) {
     bar->setObjectName(QStringLiteral("sPanel5"));
     if (look.buttonBarHeight > 0)
         bar->setFixedHeight(look.buttonBarHeight);
-    sBitBtn1 = makeButton(bar, "sBitBtn1", AutoPlaybackCycle::kPlayCaption, look.buttonHeight);
-    sBitBtn2 = makeButton(bar, "sBitBtn2", "暂 停", look.buttonHeight);
-    sBitBtn2->hide();
-    sBitBtn3 = makeButton(bar, "sBitBtn3", "停 止", look.buttonHeight);
-    sBitBtn3->setEnabled(false);
-    sBitBtn4 = makeButton(bar, "sBitBtn4", "上一个", look.buttonHeight);
-    sBitBtn4->setEnabled(false);
-    sBitBtn5 = makeButton(bar, "sBitBtn5", "下一个", look.buttonHeight);
-    LL_JSPanel = new QLabel(bar);
-    LL_JSPanel->setObjectName(QStringLiteral("LL_JSPanel"));
-    LL_JSPanel->setAlignment(Qt::AlignCenter);
-    LL_JSPanel->setFrameShape(QFrame::StyledPanel);
-    LL_JSPanel->setMinimumWidth(90);
+    playButton_ = makeButton(bar, "sBitBtn1", AutoPlaybackCycle::kPlayCaption, look.buttonHeight);
+    pauseButton_ = makeButton(bar, "sBitBtn2", "暂 停", look.buttonHeight);
+    pauseButton_->hide();
+    stopButton_ = makeButton(bar, "sBitBtn3", "停 止", look.buttonHeight);
+    stopButton_->setEnabled(false);
+    previousButton_ = makeButton(bar, "sBitBtn4", "上一个", look.buttonHeight);
+    previousButton_->setEnabled(false);
+    nextButton_ = makeButton(bar, "sBitBtn5", "下一个", look.buttonHeight);
+    positionLabel_ = new QLabel(bar);
+    positionLabel_->setObjectName(QStringLiteral("LL_JSPanel"));
+    positionLabel_->setAlignment(Qt::AlignCenter);
+    positionLabel_->setFrameShape(QFrame::StyledPanel);
+    positionLabel_->setMinimumWidth(90);
     if (look.positionPixelSize > 0) {
-        LL_JSPanel->setFixedHeight(look.buttonHeight);  // in line with the buttons beside it
-        QFont position(QStringLiteral("Arial"));
-        position.setPixelSize(look.positionPixelSize);
-        LL_JSPanel->setFont(position);
+        positionLabel_->setFixedHeight(look.buttonHeight);  // in line with the buttons beside it
+        positionLabel_->setFont(Skin::latinFont(look.positionPixelSize));
     }
-    sSpeedButton5 = new QToolButton(bar);
-    sSpeedButton5->setObjectName(QStringLiteral("sSpeedButton5"));
-    sSpeedButton5->setText(QStringLiteral("全屏"));
-    sSpeedButton5->setMinimumSize(64, look.buttonHeight);
+    fullScreenButton_ = new QToolButton(bar);
+    fullScreenButton_->setObjectName(QStringLiteral("sSpeedButton5"));
+    fullScreenButton_->setText(QStringLiteral("全屏"));
+    fullScreenButton_->setMinimumSize(64, look.buttonHeight);
 
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : {sBitBtn1, sBitBtn2, sBitBtn3, sBitBtn4, sBitBtn5})
+    for (QWidget* w : {playButton_, pauseButton_, stopButton_, previousButton_, nextButton_})
         row->addWidget(w);
     row->addStretch(1);
-    row->addWidget(LL_JSPanel);
-    row->addWidget(sSpeedButton5);
+    row->addWidget(positionLabel_);
+    row->addWidget(fullScreenButton_);
     return bar;
 }
 
 void ListPlayerPage::buildGrid(const std::vector<ListColumn>& columns) {
-    DBGridEh1 = new RecordGrid(this);
-    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
+    grid_ = new RecordGrid(this);
+    grid_->setObjectName(QStringLiteral("DBGridEh1"));
     std::vector<GridColumn> fields;
     std::vector<double> fractions;
     for (const ListColumn& c : columns) {
@@ -148,58 +147,62 @@ void ListPlayerPage::buildGrid(const std::vector<ListColumn>& columns) {
         fractions.push_back(c.fraction);
     }
     model_ = new WorkingTableModel(table_, fields, this);
-    DBGridEh1->setColumnFont(0, Skin::japaneseFont(16));
-    DBGridEh1->setSource(model_, &table_);
+    grid_->setColumnFont(0, Skin::japaneseFont(16));
+    grid_->setSource(model_, &table_);
     for (int i = 0; i < static_cast<int>(columns.size()); ++i)
-        DBGridEh1->setColumnWidth(i, columns[i].width);
-    DBGridEh1->setColumnFractions(std::move(fractions));
+        grid_->setColumnWidth(i, columns[i].width);
+    grid_->setColumnFractions(std::move(fractions));
 }
 
 void ListPlayerPage::setGridSource(bool enabled) {
-    if (enabled == DBGridEh1->hasSource())
+    if (enabled == grid_->hasSource())
         return;
-    DBGridEh1->setSource(enabled ? model_ : nullptr, &table_);
+    grid_->setSource(enabled ? model_ : nullptr, &table_);
+}
+
+void ListPlayerPage::setPositionText(const QString& text) {
+    positionLabel_->setText(text);
 }
 
 void ListPlayerPage::clearDisplay() {
-    LL_DispLabel->clear();
-    LL_ChineseLabel->clear();
+    japaneseLine_->clear();
+    chineseLine_->clear();
 }
 
 void ListPlayerPage::showCurrentRow() {
     const ListLines lines = hooks_.currentLines();
-    LL_DispLabel->setText(lines.japanese);
-    LL_ChineseLabel->setText(lines.chinese);
-    LL_JSPanel->setText(positionText(table_.recNo(), table_.recordCount()));
+    japaneseLine_->setText(lines.japanese);
+    chineseLine_->setText(lines.chinese);
+    positionLabel_->setText(positionText(table_.recNo(), table_.recordCount()));
     if (services_.fullScreenShowing()) {
-        services_.fullScreen->setLines(LL_DispLabel->text().trimmed(), LL_ChineseLabel->text().trimmed());
-        services_.fullScreen->setPosition(LL_JSPanel->text());
+        services_.fullScreen->setLines(japaneseLine_->text().trimmed(), chineseLine_->text().trimmed());
+        services_.fullScreen->setPosition(positionLabel_->text());
     }
 }
 
 void ListPlayerPage::firstDisplay() {
     clearDisplay();
-    LL_JSPanel->clear();
+    positionLabel_->clear();
     showCurrentRow();
     if (services_.fullScreenShowing())
         services_.fullScreen->setLessonText(fullScreenLesson());
-    sBitBtn1->show();
-    sBitBtn2->hide();
-    sBitBtn3->setEnabled(false);
-    sBitBtn4->setEnabled(false);
-    sBitBtn5->setEnabled(true);
+    playButton_->show();
+    pauseButton_->hide();
+    stopButton_->setEnabled(false);
+    previousButton_->setEnabled(false);
+    nextButton_->setEnabled(true);
     focusDisplay();
 }
 
 void ListPlayerPage::rowChanged() {
     clearDisplay();
-    LL_JSPanel->clear();
+    positionLabel_->clear();
     if (*hooks_.loading)
         return;
     showCurrentRow();
     if (services_.state.autoPlaying) {
-        sBitBtn4->setEnabled(false);
-        sBitBtn5->setEnabled(false);
+        previousButton_->setEnabled(false);
+        nextButton_->setEnabled(false);
     } else {
         setNavigation();
     }
@@ -207,16 +210,16 @@ void ListPlayerPage::rowChanged() {
 }
 
 void ListPlayerPage::setNavigation() {
-    updateRowNavigation(table_, sBitBtn4, sBitBtn5);
+    updateRowNavigation(table_, previousButton_, nextButton_);
 }
 
 void ListPlayerPage::previousClicked() {
-    moveToPreviousRow(table_, sBitBtn4, sBitBtn5);
+    moveToPreviousRow(table_, previousButton_, nextButton_);
     focusDisplay();
 }
 
 void ListPlayerPage::nextClicked() {
-    moveToNextRow(table_, sBitBtn4, sBitBtn5);
+    moveToNextRow(table_, previousButton_, nextButton_);
     focusDisplay();
 }
 
@@ -225,11 +228,11 @@ QString ListPlayerPage::fullScreenLesson() const {
 }
 
 QString ListPlayerPage::fullScreenJapanese() const {
-    return LL_DispLabel->text().trimmed();
+    return japaneseLine_->text().trimmed();
 }
 
 QString ListPlayerPage::fullScreenChinese() const {
-    return LL_ChineseLabel->text().trimmed();
+    return chineseLine_->text().trimmed();
 }
 
 QString ListPlayerPage::fullScreenPosition() const {
@@ -256,7 +259,7 @@ void ListPlayerPage::stopAutoPlay() {
 }
 
 void ListPlayerPage::endStartedPlayback() {
-    if (sBitBtn3->isEnabled())
+    if (stopButton_->isEnabled())
         playback_->stop();
 }
 
@@ -277,7 +280,7 @@ void ListPlayerPage::showNext() {
 }
 
 void ListPlayerPage::focusDisplay() {
-    services_.focusDisplayOr(DBGridEh1);
+    services_.focusDisplayOr(grid_);
 }
 
 void ListPlayerPage::showFullScreen() {
@@ -287,7 +290,7 @@ void ListPlayerPage::showFullScreen() {
 
 bool ListPlayerPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick &&
-        (watched == sPanel4 || watched == LL_DispLabel || watched == LL_ChineseLabel)) {
+        (watched == display_ || watched == japaneseLine_ || watched == chineseLine_)) {
         showFullScreen();
         return true;
     }

@@ -56,8 +56,8 @@ struct ListPlayerLook {
     bool wrapLines = false;              // long lines break into several
     int buttonHeight = 30;               // least height of the buttons
     int buttonBarHeight = 0;             // fixed height of the button bar; 0: as the buttons need
-    int positionPixelSize = 0;           // LL_JSPanel in Arial of this size, as tall as the buttons;
-                                         // 0: the page's font
+    int positionPixelSize = 0;           // the position label in the Latin font of this size, as tall as
+                                         // the buttons; 0: the page's font
 };
 
 // What the page asks of its frame.
@@ -97,12 +97,17 @@ public:
     // The first display after a load: the first row, its position, the idle buttons and the focus; the
     // full-screen display, while it shows, gets the lesson, the lines and the position.
     void firstDisplay();
-    // ABSQuery_TempAfterScroll: shows and plays the new current row.
+    // The table's row change: shows and plays the new current row.
     void rowChanged();
     // The grid's data source on or off.
     void setGridSource(bool enabled);
-    // sSpeedButton5Click and the double-click on the display: shows the full-screen display.
+    // Shows `text` in the position label ("n/m").
+    void setPositionText(const QString& text);
+    // The full-screen button and a double-click on the display: shows the full-screen display.
     void showFullScreen();
+    // Ends playback that was started, running or paused, as the stop button does; nothing while the stop
+    // button is off.
+    void endStartedPlayback();
 
     // FullScreenHost
     QString fullScreenLesson() const override;
@@ -116,17 +121,16 @@ public:
     void showPrevious() override;
     void showNext() override;
 
-    QFrame* sPanel4 = nullptr;  // the display
-    QLabel* LL_DispLabel = nullptr;
-    QLabel* LL_ChineseLabel = nullptr;
-    QLabel* LL_JSPanel = nullptr;
-    QPushButton* sBitBtn1 = nullptr;  // play
-    QPushButton* sBitBtn2 = nullptr;  // pause
-    QPushButton* sBitBtn3 = nullptr;  // stop
-    QPushButton* sBitBtn4 = nullptr;  // previous
-    QPushButton* sBitBtn5 = nullptr;  // next
-    QToolButton* sSpeedButton5 = nullptr;
-    RecordGrid* DBGridEh1 = nullptr;
+    // The two lines of the display, the buttons and the grid (found by tests; object names "LL_DispLabel",
+    // "LL_ChineseLabel", "sBitBtn1" … "sBitBtn5", "DBGridEh1").
+    QLabel* japaneseLine() const { return japaneseLine_; }
+    QLabel* chineseLine() const { return chineseLine_; }
+    QPushButton* playButton() const { return playButton_; }
+    QPushButton* pauseButton() const { return pauseButton_; }
+    QPushButton* stopButton() const { return stopButton_; }
+    QPushButton* previousButton() const { return previousButton_; }
+    QPushButton* nextButton() const { return nextButton_; }
+    RecordGrid* grid() const { return grid_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -142,8 +146,6 @@ private:
     void setNavigation();
     void previousClicked();
     void nextClicked();
-    // Ends playback that was started, running or paused, as "停 止" does.
-    void endStartedPlayback();
     void focusDisplay();
 
     FrameServices& services_;
@@ -152,6 +154,18 @@ private:
     int learnState_;
     WorkingTableModel* model_ = nullptr;
     std::unique_ptr<AutoPlaybackCycle> playback_;
+
+    QFrame* display_ = nullptr;  // the two lines
+    QLabel* japaneseLine_ = nullptr;
+    QLabel* chineseLine_ = nullptr;
+    QLabel* positionLabel_ = nullptr;  // "n/m"
+    QPushButton* playButton_ = nullptr;
+    QPushButton* pauseButton_ = nullptr;
+    QPushButton* stopButton_ = nullptr;
+    QPushButton* previousButton_ = nullptr;
+    QPushButton* nextButton_ = nullptr;
+    QToolButton* fullScreenButton_ = nullptr;
+    RecordGrid* grid_ = nullptr;
 };
 
 }  // namespace yx

@@ -33,7 +33,7 @@ public:
     bool hasSource() const { return table_ != nullptr; }
 
 signals:
-    // A cell was clicked (DBGridEh1CellClick), after any change of row it made.
+    // A cell was clicked, after any change of row it made.
     void cellClicked();
 
 protected:

@@ -4,18 +4,18 @@
 
 namespace yx {
 
-QString wordJapaneseLine(const QString& hanZi, const QString& jiaMing) {
-    if (hanZi.isEmpty())
-        return jiaMing;
-    return hanZi + QStringLiteral(" (") + jiaMing + QLatin1Char(')');
+QString wordJapaneseLine(const QString& kanji, const QString& kana) {
+    if (kanji.isEmpty())
+        return kana;
+    return kanji + QStringLiteral(" (") + kana + QLatin1Char(')');
 }
 
-QString wordMeaningLine(const QString& ciXing, const QString& chinese) {
+QString wordMeaningLine(const QString& partOfSpeech, const QString& chinese) {
     if (chinese.isEmpty())
         return QStringLiteral("无");
-    if (ciXing.isEmpty())
+    if (partOfSpeech.isEmpty())
         return chinese;
-    return QLatin1Char('[') + ciXing + QStringLiteral("] ") + chinese;
+    return QLatin1Char('[') + partOfSpeech + QStringLiteral("] ") + chinese;
 }
 
 QString positionText(int recNo, int count) {

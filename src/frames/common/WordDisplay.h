@@ -1,6 +1,7 @@
 #pragma once
 // The word display rule shared by every page of the word frames: the Japanese line, the meaning line and
-// the position "n/m", built from a word row (HanZi, JiaMing, CiXing, Chinese).
+// the position "n/m", built from a word row (its columns "HanZi", "JiaMing", "CiXing", "Chinese": kanji,
+// kana, part of speech, meaning).
 
 #include <QString>
 
@@ -8,11 +9,11 @@ namespace yx {
 
 class WorkingTable;
 
-// `jiaMing` alone when `hanZi` is empty, else `hanZi` + " (" + `jiaMing` + ")".
-QString wordJapaneseLine(const QString& hanZi, const QString& jiaMing);
-// "无" when `chinese` is empty, `chinese` alone when `ciXing` is empty, else "[" + `ciXing` + "] " +
-// `chinese`.
-QString wordMeaningLine(const QString& ciXing, const QString& chinese);
+// `kana` alone when `kanji` is empty, else `kanji` + " (" + `kana` + ")".
+QString wordJapaneseLine(const QString& kanji, const QString& kana);
+// "无" when `chinese` is empty, `chinese` alone when `partOfSpeech` is empty, else "[" + `partOfSpeech` +
+// "] " + `chinese`.
+QString wordMeaningLine(const QString& partOfSpeech, const QString& chinese);
 // The row number + "/" + the row count.
 QString positionText(int recNo, int count);
 

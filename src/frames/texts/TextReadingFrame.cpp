@@ -182,7 +182,7 @@ void TextReadingFrame::moveOn() {
     else if (loopBox_->isChecked())
         sentences_.first();
     else
-        stopButton_->click();
+        page_->endStartedPlayback();
 }
 
 QString TextReadingFrame::fullScreenLessonText() const {

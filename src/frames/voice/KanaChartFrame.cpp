@@ -209,7 +209,7 @@ void KanaChartFrame::buildRulePage(QWidget& page) {
 void KanaChartFrame::setUp() {
     lastKanaCode_.clear();
     comparison_->setItem(QString());
-    recordingPanel_->InitializationPanel();
+    recordingPanel_->setUp();
     waveforms_->setColours();
     Deltree(folder_.path(QStringLiteral("Temp")));
 }
@@ -233,9 +233,9 @@ void KanaChartFrame::speakKana(const QString& code) {
     if (anotherKana)
         comparison_->setItemSound(kana ? kana->sound : QByteArray(), code);
     showExamples(code);
-    hiraganaPanel_->setText(kana ? kana->pingJia : QString());
-    katakanaPanel_->setText(kana ? kana->pianJia : QString());
-    showRule(kana ? kana->faYin : QByteArray());
+    hiraganaPanel_->setText(kana ? kana->hiragana : QString());
+    katakanaPanel_->setText(kana ? kana->katakana : QString());
+    showRule(kana ? kana->pronunciation : QByteArray());
     playClip(kana ? kana->sound : QByteArray());
 }
 
@@ -262,8 +262,8 @@ void KanaChartFrame::playClip(const QByteArray& sound) {
 void KanaChartFrame::showExamples(const QString& code) {
     examples_->removeRows(0, examples_->rowCount());
     for (const KanaExample& example : store_.kanaExamples(code)) {
-        auto* item = new QStandardItem(example.japaneseHanZhi);
-        item->setData(example.japaneseJiaMing, kKanaRole);
+        auto* item = new QStandardItem(example.kanji);
+        item->setData(example.kana, kKanaRole);
         item->setData(example.chinese, kMeaningRole);
         examples_->appendRow(item);
     }
@@ -302,7 +302,7 @@ void KanaChartFrame::waveAnalysisStopped(int player, int totalPeaksDetected, flo
 void KanaChartFrame::recordingDuration(int durationMs) {
     // Past the limit the record button's handler runs, which stops the recording it finds running.
     if (waveforms_->recordingDurationReported(durationMs) && recordingPanel_->isRecording())
-        recordingPanel_->RecordButtonClick();
+        recordingPanel_->recordClicked();
 }
 
 void KanaChartFrame::recordingFinalised(int result) {

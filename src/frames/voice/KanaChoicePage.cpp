@@ -135,7 +135,7 @@ void KanaChoicePage::enterIdle() {
 void KanaChoicePage::enterAsking(int recNo) {
     question_ = drawKanaQuestion(context_.set, recNo, context_.clock);
     otherScript_ = context_.set.otherScriptText(recNo, script_);
-    roman_ = context_.set.row(recNo).luoMa;
+    roman_ = context_.set.row(recNo).roman;
     for (int i = 0; i < kChoices; ++i) {
         const bool used = i < static_cast<int>(question_.choices.size());
         choiceTexts_[i]->setText(

@@ -10,7 +10,7 @@
 #include "core/Settings.h"
 #include "frames/common/AnswerCheck.h"
 #include "frames/common/AnswerEdit.h"
-#include "frames/common/StrFormat.h"
+#include "frames/common/AnswerMask.h"
 #include "ui/Skin.h"
 
 namespace yx {
@@ -186,7 +186,7 @@ void KanaDictationPage::nextQuestion() {
 }
 
 void KanaDictationPage::maskAgain() {
-    answerBand_->setText(StrFormat(expected_));
+    answerBand_->setText(maskedAnswer(expected_));
     playClip();
 }
 
@@ -199,8 +199,8 @@ void KanaDictationPage::enterIdle() {
 void KanaDictationPage::enterAsking(int recNo) {
     askedRecNo_ = recNo;
     expected_ = context_.set.answerText(recNo, script_);
-    answerBand_->setText(StrFormat(expected_));
-    romanHintBand_->setText(context_.set.row(recNo).luoMa);
+    answerBand_->setText(maskedAnswer(expected_));
+    romanHintBand_->setText(context_.set.row(recNo).roman);
     kanaHintBand_->setText(context_.set.otherScriptText(recNo, script_));
     phase_ = Phase::Asking;
     playClip();

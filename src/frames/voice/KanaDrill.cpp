@@ -8,20 +8,20 @@ namespace yx {
 
 QString KanaSet::answerText(int recNo, KanaScript script) const {
     const KanaRecord& kana = row(recNo);
-    return script == KanaScript::Hiragana ? kana.pingJia : kana.pianJia;
+    return script == KanaScript::Hiragana ? kana.hiragana : kana.katakana;
 }
 
 QString KanaSet::otherScriptText(int recNo, KanaScript script) const {
     const KanaRecord& kana = row(recNo);
-    return script == KanaScript::Hiragana ? kana.pianJia : kana.pingJia;
+    return script == KanaScript::Hiragana ? kana.katakana : kana.hiragana;
 }
 
 bool KanaSet::soundAlike(int a, int b) const {
     if (a == b)
         return false;
     // A kana without romanisation is known by its spelling alone.
-    const QString& ra = row(a).luoMa;
-    return !ra.isEmpty() && ra.compare(row(b).luoMa, Qt::CaseInsensitive) == 0;
+    const QString& ra = row(a).roman;
+    return !ra.isEmpty() && ra.compare(row(b).roman, Qt::CaseInsensitive) == 0;
 }
 
 std::vector<int> KanaSet::wrongCandidates(int recNo) const {

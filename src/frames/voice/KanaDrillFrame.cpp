@@ -49,9 +49,9 @@ struct KanaSetChoice {
     const char* type;  // the kana table's Type; null for all
 };
 constexpr KanaSetChoice kSetChoices[] = {
-    {"  清  音", schema::kQingYing},
-    {"  浊  音", schema::kZhuoYing},
-    {"  拗  音", schema::kAoYing},
+    {"  清  音", schema::kPlainSounds},
+    {"  浊  音", schema::kVoicedSounds},
+    {"  拗  音", schema::kContractedSounds},
     {"  全  部  内  容", nullptr},
 };
 constexpr int kSetCount = static_cast<int>(std::size(kSetChoices));

@@ -11,11 +11,6 @@
 #include "ui/Skin.h"
 
 namespace yx {
-namespace {
-constexpr int kModelAnalysis = 4;
-constexpr int kRecordingAnalysis = 2;
-constexpr int kSilenceThresholdMs = 1000;
-}  // namespace
 
 KanaWaveforms::KanaWaveforms(SoundPlay& sound, SoundRecorder& recorder, const Skin& skin,
                              WaveformPanel& modelPanel, WaveformPanel& learnerPanel, QProgressBar& gauge)
@@ -36,8 +31,7 @@ void KanaWaveforms::setColours() {
 }
 
 void KanaWaveforms::analyseModelClip() {
-    sound_.analyseWaveform(SoundPlay::KanaPlayer, kModelAnalysis);
-    sound_.RequestSoundSilenceDetection(SoundPlay::KanaPlayer, kSilenceThresholdMs, kSilenceThresholdMs);
+    sound_.analyseWaveform(SoundPlay::KanaPlayer);
 }
 
 void KanaWaveforms::recordPressed() {
@@ -59,10 +53,10 @@ void KanaWaveforms::takeFinalised(int result) {
     if (result != SoundRecorder::kOk)
         return;
     const std::vector<std::int16_t>& pcm = recorder_.recordedPcm();
-    sound_.loadTake(SoundPlay::KanaPlayer, pcm.data(), static_cast<qint64>(pcm.size()) / kRecordChannels,
-                    kRecordSampleRate, kRecordChannels);
-    sound_.analyseWaveform(SoundPlay::KanaPlayer, kRecordingAnalysis);
-    sound_.RequestSoundSilenceDetection(SoundPlay::KanaPlayer, kSilenceThresholdMs, kSilenceThresholdMs);
+    sound_.loadTake(SoundPlay::KanaPlayer, pcm.data(),
+                                         static_cast<qint64>(pcm.size()) / kRecordChannels, kRecordSampleRate,
+                                         kRecordChannels);
+    sound_.analyseWaveform(SoundPlay::KanaPlayer);
 }
 
 void KanaWaveforms::waveAnalysisStopped(int player, int totalPeaksDetected, float) {

@@ -177,7 +177,7 @@ QWidget* VoiceRepeatFrame::buildBottomBar() {
 void VoiceRepeatFrame::setUp() {
     {
         const auto guard = settingUp();
-        recordingPanel_->InitializationPanel();
+        recordingPanel_->setUp();
         applySpectrumColours();
         timesSpin_->setEnabled(false);
         intervalSpin_->setEnabled(false);

@@ -148,8 +148,8 @@ QWidget* WordFollowPage::buildControls() {
     recordingPanel_ =
         new RecordingPanel(services_.recorder, services_.app.clock, services_.app.prompts, options, bar);
     // Device names are long ("Built-in Audio Analog Stereo"): the lists take the spectrum's width.
-    recordingPanel_->ComboInputDevices()->setMinimumWidth(kDeviceListWidth);
-    recordingPanel_->ComboInputChannels()->setMinimumWidth(kDeviceListWidth);
+    recordingPanel_->deviceList()->setMinimumWidth(kDeviceListWidth);
+    recordingPanel_->channelList()->setMinimumWidth(kDeviceListWidth);
 
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
@@ -169,7 +169,7 @@ QWidget* WordFollowPage::buildControls() {
 }
 
 void WordFollowPage::setUpRecording() {
-    recordingPanel_->InitializationPanel();
+    recordingPanel_->setUp();
     applySkinColours();
 }
 

@@ -150,7 +150,7 @@ void WordLearningFrame::loadWords() {
     follow_->abandonTake();
     const auto guard = settingUp();
     loadLesson(LoadOptions{randomOrder_});
-    browse_->LL_JSPanel->setText(QStringLiteral("1/%1").arg(wordCount()));
+    browse_->setPositionText(QStringLiteral("1/%1").arg(wordCount()));
     if (const PageSteps* page = activePage())
         page->firstDisplay();
 }

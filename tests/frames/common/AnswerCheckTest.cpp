@@ -10,8 +10,8 @@ namespace {
 struct AnswerCase {
     const char* name;
     const char* typed;
-    const char* hanZi;
-    const char* jiaMing;
+    const char* kanji;
+    const char* kana;
     bool right;
 };
 
@@ -20,7 +20,7 @@ class AnswerChecking : public ::testing::TestWithParam<AnswerCase> {};
 TEST_P(AnswerChecking, JudgesAgainstTheKanjiAndTheKanaSpelling) {
     const AnswerCase& c = GetParam();
     EXPECT_EQ(
-        isRightAnswer(QString::fromUtf8(c.typed), {QString::fromUtf8(c.hanZi), QString::fromUtf8(c.jiaMing)}),
+        isRightAnswer(QString::fromUtf8(c.typed), {QString::fromUtf8(c.kanji), QString::fromUtf8(c.kana)}),
         c.right);
 }
 

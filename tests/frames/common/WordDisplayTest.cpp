@@ -8,9 +8,9 @@ namespace yx {
 namespace {
 
 struct LineCase {
-    const char* hanZi;
-    const char* jiaMing;
-    const char* ciXing;
+    const char* kanji;
+    const char* kana;
+    const char* partOfSpeech;
     const char* chinese;
     const char* japaneseLine;
     const char* meaningLine;
@@ -20,9 +20,9 @@ class WordDisplayRule : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(WordDisplayRule, BuildsBothLines) {
     const LineCase& c = GetParam();
-    EXPECT_EQ(wordJapaneseLine(QString::fromUtf8(c.hanZi), QString::fromUtf8(c.jiaMing)),
+    EXPECT_EQ(wordJapaneseLine(QString::fromUtf8(c.kanji), QString::fromUtf8(c.kana)),
               QString::fromUtf8(c.japaneseLine));
-    EXPECT_EQ(wordMeaningLine(QString::fromUtf8(c.ciXing), QString::fromUtf8(c.chinese)),
+    EXPECT_EQ(wordMeaningLine(QString::fromUtf8(c.partOfSpeech), QString::fromUtf8(c.chinese)),
               QString::fromUtf8(c.meaningLine));
 }
 

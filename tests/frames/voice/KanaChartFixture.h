@@ -52,7 +52,7 @@ public:
             QStringLiteral("INSERT INTO Voice(ChaXunBZ, PingJia, PianJia, LuoMa, Type, FaYin, Sound) "
                            "VALUES(?,?,?,?,?,?,?)"),
             {QLatin1String(code), QString::fromUtf8(ping), QString::fromUtf8(pian), QString(),
-             QLatin1String(schema::kQingYing), faYin, sound});
+             QLatin1String(schema::kPlainSounds), faYin, sound});
     }
     void addExample(const char* code, const char* hanZhi, const char* jiaMing, const char* chinese) {
         content.insert(

@@ -283,9 +283,9 @@ TEST_F(KanaChartTest, PlayBackPressedDuringARecordingIsHeardForTheTakesWholeLeng
     EXPECT_NEAR(heardBlocks, 100, 1);
     clock.advance(999);
     EXPECT_TRUE(sound.isTakePlaying());
-    EXPECT_EQ(recorder.Status(), RecorderStatus::PlayingRecorded);
+    EXPECT_EQ(recorder.status(), RecorderStatus::PlayingRecorded);
     clock.advance(1);
-    EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
+    EXPECT_EQ(recorder.status(), RecorderStatus::Idle);
 }
 
 TEST_F(KanaChartTest, BoardsHaveTheirKanaButtonsAndBlankCellsDoNothing) {

@@ -11,7 +11,7 @@ class KanaDictationTest : public KanaDrillTest {
 protected:
     // Dictation over the plain set in table order: あ is asked first.
     void openDictation() {
-        addKana(kPlainKana, schema::kQingYing);
+        addKana(kPlainKana, schema::kPlainSounds);
         config.write(WSY::LXMode, 1);
         config.write(WSY::PX_Random, false);
         open();
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, DictationInputTest,
                                            DictationInput{"", false, false}));
 
 TEST_F(KanaDictationTest, AKanaOfTheSameSoundIsAcceptedAndTheOnePlayedRevealed) {
-    addKana(kVoicedKana, schema::kZhuoYing);
+    addKana(kVoicedKana, schema::kVoicedSounds);
     config.write(WSY::LXMode, 1);
     config.write(WSY::PX_Random, false);
     config.write(WSY::PX_ContentIndex, 1);

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(KanaDrillFrameTest, SetUpShowsTheStoredDrillScriptAndTheSetStoredForThatDrill) {
-    addKana(kPlainKana, schema::kQingYing);
+    addKana(kPlainKana, schema::kPlainSounds);
     config.write(WSY::LXMode, 1);
     config.write(WSY::JMMode, 1);
     config.write(WSY::LX_ContentIndex, 1);
@@ -81,7 +81,7 @@ class FirstPassOrderTest : public KanaDrillFrameTest, public ::testing::WithPara
 
 TEST_P(FirstPassOrderTest, FollowsTheStoredRandomOption) {
     const FirstPassCase& c = GetParam();
-    addKana(kPlainKana, schema::kQingYing);
+    addKana(kPlainKana, schema::kPlainSounds);
     config.write(WSY::LXMode, c.drill);
     if (c.random)
         config.write(*c.random, c.stored);
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Drills, FirstPassOrderTest,
                                            FirstPassCase{1, &WSY::LX_Random, false, true}));
 
 TEST_F(KanaDrillFrameTest, AQuestionPlaysItsKanaAmongFourChoicesWithTheHint) {
-    addKana(kPlainKana, schema::kQingYing);
+    addKana(kPlainKana, schema::kPlainSounds);
     config.write(WSY::LX_Random, false);
     open();
     EXPECT_TRUE(choice().acceptingAnswer());
@@ -139,7 +139,7 @@ TEST_F(KanaDrillFrameTest, AQuestionPlaysItsKanaAmongFourChoicesWithTheHint) {
 }
 
 TEST_F(KanaDrillFrameTest, ARightAnswerTicksCountsAndAsksTheNextAfter1500Ms) {
-    addKana(kPlainKana, schema::kQingYing);
+    addKana(kPlainKana, schema::kPlainSounds);
     config.write(WSY::LX_Random, false);
     open();
     const int right = choice().question().rightPosition;
@@ -174,7 +174,7 @@ class WrongAnswerTest : public KanaDrillFrameTest, public ::testing::WithParamIn
 
 TEST_P(WrongAnswerTest, ShowsTheCrossThenTheTickAndAsksTheKanaAgainAtTheEnd) {
     const WrongAnswerCase& c = GetParam();
-    addKana(kPlainKana, schema::kQingYing);
+    addKana(kPlainKana, schema::kPlainSounds);
     config.write(WSY::LX_Random, false);
     config.write(WSY::LX_RightPrompt, c.rightAnswerHint);
     open();
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Hint, WrongAnswerTest,
                                            WrongAnswerCase{false, false, 1500}));
 
 TEST_F(KanaDrillFrameTest, APassEndsWithTheMessageNamingTheSetThenStartsAgain) {
-    addKana(kVoicedKana, schema::kZhuoYing);
+    addKana(kVoicedKana, schema::kVoicedSounds);
     config.write(WSY::LX_ContentIndex, 1);
     open();
     for (int i = 0; i < 4; ++i) {
@@ -245,7 +245,7 @@ TEST_F(KanaDrillFrameTest, APassEndsWithTheMessageNamingTheSetThenStartsAgain) {
 }
 
 TEST_F(KanaDrillFrameTest, ASettingChangedAfterAnAnswerLeavesNoTickAndNoEndMessage) {
-    addKana(kPlainKana, schema::kQingYing);
+    addKana(kPlainKana, schema::kPlainSounds);
     config.write(WSY::LX_Random, false);
     open();
     answerChoice(false);
@@ -267,7 +267,7 @@ TEST_F(KanaDrillFrameTest, ASettingChangedAfterAnAnswerLeavesNoTickAndNoEndMessa
     frame.reset();
     prompts.boxes.clear();
     config.write(WSY::LX_ContentIndex, 2);
-    addKana({"きゃ", "キャ", "kya"}, schema::kAoYing, clip());
+    addKana({"きゃ", "キャ", "kya"}, schema::kContractedSounds, clip());
     open();
     answerChoice(true);
     clock.advance(600);
@@ -279,8 +279,8 @@ TEST_F(KanaDrillFrameTest, ASettingChangedAfterAnAnswerLeavesNoTickAndNoEndMessa
 }
 
 TEST_F(KanaDrillFrameTest, WrongChoicesNeverSoundLikeTheKanaPlayed) {
-    addKana(kPlainKana, schema::kQingYing);
-    addKana(kVoicedKana, schema::kZhuoYing);
+    addKana(kPlainKana, schema::kPlainSounds);
+    addKana(kVoicedKana, schema::kVoicedSounds);
     config.write(WSY::LX_ContentIndex, 3);
     config.write(WSY::LX_Random, false);
     open();
@@ -310,7 +310,7 @@ TEST_P(SmallSetTest, FillsOnlyTheChoicesThereAreAndAnEmptySetStaysQuiet) {
     static const std::vector<KanaRow> kRows = {{"か", "カ", "ka"}, {"き", "キ", "ki"}, {"く", "ク", "ku"}};
     content.database(schema::kJapaneseVoice);
     for (int i = 0; i < c.kana; ++i)
-        addKana(kRows[static_cast<size_t>(i)], schema::kQingYing, clip());
+        addKana(kRows[static_cast<size_t>(i)], schema::kPlainSounds, clip());
     config.write(WSY::LXMode, c.drill);
     open();
     clock.advance(5000);
@@ -363,7 +363,7 @@ class OptionBoxTest : public KanaDrillFrameTest, public ::testing::WithParamInte
 
 TEST_P(OptionBoxTest, WritesTheKeyOfTheDrillShown) {
     const OptionBoxCase& c = GetParam();
-    addKana(kPlainKana, schema::kQingYing);
+    addKana(kPlainKana, schema::kPlainSounds);
     open();
     find<QCheckBox>(c.box)->setChecked(false);
     EXPECT_FALSE(config.read(c.choiceKey));
@@ -385,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionBoxCase{"sCheckBox4", WSY::LX_RomanPrompt, WSY::PX_RomanPrompt}));
 
 TEST_F(KanaDrillFrameTest, TheRightAnswerBoxIsListenAndChoosesOwn) {
-    addKana(kPlainKana, schema::kQingYing);
+    addKana(kPlainKana, schema::kPlainSounds);
     open();
     find<QCheckBox>("sCheckBox5")->setChecked(false);
     EXPECT_FALSE(config.read(WSY::LX_RightPrompt));
@@ -400,7 +400,7 @@ TEST_F(KanaDrillFrameTest, TheRightAnswerBoxIsListenAndChoosesOwn) {
 }
 
 TEST_F(KanaDrillFrameTest, AnswerSoundsFollowTheDrillsOwnSwitch) {
-    addKana(kPlainKana, schema::kQingYing);
+    addKana(kPlainKana, schema::kPlainSounds);
     folder.write(QStringLiteral("OK.wav"), clip());
     folder.write(QStringLiteral("no.wav"), clip());
     config.write(settings::System::Sound_TS, false);  // not this frame's switch
@@ -419,7 +419,7 @@ TEST_F(KanaDrillFrameTest, AnswerSoundsFollowTheDrillsOwnSwitch) {
 }
 
 TEST_F(KanaDrillFrameTest, TheScriptDecidesTheAnswersAndTheHintBoxCaption) {
-    addKana(kPlainKana, schema::kQingYing);
+    addKana(kPlainKana, schema::kPlainSounds);
     config.write(WSY::LX_Random, false);
     open();
     find<QRadioButton>("sRadioButton4")->setChecked(true);
@@ -469,7 +469,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelFontCase{"PX_RomanTS_Label", &Skin::latinFont, 29}));
 
 TEST_F(KanaDrillFrameTest, CleanUpStopsEveryTimer) {
-    addKana(kPlainKana, schema::kQingYing);
+    addKana(kPlainKana, schema::kPlainSounds);
     open();
     answerChoice(false);
     frame->cleanUp();

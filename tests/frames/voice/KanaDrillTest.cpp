@@ -10,9 +10,9 @@ namespace {
 
 KanaRecord kana(const char* ping, const char* pian, const char* roman) {
     KanaRecord r;
-    r.pingJia = QString::fromUtf8(ping);
-    r.pianJia = QString::fromUtf8(pian);
-    r.luoMa = QString::fromUtf8(roman);
+    r.hiragana = QString::fromUtf8(ping);
+    r.katakana = QString::fromUtf8(pian);
+    r.roman = QString::fromUtf8(roman);
     return r;
 }
 

@@ -31,7 +31,7 @@ class KanaShots : public KanaDrillTest {};
 
 TEST_F(KanaShots, BothDrills) {
     skin.install(uiApplication());
-    addKana(kPlainKana, schema::kQingYing);
+    addKana(kPlainKana, schema::kPlainSounds);
     open();
     frame->show();
     answerChoice(false);

@@ -233,7 +233,7 @@ TEST_P(RecordingLeftTest, StopsAndDropsTheTake) {
     click("sSpeedButton4");
     click("sSpeedButton1");
     clock.advance(500);
-    ASSERT_EQ(recorder.Status(), RecorderStatus::Recording);
+    ASSERT_EQ(recorder.status(), RecorderStatus::Recording);
     switch (GetParam()) {
         case LeaveBy::Next:
             click("sSpeedButton4");
@@ -249,12 +249,12 @@ TEST_P(RecordingLeftTest, StopsAndDropsTheTake) {
             frame->cleanUp();
             break;
     }
-    EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
+    EXPECT_EQ(recorder.status(), RecorderStatus::Idle);
     EXPECT_FALSE(input.capturing);
     EXPECT_TRUE(recorder.recordedPcm().empty());
     EXPECT_EQ(button("sSpeedButton1")->text(), RecordingPanel::recordCaption());
     clock.advance(1000);
-    EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
+    EXPECT_EQ(recorder.status(), RecorderStatus::Idle);
     EXPECT_FALSE(frame->comparisonView().hasComparison());
 }
 
@@ -267,7 +267,7 @@ TEST_F(VoiceRepeatTest, AFinishedTakeIsComparedWithTheModelUntilTheItemChanges) 
     open();
     EXPECT_FALSE(frame->comparisonView().hasComparison());
     recordFor(1000);
-    EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
+    EXPECT_EQ(recorder.status(), RecorderStatus::Idle);
     ASSERT_TRUE(frame->comparisonView().hasComparison());
     const VoiceComparison shown = frame->comparisonView().comparison();
     EXPECT_GT(shown.score, 60) << shown.hintTexts().join(QLatin1Char(' ')).toStdString();

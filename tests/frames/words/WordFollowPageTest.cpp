@@ -146,19 +146,19 @@ TEST_P(TakeOfOneWord, ARecordingRunningWhenTheWordIsLeftEndsAndIsDropped) {
     WordLearningFrame& f = openFollow();
     RecordingPanel& panel = f.followPage().recordingPanel();
     click("sSpeedButton13");
-    ASSERT_EQ(recorder.Status(), RecorderStatus::Recording);
+    ASSERT_EQ(recorder.status(), RecorderStatus::Recording);
     EXPECT_EQ(button("sSpeedButton13")->text(), RecordingPanel::stopCaption());
     clock.advance(700);
     ASSERT_FALSE(recorder.recordedPcm().empty());
 
     click(c.button);
-    EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
+    EXPECT_EQ(recorder.status(), RecorderStatus::Idle);
     EXPECT_TRUE(recorder.recordedPcm().empty());
     EXPECT_FALSE(panel.isRecording());
     EXPECT_EQ(button("sSpeedButton13")->text(), RecordingPanel::recordCaption());
     EXPECT_EQ(state.learnState, c.learnStateAfter);
     clock.advance(2000);  // no late report brings the take back
-    EXPECT_EQ(recorder.Status(), RecorderStatus::Idle);
+    EXPECT_EQ(recorder.status(), RecorderStatus::Idle);
     EXPECT_TRUE(recorder.recordedPcm().empty());
 }
 
@@ -177,7 +177,7 @@ TEST_F(FollowPageTest, ATakeIsKeptForItsWordAndPlaysBack) {
     clock.advance(300);
     EXPECT_FALSE(recorder.recordedPcm().empty());
     click("sSpeedButton14");
-    EXPECT_EQ(recorder.Status(), RecorderStatus::PlayingRecorded);
+    EXPECT_EQ(recorder.status(), RecorderStatus::PlayingRecorded);
 }
 
 TEST_F(FollowPageTest, ATakeIsComparedWithItsWordsClipUntilTheRowChanges) {
@@ -221,9 +221,9 @@ TEST_F(FollowPageTest, ATakeIsComparedWithItsWordsClipUntilTheRowChanges) {
 TEST_F(FollowPageTest, SetUpListsTheDevicesAndColoursTheSpectrumAsTheSkinAlsoAfterAChange) {
     WordLearningFrame& f = openFollow();
     RecordingPanel& panel = f.followPage().recordingPanel();
-    ASSERT_EQ(panel.ComboInputDevices()->count(), 1);
-    EXPECT_EQ(panel.ComboInputDevices()->itemText(0), QStringLiteral("Mic"));
-    EXPECT_EQ(panel.ComboInputChannels()->currentText(), QStringLiteral("默认"));
+    ASSERT_EQ(panel.deviceList()->count(), 1);
+    EXPECT_EQ(panel.deviceList()->itemText(0), QStringLiteral("Mic"));
+    EXPECT_EQ(panel.channelList()->currentText(), QStringLiteral("默认"));
     LevelBarsPanel* spectrum = find<LevelBarsPanel>("sPanel_SpectrumDisp");
     EXPECT_TRUE(spectrum->isActive());
     EXPECT_EQ(spectrum->mainColor(), skin.windowColor());

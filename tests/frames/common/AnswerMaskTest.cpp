@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frames/common/StrFormat.h"
+#include "frames/common/AnswerMask.h"
 
 namespace yx {
 namespace {
@@ -10,16 +10,16 @@ struct Case {
     const char* expected;
 };
 
-class StrFormatTable : public ::testing::TestWithParam<Case> {};
+class AnswerMaskTable : public ::testing::TestWithParam<Case> {};
 
-TEST_P(StrFormatTable, MasksAllButTheKeptCharacters) {
+TEST_P(AnswerMaskTable, MasksAllButTheKeptCharacters) {
     const QString in = QString::fromUtf8(GetParam().input);
-    const QString out = StrFormat(in);
+    const QString out = maskedAnswer(in);
     EXPECT_EQ(out, QString::fromUtf8(GetParam().expected));
     EXPECT_EQ(out.size(), in.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StrFormatTable,
+INSTANTIATE_TEST_SUITE_P(Cases, AnswerMaskTable,
                          ::testing::Values(Case{"", ""}, Case{"あいう", "※※※"}, Case{"カタカナ", "※※※※"},
                                            Case{"abc XYZ 0129 a-b", "abc XYZ 0129 a-b"}, Case{"‘", "’"},
                                            Case{"it’s", "it’s"}, Case{"，", "，"}, Case{".,?!", ".,?!"},

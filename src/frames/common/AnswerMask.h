@@ -1,5 +1,5 @@
 #pragma once
-// The main window's masking routine: shows an answer as a row of "※" marks, keeping blanks, ASCII letters
+// The answer mask: shows an answer as a row of "※" marks, keeping blanks, ASCII letters
 // and digits, the hyphen and the common Western and Chinese punctuation (a left single quotation mark
 // becomes a right one). The result has one character per character of the input.
 
@@ -7,6 +7,6 @@
 
 namespace yx {
 
-QString StrFormat(const QString& LeaString);
+QString maskedAnswer(const QString& answer);
 
 }  // namespace yx

@@ -1,4 +1,4 @@
-#include "frames/common/StrFormat.h"
+#include "frames/common/AnswerMask.h"
 
 namespace yx {
 
@@ -13,10 +13,10 @@ bool keptAsIs(QChar c) {
 
 }  // namespace
 
-QString StrFormat(const QString& LeaString) {
+QString maskedAnswer(const QString& answer) {
     QString result;
-    result.reserve(LeaString.size());
-    for (const QChar c : LeaString) {
+    result.reserve(answer.size());
+    for (const QChar c : answer) {
         if (keptAsIs(c))
             result.append(c);
         else if (c == QChar(0x2018))
