@@ -26,7 +26,7 @@ LessonMenu::LessonMenu(LessonCatalog& catalog, ConfigIni& config, const Skin& sk
 
 void LessonMenu::rebuild(QMenu* fullScreenMenu) {
     const LessonFrame* frame = currentFrame_();
-    choice_->rebuild(frame ? frame->unitName : QString(), frame ? frame->Lesson : QString());
+    choice_->rebuild(frame ? frame->unitName() : QString(), frame ? frame->lessonName() : QString());
 
     if (fullScreenMenu) {
         QMenu* menu = choice_->menu();

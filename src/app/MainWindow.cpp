@@ -75,10 +75,10 @@ MainWindow::MainWindow(FrameServices& services, const FrameRegistry& frames, Les
     qApp->installEventFilter(this);  // key preview: F12 wherever the focus is
 
     startTick_ = context_.clock.tickCount();
-    state_.hintShowCount = static_cast<qint16>(context_.config.read(settings::System::Hint_TS));
+    state_.hintShowCount = static_cast<qint16>(context_.config.read(settings::System::LessonHintShows));
     if (state_.hintShowCount < 3)
-        guarded([this] { context_.config.write(settings::System::Hint_TS, state_.hintShowCount + 1); });
-    switch (context_.config.read(settings::System::MyFormState)) {
+        guarded([this] { context_.config.write(settings::System::LessonHintShows, state_.hintShowCount + 1); });
+    switch (context_.config.read(settings::System::WindowState)) {
         case 0:
             setWindowState(Qt::WindowNoState);
             break;
@@ -189,11 +189,11 @@ void MainWindow::windowShown() {
     homePage_->title()->setText(QStringLiteral("晨风教程「初级」"));
     updateElapsedTime();
     elapsedTimer_.start();
-    const int shown = context_.config.read(settings::System::FirstPageTS);
+    const int shown = context_.config.read(settings::System::HomeHintShows);
     homeHintShown_ = false;
     homeHintWanted_ = shown <= 2;
     if (homeHintWanted_)
-        guarded([this, shown] { context_.config.write(settings::System::FirstPageTS, shown + 1); });
+        guarded([this, shown] { context_.config.write(settings::System::HomeHintShows, shown + 1); });
     changeSkinColour(context_.config.read(settings::System::SkinColor));
 }
 
@@ -271,7 +271,7 @@ void MainWindow::centreOnScreen() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (!isMinimized())
-        guarded([this] { context_.config.write(settings::System::MyFormState, isMaximized() ? 1 : 0); });
+        guarded([this] { context_.config.write(settings::System::WindowState, isMaximized() ? 1 : 0); });
     if (!context_.prompts.question(kExitQuestion))
         return;
     LessonMenu::removeFromFullScreenMenu(fullScreenMenu_);

@@ -73,8 +73,8 @@ void Mp3ExportWindow::loadFields() {
     {
         const QSignalBlocker playsBlocker(playsSpin_);
         const QSignalBlocker pauseBlocker(pauseSpin_);
-        playsSpin_->setValue(clampPlays(config.read(settings::MP3Out::SpeakTimes)));
-        pauseSpin_->setValue(clampPauseSeconds(config.read(settings::MP3Out::JGTime)));
+        playsSpin_->setValue(clampPlays(config.read(settings::Mp3Export::SpeakTimes)));
+        pauseSpin_->setValue(clampPauseSeconds(config.read(settings::Mp3Export::PauseSeconds)));
     }
     QStringList lessons;
     try {
@@ -144,12 +144,12 @@ void Mp3ExportWindow::createFolder() {
 
 void Mp3ExportWindow::storePlays(int plays) {
     resetGauge();
-    services_.app.config.write(settings::MP3Out::SpeakTimes, plays);
+    services_.app.config.write(settings::Mp3Export::SpeakTimes, plays);
 }
 
 void Mp3ExportWindow::storePause(int seconds) {
     resetGauge();
-    services_.app.config.write(settings::MP3Out::JGTime, seconds);
+    services_.app.config.write(settings::Mp3Export::PauseSeconds, seconds);
 }
 
 void Mp3ExportWindow::showProgress(int done, int total) {

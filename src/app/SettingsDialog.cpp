@@ -66,7 +66,7 @@ void SettingsDialog::loadFields() {
     const ConfigIni& config = services_.app.config;
     tempoSlider_->setValue(config.read(settings::System::Tempo));
     folderEdit_->setText(readMp3OutputFolder(config));
-    answerSoundsBox_->setChecked(config.read(settings::System::Sound_TS));
+    answerSoundsBox_->setChecked(config.read(settings::System::SoundHints));
     resetBox_->setChecked(false);
 }
 
@@ -93,8 +93,8 @@ void SettingsDialog::accept() {
     }
     ConfigIni& config = services_.app.config;
     config.write(settings::System::Tempo, tempoSlider_->value());
-    config.write(settings::MP3Out::OutPath, folder);
-    config.write(settings::System::Sound_TS, answerSoundsBox_->isChecked());
+    config.write(settings::Mp3Export::OutPath, folder);
+    config.write(settings::System::SoundHints, answerSoundsBox_->isChecked());
     if (resetBox_->isChecked())
         resetSettings(config);
     QDialog::accept();

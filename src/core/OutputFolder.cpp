@@ -40,7 +40,7 @@ QString outputFolderFromStored(const QString& stored) {
 }
 
 QString readMp3OutputFolder(const ConfigIni& config) {
-    return outputFolderFromStored(config.read(settings::MP3Out::OutPath));
+    return outputFolderFromStored(config.read(settings::Mp3Export::OutPath));
 }
 
 QString storableOutputFolder(const QString& typed, QString* problem) {

@@ -37,7 +37,7 @@ constexpr LessonKeys lessonKeys(const char* section) {
 // The playback keys of the frames with automatic playback: plays per item and the pause after each clip.
 struct PlaybackKeys {
     IntKey speakTimes;
-    IntKey jgTime;
+    IntKey pauseSeconds;
     BoolKey mute;
 };
 constexpr PlaybackKeys playbackKeys(const char* section) {
@@ -49,65 +49,65 @@ namespace settings {
 namespace System {
 inline constexpr const char* kSection = "System";
 inline constexpr IntKey SkinColor{kSection, "SkinColor", 0};
-inline constexpr IntKey FirstPageTS{kSection, "FirstPageTS", 1};
-inline constexpr BoolKey Sound_TS{kSection, "Sound_TS", true};
-inline constexpr IntKey Hint_TS{kSection, "Hint_TS", 0};
+inline constexpr IntKey HomeHintShows{kSection, "FirstPageTS", 1};
+inline constexpr BoolKey SoundHints{kSection, "Sound_TS", true};
+inline constexpr IntKey LessonHintShows{kSection, "Hint_TS", 0};
 inline constexpr IntKey Tempo{kSection, "Tempo", 0};
-inline constexpr IntKey MyFormState{kSection, "MyFormState", 0};
+inline constexpr IntKey WindowState{kSection, "MyFormState", 0};
 inline constexpr BoolKey Mute{kSection, "Mute", false};
 }  // namespace System
 
-namespace WordCJ {
+namespace WordLearning {
 inline constexpr const char* kSection = "WordCJ";
 inline constexpr LessonKeys kLesson = lessonKeys(kSection);
 inline constexpr PlaybackKeys kPlayback = playbackKeys(kSection);
 inline constexpr BoolKey RandomOrder{kSection, "RandomOrder", false};
 inline constexpr IntKey FinishProgress{kSection, "FinishProgress", 0};
-inline constexpr IntKey UnfinishedWZ{kSection, "UnfinishedWZ", 1};
-inline constexpr IntKey Learn_1{kSection, "Learn_1", 0};
-inline constexpr IntKey Learn_2{kSection, "Learn_2", 0};
-inline constexpr IntKey Learn_3{kSection, "Learn_3", 0};
-inline constexpr IntKey Learn_4{kSection, "Learn_4", 0};
-inline constexpr BoolKey GD_YX_WX_Disp{kSection, "GD_YX_WX_Disp", true};
-inline constexpr IntKey ZC_Learn_Mode{kSection, "ZC_Learn_Mode", 1};
-inline constexpr IntKey PX_Learn_Mode{kSection, "PX_Learn_Mode", 1};
+inline constexpr IntKey UnfinishedPosition{kSection, "UnfinishedWZ", 1};
+inline constexpr IntKey Mode1Done{kSection, "Learn_1", 0};
+inline constexpr IntKey Mode2Done{kSection, "Learn_2", 0};
+inline constexpr IntKey Mode3Done{kSection, "Learn_3", 0};
+inline constexpr IntKey Mode4Done{kSection, "Learn_4", 0};
+inline constexpr BoolKey ShowNeighbourWords{kSection, "GD_YX_WX_Disp", true};
+inline constexpr IntKey WordByWordMode{kSection, "ZC_Learn_Mode", 1};
+inline constexpr IntKey SpellingMode{kSection, "PX_Learn_Mode", 1};
 }  // namespace WordCJ
 
-namespace WordFX {
+namespace WordReview {
 inline constexpr const char* kSection = "WordFX";
 inline constexpr LessonKeys kLesson = lessonKeys(kSection);
 inline constexpr PlaybackKeys kPlayback = playbackKeys(kSection);
 inline constexpr BoolKey RandomOrder{kSection, "RandomOrder", false};
 inline constexpr IntKey FinishProgress{kSection, "FinishProgress", 0};
-inline constexpr IntKey UnfinishedWZ{kSection, "UnfinishedWZ", 1};
-inline constexpr IntKey Learn_1{kSection, "Learn_1", 0};
-inline constexpr IntKey Learn_2{kSection, "Learn_2", 0};
-inline constexpr IntKey Learn_3{kSection, "Learn_3", 0};
-inline constexpr IntKey TXie_Learn_Mode{kSection, "TXie_Learn_Mode", 1};
+inline constexpr IntKey UnfinishedPosition{kSection, "UnfinishedWZ", 1};
+inline constexpr IntKey Mode1Done{kSection, "Learn_1", 0};
+inline constexpr IntKey Mode2Done{kSection, "Learn_2", 0};
+inline constexpr IntKey Mode3Done{kSection, "Learn_3", 0};
+inline constexpr IntKey DictationMode{kSection, "TXie_Learn_Mode", 1};
 }  // namespace WordFX
 
-namespace Text {
+namespace TextReading {
 inline constexpr const char* kSection = "Text";
 inline constexpr LessonKeys kLesson = lessonKeys(kSection);
 inline constexpr PlaybackKeys kPlayback = playbackKeys(kSection);
 inline constexpr BoolKey Loop{kSection, "Loop", false};
 }  // namespace Text
 
-namespace WordMini {
+namespace MiniWindow {
 inline constexpr const char* kSection = "WordMini";
 inline constexpr LessonKeys kLesson = lessonKeys(kSection);
 inline constexpr IntKey SpeakTimes{kSection, "SpeakTimes", 1};
-inline constexpr IntKey JGTime{kSection, "JGTime", 1};
+inline constexpr IntKey PauseSeconds{kSection, "JGTime", 1};
 inline constexpr BoolKey RandomOrder{kSection, "RandomOrder", false};
 }  // namespace WordMini
 
-namespace MP3Out {
+namespace Mp3Export {
 inline constexpr const char* kSection = "MP3Out";
 // Read through readMp3OutputFolder() (core/OutputFolder.h): an empty or unusable value gives the default
 // folder, which is computed at run time.
 inline constexpr StringKey OutPath{kSection, "OutPath", ""};
 inline constexpr IntKey SpeakTimes{kSection, "SpeakTimes", 1};
-inline constexpr IntKey JGTime{kSection, "JGTime", 1};
+inline constexpr IntKey PauseSeconds{kSection, "JGTime", 1};
 }  // namespace MP3Out
 
 namespace VoiceRepeat {
@@ -117,40 +117,40 @@ inline constexpr BoolKey RandomOrder{kSection, "RandomOrder", false};
 inline constexpr IntKey LearnContent{kSection, "LearnContent", 0};
 }  // namespace VoiceRepeat
 
-namespace WSYExercise {
+namespace KanaDrills {
 inline constexpr const char* kSection = "WSYExercise";
-inline constexpr IntKey LXMode{kSection, "LXMode", 0};
-inline constexpr IntKey JMMode{kSection, "JMMode", 0};
-inline constexpr IntKey LX_ContentIndex{kSection, "LX_ContentIndex", 0};
-inline constexpr BoolKey LX_Random{kSection, "LX_Random", true};
-inline constexpr BoolKey LX_SoundPrompt{kSection, "LX_SoundPrompt", true};
-inline constexpr BoolKey LX_JiaMingPrompt{kSection, "LX_JiaMingPrompt", true};
-inline constexpr BoolKey LX_RomanPrompt{kSection, "LX_RomanPrompt", true};
-inline constexpr BoolKey LX_RightPrompt{kSection, "LX_RightPrompt", true};
-inline constexpr IntKey PX_ContentIndex{kSection, "PX_ContentIndex", 0};
-inline constexpr BoolKey PX_Random{kSection, "PX_Random", true};
-inline constexpr BoolKey PX_SoundPrompt{kSection, "PX_SoundPrompt", true};
-inline constexpr BoolKey PX_JiaMingPrompt{kSection, "PX_JiaMingPrompt", true};
-inline constexpr BoolKey PX_RomanPrompt{kSection, "PX_RomanPrompt", true};
-inline constexpr BoolKey PX_RightPrompt{kSection, "PX_RightPrompt", true};
+inline constexpr IntKey DrillKind{kSection, "LXMode", 0};
+inline constexpr IntKey KanaScript{kSection, "JMMode", 0};
+inline constexpr IntKey ChoiceContent{kSection, "LX_ContentIndex", 0};
+inline constexpr BoolKey ChoiceRandomOrder{kSection, "LX_Random", true};
+inline constexpr BoolKey ChoiceSoundHint{kSection, "LX_SoundPrompt", true};
+inline constexpr BoolKey ChoiceKanaHint{kSection, "LX_JiaMingPrompt", true};
+inline constexpr BoolKey ChoiceRomanHint{kSection, "LX_RomanPrompt", true};
+inline constexpr BoolKey ChoiceAnswerHint{kSection, "LX_RightPrompt", true};
+inline constexpr IntKey DictationContent{kSection, "PX_ContentIndex", 0};
+inline constexpr BoolKey DictationRandomOrder{kSection, "PX_Random", true};
+inline constexpr BoolKey DictationSoundHint{kSection, "PX_SoundPrompt", true};
+inline constexpr BoolKey DictationKanaHint{kSection, "PX_JiaMingPrompt", true};
+inline constexpr BoolKey DictationRomanHint{kSection, "PX_RomanPrompt", true};
+inline constexpr BoolKey DictationAnswerHint{kSection, "PX_RightPrompt", true};
 }  // namespace WSYExercise
 
-namespace Game01 {
+namespace WordGame {
 inline constexpr const char* kSection = "Game01";
 inline constexpr LessonKeys kLesson = lessonKeys(kSection);
-inline constexpr BoolKey SpeakForeignlanguage{kSection, "SpeakForeignlanguage", true};
-inline constexpr BoolKey ICOTS{kSection, "ICOTS", true};
-inline constexpr BoolKey SoundTS{kSection, "SoundTS", true};
+inline constexpr BoolKey SpeakWords{kSection, "SpeakForeignlanguage", true};
+inline constexpr BoolKey PictureHints{kSection, "ICOTS", true};
+inline constexpr BoolKey SoundHints{kSection, "SoundTS", true};
 inline constexpr BoolKey RandomOrder{kSection, "RandomOrder", true};
 inline constexpr IntKey GameTime{kSection, "GameTime", 60};
 }  // namespace Game01
 
-namespace SystemSet {
+namespace Speech {
 inline constexpr const char* kSection = "SystemSet";
-inline constexpr IntKey Lettter_KySpeed{kSection, "Lettter_KySpeed", -10};
-inline constexpr IntKey KySpeed{kSection, "KySpeed", 0};
-inline constexpr IntKey KyPitch{kSection, "KyPitch", 0};
-inline constexpr IntKey KyVolume{kSection, "KyVolume", 100};
+inline constexpr IntKey KanaSpeechSpeed{kSection, "Lettter_KySpeed", -10};
+inline constexpr IntKey SpeechSpeed{kSection, "KySpeed", 0};
+inline constexpr IntKey SpeechPitch{kSection, "KyPitch", 0};
+inline constexpr IntKey SpeechVolume{kSection, "KyVolume", 100};
 }  // namespace SystemSet
 
 // One value written by the settings reset.

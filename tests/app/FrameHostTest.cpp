@@ -173,7 +173,7 @@ TEST_F(FrameHostTest, RegistryTakesTheFrameLibrariesDeclarations) {
 // A frame that plays a list automatically, in a learn state of its own.
 class PlayingFrame : public LearningFrame {
 public:
-    PlayingFrame(Clock& clock, QWidget* parent) : LearningFrame(QString(), parent), playback_(clock) {}
+    PlayingFrame(Clock& clock, QWidget* parent) : LearningFrame(parent), playback_(clock) {}
     AutoPlayReceiver* playbackReceiver() override { return &playback_; }
 
     struct Playback : AutoPlayReceiver {

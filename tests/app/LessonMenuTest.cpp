@@ -13,8 +13,8 @@ class LessonMenuTest : public ::testing::Test, public test::MainWindowFixture {
 protected:
     // Hosts the test word frame on the second lesson of unit 1, through its bar button.
     MainWindow& hostWordFrame() {
-        config.write(settings::WordCJ::kLesson.unitName, QStringLiteral("第 1 单元  初次见面"));
-        config.write(settings::WordCJ::kLesson.lesson, QStringLiteral("第1单元第2课"));
+        config.write(settings::WordLearning::kLesson.unitName, QStringLiteral("第 1 单元  初次见面"));
+        config.write(settings::WordLearning::kLesson.lesson, QStringLiteral("第1单元第2课"));
         MainWindow& w = makeWindow();
         w.show();
         openItem(1);
@@ -60,28 +60,28 @@ TEST_F(LessonMenuTest, ChoosingALessonOfAnotherUnitMovesBothTicksWritesTheSectio
     MainWindow& w = hostWordFrame();
     lesson(1, 0)->trigger();
     EXPECT_EQ(ticks(), (QStringList{"···", "✓✓·"}));
-    EXPECT_EQ(config.read(settings::WordCJ::kLesson.unitName), QStringLiteral("第 2 单元  在车站"));
-    EXPECT_EQ(config.read(settings::WordCJ::kLesson.lesson), QStringLiteral("第2单元第1课"));
+    EXPECT_EQ(config.read(settings::WordLearning::kLesson.unitName), QStringLiteral("第 2 单元  在车站"));
+    EXPECT_EQ(config.read(settings::WordLearning::kLesson.lesson), QStringLiteral("第2单元第1课"));
     auto* frame = qobject_cast<LessonFrame*>(w.currentFrame());
-    EXPECT_EQ(frame->unitName, QStringLiteral("第 2 单元  在车站"));
-    EXPECT_EQ(frame->Lesson, QStringLiteral("第2单元第1课"));
-    EXPECT_EQ(frame->SelLessonLabel->text(), QStringLiteral("第2单元第1课"));
+    EXPECT_EQ(frame->unitName(), QStringLiteral("第 2 单元  在车站"));
+    EXPECT_EQ(frame->lessonName(), QStringLiteral("第2单元第1课"));
+    EXPECT_EQ(frame->lessonLabel()->text(), QStringLiteral("第2单元第1课"));
     EXPECT_EQ(log.reloads, 1);
     EXPECT_EQ(config.read(settings::VoiceRepeat::kLesson.lesson), QString::fromUtf8(kFirstLesson));
 }
 
 TEST_F(LessonMenuTest, ChoosingTheCurrentLessonStillWritesAndReloads) {
     hostWordFrame();
-    config.write(settings::WordCJ::kLesson.lesson, QStringLiteral("stale"));
+    config.write(settings::WordLearning::kLesson.lesson, QStringLiteral("stale"));
     lesson(0, 1)->trigger();
     EXPECT_EQ(ticks(), (QStringList{"✓·✓", "···"}));
-    EXPECT_EQ(config.read(settings::WordCJ::kLesson.lesson), QStringLiteral("第1单元第2课"));
+    EXPECT_EQ(config.read(settings::WordLearning::kLesson.lesson), QStringLiteral("第1单元第2课"));
     EXPECT_EQ(log.reloads, 1);
 }
 
 TEST_F(LessonMenuTest, AStoredLessonNoLongerInTheContentLeavesNothingTicked) {
-    config.write(settings::WordCJ::kLesson.unitName, QStringLiteral("旧单元"));
-    config.write(settings::WordCJ::kLesson.lesson, QStringLiteral("旧课"));
+    config.write(settings::WordLearning::kLesson.unitName, QStringLiteral("旧单元"));
+    config.write(settings::WordLearning::kLesson.lesson, QStringLiteral("旧课"));
     makeWindow().show();
     openItem(1);
     clickBarButton("BarButton1");
@@ -108,7 +108,7 @@ TEST_F(LessonMenuTest, AChoiceWhileAFrameWithoutTheMenuIsHostedOnlyMovesTheTicks
     ASSERT_EQ(w.currentFrame()->objectName(), QStringLiteral("VoiceFrame2"));
     lesson(1, 1)->trigger();
     EXPECT_EQ(ticks(), (QStringList{"···", "✓·✓"}));
-    EXPECT_EQ(config.read(settings::WordCJ::kLesson.lesson), QStringLiteral("第1单元第2课"));
+    EXPECT_EQ(config.read(settings::WordLearning::kLesson.lesson), QStringLiteral("第1单元第2课"));
     EXPECT_EQ(log.reloads, 0);
 }
 

@@ -29,7 +29,7 @@ public:
         const FrameRegistry program = programFrames();
         for (FrameKind kind : program.kinds()) {
             if (kind.name == QLatin1String("WordFrame01")) {
-                kind.create = lessonFrame("WordFrame01", settings::WordCJ::kLesson);
+                kind.create = lessonFrame("WordFrame01", settings::WordLearning::kLesson);
             } else if (kind.name == QLatin1String("VoiceRepeatFrame")) {
                 kind.create = lessonFrame("VoiceRepeatFrame", settings::VoiceRepeat::kLesson);
             } else if (kind.name == QLatin1String("VoiceFrame2")) {

@@ -84,15 +84,15 @@ TEST_F(MainWindowTest, HintShowCountIsReadAndCountedUpToThree) {
         int written;
     } cases[] = {{0, 1}, {2, 3}, {3, 3}, {7, 7}};
     for (const auto& c : cases) {
-        config.write(settings::System::Hint_TS, c.stored);
+        config.write(settings::System::LessonHintShows, c.stored);
         makeWindow();
         EXPECT_EQ(state.hintShowCount, c.stored);
-        EXPECT_EQ(config.read(settings::System::Hint_TS), c.written);
+        EXPECT_EQ(config.read(settings::System::LessonHintShows), c.written);
     }
 }
 
 TEST_F(MainWindowTest, HomePageHintIsArmedInThreeRunsFromZeroAndNotInTheFourth) {
-    config.write(settings::System::FirstPageTS, 0);
+    config.write(settings::System::HomeHintShows, 0);
     for (int run = 1; run <= 4; ++run) {
         MainWindow& w = makeWindow();
         w.show();
@@ -115,25 +115,25 @@ TEST_F(MainWindowTest, HomePageHintIsArmedInThreeRunsFromZeroAndNotInTheFourth) 
         clock.advance(1000);
         EXPECT_FALSE(w.hint()->isVisible()) << "run " << run;
     }
-    EXPECT_EQ(config.read(settings::System::FirstPageTS), 3);
+    EXPECT_EQ(config.read(settings::System::HomeHintShows), 3);
 }
 
 TEST_F(MainWindowTest, MyFormStateIsWrittenOnCloseButNotWhenMinimised) {
     prompts.queueAnswer(Prompts::Answer::No);
     prompts.queueAnswer(Prompts::Answer::No);
     prompts.queueAnswer(Prompts::Answer::No);
-    config.write(settings::System::MyFormState, 7);
+    config.write(settings::System::WindowState, 7);
     MainWindow& w = makeWindow();
     w.show();
     w.showMinimized();
     w.close();
-    EXPECT_EQ(config.read(settings::System::MyFormState), 7);
+    EXPECT_EQ(config.read(settings::System::WindowState), 7);
     w.showMaximized();
     w.close();
-    EXPECT_EQ(config.read(settings::System::MyFormState), 1);
+    EXPECT_EQ(config.read(settings::System::WindowState), 1);
     w.showNormal();
     w.close();
-    EXPECT_EQ(config.read(settings::System::MyFormState), 0);
+    EXPECT_EQ(config.read(settings::System::WindowState), 0);
     EXPECT_EQ(prompts.boxes.size(), 3u);
 }
 
@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, DecliningTheExitQuestionChangesNothingElse) {
     clickBarButton("BarButton1");
     LearningFrame* frame = w.currentFrame();
     ASSERT_NE(frame, nullptr);
-    config.write(settings::System::MyFormState, 0);
+    config.write(settings::System::WindowState, 0);
     const QString before = configText();
     const int menuItems = w.fullScreenMenu()->actions().size();
 

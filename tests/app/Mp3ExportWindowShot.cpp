@@ -35,7 +35,7 @@ protected:
                 content.clip(schema::kJapaneseWordSound01, "Word01", code, clip);
             }
         }
-        config.write(settings::MP3Out::OutPath, folder.file(QStringLiteral("晨风教程初级MP3")));
+        config.write(settings::Mp3Export::OutPath, folder.file(QStringLiteral("晨风教程初级MP3")));
     }
 
     void save(QWidget& w, const char* name) {

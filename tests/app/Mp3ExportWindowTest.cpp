@@ -37,7 +37,7 @@ protected:
         words(2, 2);
         words(3, 40);
         writeWavFile(folder.file(QStringLiteral("ok.wav")), makeTone(880, 200));
-        config.write(settings::MP3Out::OutPath, out);
+        config.write(settings::Mp3Export::OutPath, out);
     }
 
     void words(int lesson, int count) {
@@ -217,8 +217,8 @@ TEST_F(Mp3ExportWindowTest, PlaysAndPauseAreStoredAndReadClamped) {
     window.showOver(nullptr);
     plays()->setValue(7);
     pause()->setValue(4);
-    EXPECT_EQ(config.read(settings::MP3Out::SpeakTimes), 7);
-    EXPECT_EQ(config.read(settings::MP3Out::JGTime), 4);
+    EXPECT_EQ(config.read(settings::Mp3Export::SpeakTimes), 7);
+    EXPECT_EQ(config.read(settings::Mp3Export::PauseSeconds), 4);
     window.hide();
     window.showOver(nullptr);
     EXPECT_EQ(plays()->value(), 7);
@@ -228,14 +228,14 @@ TEST_F(Mp3ExportWindowTest, PlaysAndPauseAreStoredAndReadClamped) {
         int storedPlays, storedPause, plays, pause;
     };
     for (const Case c : {Case{99, 0, 10, 1}, Case{0, 9, 1, 5}, Case{-3, -3, 1, 1}}) {
-        config.write(settings::MP3Out::SpeakTimes, c.storedPlays);
-        config.write(settings::MP3Out::JGTime, c.storedPause);
+        config.write(settings::Mp3Export::SpeakTimes, c.storedPlays);
+        config.write(settings::Mp3Export::PauseSeconds, c.storedPause);
         window.hide();
         window.showOver(nullptr);
         EXPECT_EQ(plays()->value(), c.plays);
         EXPECT_EQ(pause()->value(), c.pause);
         // Showing reads; only the learner's change writes.
-        EXPECT_EQ(config.read(settings::MP3Out::SpeakTimes), c.storedPlays);
+        EXPECT_EQ(config.read(settings::Mp3Export::SpeakTimes), c.storedPlays);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "TestFrames.h"
 #include "app/AboutWindow.h"
 #include "app/MainWindow.h"
+#include "app/startup/ProgramFrames.h"
 #include "core/ConfigIni.h"
 #include "ui/BalloonHint.h"
 #include "ui/NavigationBar.h"
@@ -58,24 +59,26 @@ int main(int argc, char** argv) {
     env.skin.install(app);
     ManualClock& clock = env.clock;
     ConfigIni& config = env.config;
+    // The program's declarations, with a test frame in place of the word learning frame.
     FrameRegistry frames;
     test::FrameLog log;
-    frames.add({.name = "WordFrame01",
-                .create =
-                    [&](FrameServices& services, QWidget* parent) {
-                        auto* frame = new test::TestLessonFrame(services, QStringLiteral("WordFrame01"),
-                                                                settings::WordCJ::kLesson, log, parent);
-                        frame->setFrameShape(QFrame::StyledPanel);
-                        frame->SelLessonLabel->setGeometry(20, 20, 300, 30);
-                        return frame;
-                    },
-                .barGroup = 1,
-                .lessonMenu = true,
-                .cleanUp = kClipFrameCleanUp});
+    const FrameRegistry program = programFrames();
+    for (FrameKind kind : program.kinds()) {
+        if (kind.name == QLatin1String("WordFrame01")) {
+            kind.create = [&](FrameServices& services, QWidget* parent) {
+                auto* frame = new test::TestLessonFrame(services, QStringLiteral("WordFrame01"),
+                                                        settings::WordLearning::kLesson, log, parent);
+                frame->setFrameShape(QFrame::StyledPanel);
+                frame->lessonLabel()->setGeometry(20, 20, 300, 30);
+                return frame;
+            };
+        }
+        frames.add(std::move(kind));
+    }
     test::FakeCatalog catalog;
 
-    config.write(settings::WordCJ::kLesson.unitName, catalog.unitTitles().at(0));
-    config.write(settings::WordCJ::kLesson.lesson, catalog.lessonNames(catalog.unitTitles().at(0)).at(1));
+    config.write(settings::WordLearning::kLesson.unitName, catalog.unitTitles().at(0));
+    config.write(settings::WordLearning::kLesson.lesson, catalog.lessonNames(catalog.unitTitles().at(0)).at(1));
 
     MainWindow w(env.services, frames, catalog);
     AboutWindow about(clock);

@@ -83,8 +83,8 @@ protected:
 
 TEST_F(SettingsDialogTest, ShowingLoadsTheFields) {
     config.write(settings::System::Tempo, 12);
-    config.write(settings::MP3Out::OutPath, "~/导出");
-    config.write(settings::System::Sound_TS, false);
+    config.write(settings::Mp3Export::OutPath, "~/导出");
+    config.write(settings::System::SoundHints, false);
     open();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.windowModality(), Qt::ApplicationModal);
@@ -93,7 +93,7 @@ TEST_F(SettingsDialogTest, ShowingLoadsTheFields) {
     EXPECT_FALSE(soundSwitch()->isChecked());
     EXPECT_FALSE(resetBox()->isChecked());
     // A Windows path carried over reads as this system's default.
-    config.write(settings::MP3Out::OutPath, "C:\\晨风教程初级MP3");
+    config.write(settings::Mp3Export::OutPath, "C:\\晨风教程初级MP3");
     dialog.close();
     open();
     EXPECT_EQ(folderEdit()->text(), defaultMp3OutputFolder());
@@ -107,13 +107,13 @@ TEST_F(SettingsDialogTest, OkWritesTheThreeSettings) {
     click("sBitBtn1");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(config.read(settings::System::Tempo), 20);
-    EXPECT_EQ(config.read(settings::MP3Out::OutPath), home.path() + "/mp3");
-    EXPECT_FALSE(config.read(settings::System::Sound_TS));
+    EXPECT_EQ(config.read(settings::Mp3Export::OutPath), home.path() + "/mp3");
+    EXPECT_FALSE(config.read(settings::System::SoundHints));
 }
 
 TEST_F(SettingsDialogTest, ResetRunsAfterOksWrites) {
-    config.write(settings::Game01::GameTime, 90);
-    config.write(settings::WordCJ::FinishProgress, 7);
+    config.write(settings::WordGame::GameTime, 90);
+    config.write(settings::WordLearning::FinishProgress, 7);
     open();
     trackBar()->setValue(20);
     folderEdit()->setText("/srv/mine");
@@ -121,10 +121,10 @@ TEST_F(SettingsDialogTest, ResetRunsAfterOksWrites) {
     resetBox()->setChecked(true);
     click("sBitBtn1");
     EXPECT_EQ(config.read(settings::System::Tempo), 0);
-    EXPECT_EQ(config.read(settings::MP3Out::OutPath), home.path() + QString::fromUtf8("/晨风教程初级MP3"));
-    EXPECT_TRUE(config.read(settings::System::Sound_TS));
-    EXPECT_EQ(config.read(settings::WordCJ::FinishProgress), 0);
-    EXPECT_EQ(config.read(settings::Game01::GameTime), 90);
+    EXPECT_EQ(config.read(settings::Mp3Export::OutPath), home.path() + QString::fromUtf8("/晨风教程初级MP3"));
+    EXPECT_TRUE(config.read(settings::System::SoundHints));
+    EXPECT_EQ(config.read(settings::WordLearning::FinishProgress), 0);
+    EXPECT_EQ(config.read(settings::WordGame::GameTime), 90);
     open();
     EXPECT_FALSE(resetBox()->isChecked());
 }

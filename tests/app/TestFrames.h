@@ -29,7 +29,8 @@ struct FrameLog {
 class TestFrame : public LearningFrame {
 public:
     TestFrame(FrameServices& services, const QString& name, FrameLog& log, QWidget* parent)
-        : LearningFrame(name, parent), log_(log) {
+        : LearningFrame(parent), log_(log) {
+        setObjectName(name);
         connect(&services.recorder, &SoundRecorder::durationReported, this,
                 [this](int ms) { log_.recordingDurations.push_back(ms); });
     }
@@ -45,7 +46,9 @@ class TestLessonFrame : public LessonFrame {
 public:
     TestLessonFrame(FrameServices& services, const QString& name, const LessonKeys& keys, FrameLog& log,
                     QWidget* parent)
-        : LessonFrame(services, name, keys, parent), log_(log) {}
+        : LessonFrame(services, keys, parent), log_(log) {
+        setObjectName(name);
+    }
     void setUp() override {
         ++log_.initialisations;
         readLessonChoice(services_.app.config);

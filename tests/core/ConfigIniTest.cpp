@@ -21,10 +21,10 @@ protected:
 };
 
 TEST_F(ConfigIniTest, MissingFileGivesDefaultsAndFirstWriteCreatesIt) {
-    EXPECT_EQ(ini.read(settings::WordCJ::kLesson.unitName), QString::fromUtf8("第 1 单元  小李赴日"));
-    EXPECT_EQ(ini.read(settings::WordCJ::kLesson.lesson), QString::fromUtf8("晨风教程初级第1课"));
-    EXPECT_EQ(ini.read(settings::Game01::GameTime), 60);
-    EXPECT_TRUE(ini.read(settings::System::Sound_TS));
+    EXPECT_EQ(ini.read(settings::WordLearning::kLesson.unitName), QString::fromUtf8("第 1 单元  小李赴日"));
+    EXPECT_EQ(ini.read(settings::WordLearning::kLesson.lesson), QString::fromUtf8("晨风教程初级第1课"));
+    EXPECT_EQ(ini.read(settings::WordGame::GameTime), 60);
+    EXPECT_TRUE(ini.read(settings::System::SoundHints));
     EXPECT_FALSE(QFile::exists(path));
     ini.writeString("WordCJ", "SpeakTimes", "3");
     EXPECT_TRUE(QFile::exists(path));
@@ -33,7 +33,7 @@ TEST_F(ConfigIniTest, MissingFileGivesDefaultsAndFirstWriteCreatesIt) {
 
 TEST_F(ConfigIniTest, SectionsAndKeysMatchWithoutRegardToCase) {
     ini.writeString("WSYExercise", "pX_Random", "0");
-    EXPECT_FALSE(ini.read(settings::WSYExercise::PX_Random));
+    EXPECT_FALSE(ini.read(settings::KanaDrills::DictationRandomOrder));
     EXPECT_EQ(ini.readString("wsyexercise", "PX_RANDOM", "x"), "0");
     ini.writeBool("WSYEXERCISE", "PX_Random", true);
     EXPECT_TRUE(ini.readBool("WSYExercise", "px_random", false));
@@ -78,8 +78,8 @@ TEST_F(ConfigIniTest, BooleansAreIntegers) {
 }
 
 TEST_F(ConfigIniTest, StringsKeepChineseAndAreCutAt2047Characters) {
-    ini.write(settings::Text::kLesson.unitName, QString::fromUtf8("第 2 单元  新的生活"));
-    EXPECT_EQ(ini.read(settings::Text::kLesson.unitName), QString::fromUtf8("第 2 单元  新的生活"));
+    ini.write(settings::TextReading::kLesson.unitName, QString::fromUtf8("第 2 单元  新的生活"));
+    EXPECT_EQ(ini.read(settings::TextReading::kLesson.unitName), QString::fromUtf8("第 2 单元  新的生活"));
     const QString exact(2047, QLatin1Char('a'));
     ini.writeString("T", "S", exact);
     EXPECT_EQ(ini.readString("T", "S", ""), exact);
@@ -103,11 +103,11 @@ TEST_F(ConfigIniTest, GbkFileFromTheOriginalPlatformKeepsItsChineseNames) {
     const QString unit = QString::fromUtf8("第 3 单元  旅行");
     folder.write("Config.ini", "[WordCJ]\r\nUnitName=" + encodeCodePage(unit, kChineseCodePage) + "\r\n");
     ASSERT_FALSE(isValidUtf8(folder.read("Config.ini")));
-    EXPECT_EQ(ini.read(settings::WordCJ::kLesson.unitName), unit);
+    EXPECT_EQ(ini.read(settings::WordLearning::kLesson.unitName), unit);
     // A write turns the whole file into UTF-8 with the name intact.
     ini.writeInteger("WordCJ", "SpeakTimes", 2);
     EXPECT_TRUE(isValidUtf8(folder.read("Config.ini")));
-    EXPECT_EQ(ini.read(settings::WordCJ::kLesson.unitName), unit);
+    EXPECT_EQ(ini.read(settings::WordLearning::kLesson.unitName), unit);
 }
 
 TEST_F(ConfigIniTest, FailedWriteRaisesAndLeavesTheOldFileWhole) {
@@ -130,17 +130,17 @@ TEST_F(ConfigIniTest, FailedWriteRaisesAndLeavesTheOldFileWhole) {
 }
 
 TEST_F(ConfigIniTest, ResetWritesTheResetColumnAndLeavesTheRestAlone) {
-    ini.write(settings::Game01::GameTime, 90);
-    ini.write(settings::System::MyFormState, 1);
+    ini.write(settings::WordGame::GameTime, 90);
+    ini.write(settings::System::WindowState, 1);
     resetSettings(ini);
-    EXPECT_EQ(ini.read(settings::WordMini::JGTime), 2);
-    EXPECT_EQ(ini.read(settings::MP3Out::JGTime), 2);
-    EXPECT_EQ(ini.read(settings::WordFX::TXie_Learn_Mode), 0);
-    EXPECT_EQ(ini.read(settings::WordCJ::FinishProgress), 0);
-    EXPECT_FALSE(ini.read(settings::WSYExercise::PX_Random));
-    EXPECT_TRUE(ini.read(settings::WSYExercise::LX_SoundPrompt));
-    EXPECT_EQ(ini.read(settings::Game01::GameTime), 90);
-    EXPECT_EQ(ini.read(settings::System::MyFormState), 1);
+    EXPECT_EQ(ini.read(settings::MiniWindow::PauseSeconds), 2);
+    EXPECT_EQ(ini.read(settings::Mp3Export::PauseSeconds), 2);
+    EXPECT_EQ(ini.read(settings::WordReview::DictationMode), 0);
+    EXPECT_EQ(ini.read(settings::WordLearning::FinishProgress), 0);
+    EXPECT_FALSE(ini.read(settings::KanaDrills::DictationRandomOrder));
+    EXPECT_TRUE(ini.read(settings::KanaDrills::ChoiceSoundHint));
+    EXPECT_EQ(ini.read(settings::WordGame::GameTime), 90);
+    EXPECT_EQ(ini.read(settings::System::WindowState), 1);
     EXPECT_EQ(ini.readInteger("System", "FirstRun", 0), 1);
     EXPECT_EQ(ini.read(settings::VoiceRepeat::kLesson.lesson), QString::fromUtf8("晨风教程初级第1课"));
     // Sections come in the reset's order, and the "UnfinishedWZ" key of [WordFX] is one line however often

@@ -67,7 +67,7 @@ TEST_F(OutputFolderTest, StoredValuesReadAsFolders) {
         EXPECT_EQ(outputFolderFromStored(QString::fromUtf8(c.stored)), c.folder);
     }
     EXPECT_EQ(readMp3OutputFolder(ini), fallback);  // nothing stored
-    ini.write(settings::MP3Out::OutPath, "~/导出");
+    ini.write(settings::Mp3Export::OutPath, "~/导出");
     EXPECT_EQ(readMp3OutputFolder(ini), underHome("导出"));
 }
 
@@ -101,16 +101,16 @@ TEST_F(OutputFolderTest, OnlyPathsThatReadBackIdenticallyAreStorable) {
         if (c.stored.isEmpty())
             continue;
         // What is storable reads back as written.
-        ini.write(settings::MP3Out::OutPath, c.stored);
+        ini.write(settings::Mp3Export::OutPath, c.stored);
         EXPECT_EQ(readMp3OutputFolder(ini), c.stored);
     }
 }
 
 TEST_F(OutputFolderTest, ResetWritesTheDefaultFolder) {
     ASSERT_TRUE(QDir(home.path()).mkpath("Music"));
-    ini.write(settings::MP3Out::OutPath, "/srv/old");
+    ini.write(settings::Mp3Export::OutPath, "/srv/old");
     resetSettings(ini);
-    EXPECT_EQ(ini.read(settings::MP3Out::OutPath), underHome("Music/晨风教程初级MP3"));
+    EXPECT_EQ(ini.read(settings::Mp3Export::OutPath), underHome("Music/晨风教程初级MP3"));
 }
 
 TEST_F(OutputFolderTest, TheWriterRefusesLineBreaksInAnyValue) {

@@ -27,7 +27,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 namespace yx::test {
 namespace {
 
-namespace keys = settings::WordCJ;
+namespace keys = settings::WordLearning;
 
 // Bytes the program holds on the heap now (malloc and new alike).
 qint64 heapInUse() {
@@ -59,7 +59,7 @@ protected:
             playback.playSound(code, tempo, mute);
         };
         config.write(keys::kPlayback.speakTimes, kSpeakTimes);
-        config.write(keys::kPlayback.jgTime, kPauseSeconds);
+        config.write(keys::kPlayback.pauseSeconds, kPauseSeconds);
     }
 
     // Runs the program for `ms` of clock time: the clock moves a block at a time, the output mixes that

@@ -34,7 +34,7 @@ public:
     // `soundSwitch` as stored in the configuration at each answer: the answer-sound switch of [System] for
     // the word pages, a drill's own key (e.g. its sound prompt in [WSYExercise]) for the kana drills.
     AnswerFeedback(QLabel* mark, EffectSound& effects, const ConfigIni& config,
-                   BoolKey soundSwitch = settings::System::Sound_TS);
+                   BoolKey soundSwitch = settings::System::SoundHints);
 
     // Shows the tick or the cross and plays the answer sound.
     void show(bool right);

@@ -1,6 +1,6 @@
 #pragma once
-// LearningFrame: a learning frame hosted in the main window's work area. Its objectName is its component
-// name ("WordFrame01", "VoiceFrame2", …). The host calls setUp once, after placing and showing
+// LearningFrame: a learning frame hosted in the main window's work area. The host gives it its declared
+// component name ("WordFrame01", "VoiceFrame2", …) as its object name. The host calls setUp once, after placing and showing
 // it, and cleanUp once, just before destroying it.
 //
 // LessonFrame adds what every frame that studies one lesson shares: the unit and lesson it studies, the
@@ -24,13 +24,14 @@ namespace yx {
 
 class AutoPlayReceiver;
 class ConfigIni;
+class SettingsBar;
 class LessonHint;
 struct FrameServices;
 
 class LearningFrame : public QFrame {
     Q_OBJECT
 public:
-    LearningFrame(const QString& componentName, QWidget* parent = nullptr);
+    explicit LearningFrame(QWidget* parent = nullptr);
 
     virtual void setUp() {}
     // The frame's own part of the clean-up (stopping its timers, closing its working table); the steps that
@@ -47,16 +48,17 @@ class LessonFrame : public LearningFrame {
 public:
     static constexpr int kHintShowLimit = 3;
 
-    LessonFrame(FrameServices& services, const QString& componentName, const LessonKeys& keys,
-                QWidget* parent = nullptr);
+    LessonFrame(FrameServices& services, const LessonKeys& keys, QWidget* parent = nullptr);
     ~LessonFrame() override;
 
-    QString unitName;
-    QString Lesson;
-    QLabel* SelLessonLabel = nullptr;
 
     const LessonKeys& lessonKeys() const { return keys_; }
-    // Reads UnitName and Lesson of the frame's section and shows the lesson in SelLessonLabel.
+    // The unit and lesson the frame studies.
+    const QString& unitName() const { return unitName_; }
+    const QString& lessonName() const { return lessonName_; }
+    // The label that shows the lesson and opens the lesson menu; the frame places it in its settings bar.
+    QLabel* lessonLabel() const { return lessonLabel_; }
+    // Reads "UnitName" and "Lesson" of the frame's section and shows the lesson in the lesson label.
     void readLessonChoice(const ConfigIni& config);
     // Takes the choice made in the lesson menu: keeps it, shows it and writes it to the frame's section.
     void takeLessonChoice(const QString& unit, const QString& lesson, ConfigIni& config);
@@ -70,7 +72,7 @@ public:
     bool loading() const { return loading_; }
 
 signals:
-    // SelLessonLabel was clicked at `globalPos`: the lesson menu is wanted there.
+    // The lesson label was clicked at `globalPos`: the lesson menu is wanted there.
     void lessonMenuRequested(QPoint globalPos);
 
 protected:
@@ -85,6 +87,10 @@ protected:
     void startHintOnFirstRuns();
     // The hint balloon goes when `panel` (the settings bar the label sits in) changes size.
     void closeHintOnResize(QWidget* panel);
+    // The framed settings bar of rows at a fixed `height`, bound to the configuration file while the frame
+    // is not setting up; the hint balloon goes when it changes size. The frame adds its groups and ends
+    // with SettingsBar::addLessonGroup(lessonLabel()).
+    SettingsBar* makeSettingsBar(int height);
 
     FrameServices& services_;
 
@@ -92,6 +98,9 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     LessonKeys keys_;
+    QString unitName_;
+    QString lessonName_;
+    QLabel* lessonLabel_ = nullptr;
     std::unique_ptr<LessonHint> hint_;
     QWidget* hintPanel_ = nullptr;
     bool loading_ = false;

@@ -44,6 +44,10 @@ void SettingsBar::addRow() {
     rows_->addLayout(row_);
 }
 
+void SettingsBar::addLessonGroup(QLabel* lessonLabel, const char* captionName) {
+    addGroup({caption(captionName, "学习课程:"), lessonLabel}, 1);
+}
+
 void SettingsBar::addPlaybackGroups(QWidget* speakTimes, QWidget* pause, QWidget* firstBox,
                                     QWidget* secondBox, QWidget* speed) {
     addGroup({caption("sLabel1", "发音次数:"), speakTimes});

@@ -1,8 +1,8 @@
 #pragma once
-// SettingsBar: the bar at the top of a lesson frame ("sPanel1") with the frame's settings — plays per item,
+// SettingsBar: the bar at the top of a lesson frame with the frame's settings — plays per item,
 // pause, random order or loop, mute, reading speed, the lesson label — as groups of a caption and its
 // control, in one row or more. Its controls are bound to their keys in the configuration file
-// (SettingControls). ModeBar: the bar at the foot of a frame with modes ("sPanel2"): the current position
+// (SettingControls). ModeBar: the bar at the foot of a frame with modes: the current position
 // and one button per mode with its done/current picture.
 
 #include <QFrame>
@@ -55,6 +55,9 @@ public:
     void addGroup(std::initializer_list<QWidget*> widgets, int stretch = 0);
     // Starts a new row.
     void addRow();
+    // The last group of a lesson frame's bar: "学习课程:" (a caption named `captionName`) and the frame's
+    // lesson label, which takes the rest of the row and shows a longer name cut short.
+    void addLessonGroup(QLabel* lessonLabel, const char* captionName = "sLabel5");
     // The playback groups of a frame that plays a list: "发音次数:", "间隔时间:", its two check boxes
     // together, and "朗读速度" with the track bar taking the rest of the row.
     void addPlaybackGroups(QWidget* speakTimes, QWidget* pause, QWidget* firstBox, QWidget* secondBox,

@@ -18,7 +18,7 @@ void SoundDoneRouter::soundDone(int player) {
     AutoPlayReceiver* receiver = state_.receiverFor(state_.learnState);
     if (!receiver)
         return;
-    const int pauseSeconds = config_.read(playbackKeys(receiver->pauseSection()).jgTime);
+    const int pauseSeconds = config_.read(playbackKeys(receiver->pauseSection()).pauseSeconds);
     receiver->speakTimes() -= 1;
     // A negative or huge pause in the file would leave the timer unarmed and the playback stuck.
     receiver->autoSpeakTimer().start(std::clamp(pauseSeconds, 0, INT_MAX / 1000) * 1000);

@@ -24,7 +24,7 @@
 namespace yx {
 namespace {
 
-namespace Game01 = settings::Game01;
+namespace WordGame = settings::WordGame;
 
 constexpr int kSettingsBarHeight = 80;
 constexpr int kPictureSize = 32;
@@ -36,7 +36,7 @@ const char* const kWinMessage = "恭喜顺利过关，继续努力哦！\n\n请�
 }  // namespace
 
 WordMatchingFrame::WordMatchingFrame(FrameServices& services, QWidget* parent)
-    : LessonFrame(services, QString::fromUtf8(kName), Game01::kLesson, parent),
+    : LessonFrame(services, WordGame::kLesson, parent),
       words_(services.memory),
       sounds_(services.memory),
       effects_(services.sound, services.app.folder),
@@ -66,17 +66,16 @@ WordMatchingFrame::WordMatchingFrame(FrameServices& services, QWidget* parent)
 WordMatchingFrame::~WordMatchingFrame() = default;
 
 SettingsBar* WordMatchingFrame::buildSettingsBar() {
-    settingsPanel_ = SettingsBar::framed(services_.app.config, loadingFlag(), kSettingsBarHeight, this);
-    closeHintOnResize(settingsPanel_);
+    settingsPanel_ = makeSettingsBar(kSettingsBarHeight);
 
     SettingControls& controls = settingsPanel_->controls();
     speakBox_ = controls.checkBox(settingsPanel_, QStringLiteral("sCheckBox1"), QStringLiteral("朗读发音"),
-                                  Game01::SpeakForeignlanguage);
+                                  WordGame::SpeakWords);
     soundHintBox_ = controls.checkBox(settingsPanel_, QStringLiteral("sCheckBox2"),
-                                      QStringLiteral("声音提示"), Game01::SoundTS);
+                                      QStringLiteral("声音提示"), WordGame::SoundHints);
     pictureHintBox_ =
         controls.checkBox(settingsPanel_, QStringLiteral("sCheckBox3"), QStringLiteral("图标提示"),
-                          Game01::ICOTS, [this](bool shown) { board_->showPictures(shown); });
+                          WordGame::PictureHints, [this](bool shown) { board_->showPictures(shown); });
     untimedBox_ = new QCheckBox(QStringLiteral("不限时间"), settingsPanel_);
     untimedBox_->setObjectName(QStringLiteral("sCheckBox4"));
     connect(untimedBox_, &QCheckBox::toggled, this, &WordMatchingFrame::untimedToggled);
@@ -93,7 +92,7 @@ SettingsBar* WordMatchingFrame::buildSettingsBar() {
     settingsPanel_->addGroup({settingsPanel_->caption("sLabel3", "朗读速度"), speedSlider_}, 1);
     settingsPanel_->addRow();
     settingsPanel_->addGroup({settingsPanel_->caption("sLabel1", "计    时:"), countdownGauge_});
-    settingsPanel_->addGroup({settingsPanel_->caption("sLabel5", "学习课程:"), SelLessonLabel}, 1);
+    settingsPanel_->addLessonGroup(lessonLabel());
     return settingsPanel_;
 }
 
@@ -103,10 +102,10 @@ void WordMatchingFrame::setUp() {
         ConfigIni& config = services_.app.config;
         readLessonChoice(config);
         speedSlider_->setValue(config.read(settings::System::Tempo));
-        speakBox_->setChecked(config.read(Game01::SpeakForeignlanguage));
-        soundHintBox_->setChecked(config.read(Game01::SoundTS));
-        pictureHintBox_->setChecked(config.read(Game01::ICOTS));
-        randomOrder_ = config.read(Game01::RandomOrder);
+        speakBox_->setChecked(config.read(WordGame::SpeakWords));
+        soundHintBox_->setChecked(config.read(WordGame::SoundHints));
+        pictureHintBox_->setChecked(config.read(WordGame::PictureHints));
+        randomOrder_ = config.read(WordGame::RandomOrder);
         board_->showPictures(pictureHintBox_->isChecked());
         gameTime_ = storedGameTime();
         showSeconds(gameTime_);
@@ -134,7 +133,7 @@ void WordMatchingFrame::stopDeal() {
 }
 
 int WordMatchingFrame::storedGameTime() const {
-    const int stored = services_.app.config.read(Game01::GameTime);
+    const int stored = services_.app.config.read(WordGame::GameTime);
     return stored < 1 ? kDefaultGameTime : stored;
 }
 
@@ -152,7 +151,7 @@ void WordMatchingFrame::loadLesson() {
     untimedBox_->setEnabled(true);
     gameTime_ = storedGameTime();
     showSeconds(gameTime_);
-    loadGameWords(services_.store, words_, sounds_, Lesson, {.shuffled = randomOrder_}, services_.app.clock);
+    loadGameWords(services_.store, words_, sounds_, lessonName(), {.shuffled = randomOrder_}, services_.app.clock);
     enterDealing();
 }
 

@@ -34,7 +34,6 @@ struct FrameServices;
 class WordMatchingFrame : public LessonFrame {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "GameFrame1";
     static constexpr int kMaxPairs = 7;
     static constexpr int kDealPauseMs = 1500;
     static constexpr int kWinPauseMs = 1500;

@@ -116,9 +116,8 @@ QToolButton* stripButton(QWidget* parent, const char* name, const QString& hint,
 
 }  // namespace
 
-DocumentFrame::DocumentFrame(FrameServices& services, const QString& componentName, DocumentSet documents,
-                             TreeStart start, QWidget* parent)
-    : LearningFrame(componentName, parent), services_(services), documents_(documents), start_(start) {
+DocumentFrame::DocumentFrame(FrameServices& services, DocumentSet documents, TreeStart start, QWidget* parent)
+    : LearningFrame(parent), services_(services), documents_(documents), start_(start) {
     setFont(Skin::chineseFont(16));
     buildFrame();
 }
@@ -318,11 +317,11 @@ bool DocumentFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 GrammarDocumentFrame::GrammarDocumentFrame(FrameServices& services, QWidget* parent)
-    : DocumentFrame(services, QString::fromLatin1(kName), DocumentSet::VeloraCJ, TreeStart::CollapsedToFirst,
+    : DocumentFrame(services, DocumentSet::VeloraCJ, TreeStart::CollapsedToFirst,
                     parent) {}
 
 PronunciationDocumentFrame::PronunciationDocumentFrame(FrameServices& services, QWidget* parent)
-    : DocumentFrame(services, QString::fromLatin1(kName), DocumentSet::Introduction, TreeStart::Expanded,
+    : DocumentFrame(services, DocumentSet::Introduction, TreeStart::Expanded,
                     parent) {}
 
 }  // namespace yx

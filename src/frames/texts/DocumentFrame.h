@@ -34,8 +34,7 @@ public:
 
     enum class TreeStart { CollapsedToFirst, Expanded };
 
-    DocumentFrame(FrameServices& services, const QString& componentName, DocumentSet documents,
-                  TreeStart start, QWidget* parent = nullptr);
+    DocumentFrame(FrameServices& services, DocumentSet documents, TreeStart start, QWidget* parent = nullptr);
     ~DocumentFrame() override;
 
     void setUp() override;
@@ -82,19 +81,17 @@ private:
     QTextBrowser* documentView_ = nullptr;
 };
 
-// "GrammarFrame": the grammar notes.
+// the grammar notes.
 class GrammarDocumentFrame : public DocumentFrame {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "GrammarFrame";
     explicit GrammarDocumentFrame(FrameServices& services, QWidget* parent = nullptr);
 };
 
-// "VoiceFrame1": the introduction to Japanese sounds.
+// The introduction to Japanese sounds.
 class PronunciationDocumentFrame : public DocumentFrame {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "VoiceFrame1";
     explicit PronunciationDocumentFrame(FrameServices& services, QWidget* parent = nullptr);
 };
 

@@ -20,7 +20,7 @@
 namespace yx {
 namespace {
 
-namespace Text = settings::Text;
+namespace keys = settings::TextReading;
 
 constexpr int kSettingsBarHeight = 70;
 constexpr int kDisplayHeight = 169;
@@ -47,7 +47,7 @@ ListPlayerLook sentenceLook() {
 }  // namespace
 
 TextReadingFrame::TextReadingFrame(FrameServices& services, QWidget* parent)
-    : LessonFrame(services, QString::fromUtf8(kName), Text::kLesson, parent),
+    : LessonFrame(services, keys::kLesson, parent),
       sentences_(services.memory),
       loadTimer_(services.app.clock, 1) {
     setFont(Skin::chineseFont(16));
@@ -68,18 +68,17 @@ TextReadingFrame::~TextReadingFrame() {
 }
 
 SettingsBar* TextReadingFrame::buildSettingsBar() {
-    settingsPanel_ = SettingsBar::framed(services_.app.config, loadingFlag(), kSettingsBarHeight, this);
-    closeHintOnResize(settingsPanel_);
+    settingsPanel_ = makeSettingsBar(kSettingsBarHeight);
 
     SettingControls& controls = settingsPanel_->controls();
     timesSpin_ =
-        controls.spinEdit(settingsPanel_, QStringLiteral("sSpinEdit1"), Text::kPlayback.speakTimes, 1, 99);
+        controls.spinEdit(settingsPanel_, QStringLiteral("sSpinEdit1"), keys::kPlayback.speakTimes, 1, 99);
     intervalSpin_ =
-        controls.spinEdit(settingsPanel_, QStringLiteral("sSpinEdit2"), Text::kPlayback.jgTime, 1, 9);
+        controls.spinEdit(settingsPanel_, QStringLiteral("sSpinEdit2"), keys::kPlayback.pauseSeconds, 1, 9);
     loopBox_ = controls.checkBox(settingsPanel_, QStringLiteral("sCheckBox1"), QStringLiteral("循环播放"),
-                                 Text::Loop, [this](bool) { loadTimer_.start(); });
+                                 keys::Loop, [this](bool) { loadTimer_.start(); });
     muteBox_ = controls.checkBox(settingsPanel_, QStringLiteral("sCheckBox2"), QStringLiteral("关闭声音"),
-                                 Text::kPlayback.mute);
+                                 keys::kPlayback.mute);
     speedSlider_ =
         controls.trackBar(settingsPanel_, QStringLiteral("sTrackBar1"), settings::System::Tempo, -50, 50, 5);
     speedSlider_->setMinimumWidth(160);
@@ -93,7 +92,7 @@ SettingsBar* TextReadingFrame::buildSettingsBar() {
     // The lesson label reaches to 5 px short of the bar's right edge.
     settingsPanel_->addRow();
     settingsPanel_->addGroup({settingsPanel_->caption("sLabel8", "学习内容:"), contentKindBox_});
-    settingsPanel_->addGroup({settingsPanel_->caption("sLabel5", "学习课程:"), SelLessonLabel}, 1);
+    settingsPanel_->addLessonGroup(lessonLabel());
     return settingsPanel_;
 }
 
@@ -103,7 +102,7 @@ ListPlayerPage* TextReadingFrame::buildPage() {
     page_ = new ListPlayerPage(
         services_, sentences_,
         ListPlayerSetup{kLearnTextReading,
-                        Text::kPlayback,
+                        keys::kPlayback,
                         {{QStringLiteral("Japanese"), QStringLiteral("日文"), 360, 0.5},
                          {QStringLiteral("Chinese"), QStringLiteral("中文"), 380, 0.5}},
                         ListPlayerHooks{.currentLines =
@@ -113,13 +112,12 @@ ListPlayerPage* TextReadingFrame::buildPage() {
                                             },
                                         .playCurrent = [this] { playCurrent(); },
                                         .moveOn = [this] { moveOn(); },
-                                        .lessonCaption = [this] { return SelLessonLabel->text(); },
+                                        .lessonCaption = [this] { return lessonLabel()->text(); },
                                         .fullScreenLesson = [this] { return fullScreenLessonText(); },
                                         .settingsPanel = settingsPanel_,
                                         .loading = &loadingFlag()},
                         sentenceLook()},
         this);
-    stopButton_ = page_->findChild<QPushButton*>(QStringLiteral("sBitBtn3"));
     return page_;
 }
 
@@ -129,10 +127,10 @@ void TextReadingFrame::setUp() {
         services_.state.learnState = kLearnTextReading;
         ConfigIni& config = services_.app.config;
         readLessonChoice(config);
-        timesSpin_->setValue(config.read(Text::kPlayback.speakTimes));
-        intervalSpin_->setValue(config.read(Text::kPlayback.jgTime));
-        loopBox_->setChecked(config.read(Text::Loop));
-        muteBox_->setChecked(config.read(Text::kPlayback.mute));
+        timesSpin_->setValue(config.read(keys::kPlayback.speakTimes));
+        intervalSpin_->setValue(config.read(keys::kPlayback.pauseSeconds));
+        loopBox_->setChecked(config.read(keys::Loop));
+        muteBox_->setChecked(config.read(keys::kPlayback.mute));
         speedSlider_->setValue(config.read(settings::System::Tempo));
     }
     loadTimer_.start();
@@ -163,7 +161,7 @@ void TextReadingFrame::loadSentences() {
     const auto guard = settingUp();
     const QString kind =
         contentKindBox_->currentIndex() == kAllContent ? QString() : contentKindBox_->currentText();
-    loadLessonTexts(services_.store, sentences_, QString::fromUtf8(kTableName), Lesson, kind, {},
+    loadLessonTexts(services_.store, sentences_, QString::fromUtf8(kTableName), lessonName(), kind, {},
                     services_.app.clock);
     page_->firstDisplay();
 }
@@ -187,8 +185,8 @@ void TextReadingFrame::moveOn() {
 
 QString TextReadingFrame::fullScreenLessonText() const {
     if (contentKindBox_->currentIndex() == kAllContent)
-        return Lesson.trimmed();
-    return (Lesson + QLatin1Char(' ') + contentKindBox_->currentText()).trimmed();
+        return lessonName().trimmed();
+    return (lessonName() + QLatin1Char(' ') + contentKindBox_->currentText()).trimmed();
 }
 
 }  // namespace yx

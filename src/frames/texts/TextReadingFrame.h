@@ -28,7 +28,6 @@ struct FrameServices;
 class TextReadingFrame : public LessonFrame {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "TextFrame01";
     static constexpr const char* kTableName = "TextTemp";
     // Items of the content kind box "学习内容:".
     static constexpr int kBasicText = 0;
@@ -73,7 +72,6 @@ private:
     ListPlayerPage* page_ = nullptr;
     // The page's stop button ("停 止", found by its object name): reading without loop ends at the last
     // sentence as a click on it does.
-    QPushButton* stopButton_ = nullptr;
     // Loads the sentences of the lesson and kind now chosen.
     Timer loadTimer_;
 };

@@ -82,7 +82,7 @@ QLabel* exampleText(QWidget& parent, const char* name, const QFont& font, const 
 }  // namespace
 
 KanaChartFrame::KanaChartFrame(FrameServices& services, QWidget* parent)
-    : LearningFrame(QLatin1String(kComponentName), parent),
+    : LearningFrame(parent),
       folder_(services.app.folder),
       store_(services.store),
       sound_(services.sound),

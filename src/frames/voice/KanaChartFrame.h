@@ -39,7 +39,6 @@ struct FrameServices;
 class KanaChartFrame : public LearningFrame {
     Q_OBJECT
 public:
-    static constexpr const char* kComponentName = "VoiceFrame2";
     static constexpr int kWidth = 804;
     static constexpr int kHeight = 626;
 

@@ -23,7 +23,7 @@ KanaChoicePage::KanaChoicePage(const KanaDrillContext& context, QWidget* parent)
     setObjectName(QStringLiteral("sTabSheet1"));
     buildControls();
     feedback_.emplace(choiceMarks_[0], context_.effects, context_.config,
-                      settings::WSYExercise::LX_SoundPrompt);
+                      settings::KanaDrills::ChoiceSoundHint);
     questionTimer_.setCallback([this] { askQueueHead(); });
     answerPauseTimer_.setCallback([this] { nextQuestion(); });
     revealTimer_.setCallback([this] { revealAnswer(); });

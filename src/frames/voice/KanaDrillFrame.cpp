@@ -21,7 +21,7 @@
 
 namespace yx {
 
-namespace WSY = settings::WSYExercise;
+namespace drillKeys = settings::KanaDrills;
 
 namespace {
 
@@ -37,10 +37,10 @@ struct DrillKeys {
 };
 
 const DrillKeys kDrillKeys[] = {
-    {WSY::LX_ContentIndex, WSY::LX_Random, WSY::LX_SoundPrompt, WSY::LX_JiaMingPrompt, WSY::LX_RomanPrompt,
-     WSY::LX_RightPrompt, " 在听选练习中已学习完，可以继续选择新的内容进行听选练习。"},
-    {WSY::PX_ContentIndex, WSY::PX_Random, WSY::PX_SoundPrompt, WSY::PX_JiaMingPrompt, WSY::PX_RomanPrompt,
-     WSY::PX_RightPrompt, " 在听写练习中已学习完，可以继续选择新的内容进行听选练习。"},
+    {drillKeys::ChoiceContent, drillKeys::ChoiceRandomOrder, drillKeys::ChoiceSoundHint, drillKeys::ChoiceKanaHint, drillKeys::ChoiceRomanHint,
+     drillKeys::ChoiceAnswerHint, " 在听选练习中已学习完，可以继续选择新的内容进行听选练习。"},
+    {drillKeys::DictationContent, drillKeys::DictationRandomOrder, drillKeys::DictationSoundHint, drillKeys::DictationKanaHint, drillKeys::DictationRomanHint,
+     drillKeys::DictationAnswerHint, " 在听写练习中已学习完，可以继续选择新的内容进行听选练习。"},
 };
 
 // The sets of the content list, in its order; the last one is every kana.
@@ -66,7 +66,7 @@ int validIndex(int index, int count) {
 }  // namespace
 
 KanaDrillFrame::KanaDrillFrame(FrameServices& services, QWidget* parent)
-    : LearningFrame(QLatin1String(kComponentName), parent),
+    : LearningFrame(parent),
       services_(services),
       clipLoader_(services.sound, services.app.folder, QStringLiteral("Temp/LXSound.wav")),
       effects_(services.sound, services.app.folder),
@@ -188,12 +188,12 @@ void KanaDrillFrame::setUp() {
         loading_ = true;
         const auto guard = qScopeGuard([this] { loading_ = false; });
         const ConfigIni& config = services_.app.config;
-        drill_ = config.read(WSY::LXMode) == kDictationDrill ? kDictationDrill : kChoiceDrill;
+        drill_ = config.read(drillKeys::DrillKind) == kDictationDrill ? kDictationDrill : kChoiceDrill;
         // The set shown is the one stored for the drill shown.
         setBox_->setCurrentIndex(validIndex(config.read(kDrillKeys[drill_].contentIndex), kSetCount));
         (drill_ == kChoiceDrill ? choiceDrillButton_ : dictationDrillButton_)->setChecked(true);
         drillPages_->setCurrentIndex(drill_);
-        const bool katakana = config.read(WSY::JMMode) == 1;
+        const bool katakana = config.read(drillKeys::KanaScript) == 1;
         (katakana ? katakanaButton_ : hiraganaButton_)->setChecked(true);
         kanaHintBox_->setText(katakana ? QStringLiteral("平假名提示") : QStringLiteral("片假名提示"));
         loadTimer_.start();

@@ -34,7 +34,6 @@ struct FrameServices;
 class KanaDrillFrame : public LearningFrame {
     Q_OBJECT
 public:
-    static constexpr const char* kComponentName = "VoiceFrame3";
     static constexpr int kWidth = 804;
     static constexpr int kHeight = 626;
     static constexpr int kEndMessageMs = 1000;

@@ -48,7 +48,7 @@ QToolButton* arrowButton(QWidget* parent, const char* name, Qt::ArrowType arrow,
 }  // namespace
 
 VoiceRepeatFrame::VoiceRepeatFrame(FrameServices& services, QWidget* parent)
-    : LessonFrame(services, QLatin1String(kComponentName), Repeat::kLesson, parent),
+    : LessonFrame(services, Repeat::kLesson, parent),
       table_(services.memory),
       loadTimer_(services.app.clock, 1) {
     setFont(Skin::chineseFont(16));
@@ -73,8 +73,7 @@ VoiceRepeatFrame::VoiceRepeatFrame(FrameServices& services, QWidget* parent)
 VoiceRepeatFrame::~VoiceRepeatFrame() = default;
 
 SettingsBar* VoiceRepeatFrame::buildSettingsBar() {
-    settingsPanel_ = SettingsBar::framed(services_.app.config, loadingFlag(), kSettingsBarHeight, this);
-    closeHintOnResize(settingsPanel_);
+    settingsPanel_ = makeSettingsBar(kSettingsBarHeight);
 
     // Plays per item, pause and mute belong to automatic playback, which this frame has not: shown, idle.
     timesSpin_ = new QSpinBox(settingsPanel_);
@@ -109,7 +108,7 @@ SettingsBar* VoiceRepeatFrame::buildSettingsBar() {
     settingsPanel_->addPlaybackGroups(timesSpin_, intervalSpin_, randomOrderBox_, muteBox_, speedSlider_);
     settingsPanel_->addRow();
     settingsPanel_->addGroup({settingsPanel_->caption("sLabel5", "学习内容:"), wordsButton_, textsButton_});
-    settingsPanel_->addGroup({settingsPanel_->caption("sLabel4", "学习课程:"), SelLessonLabel}, 1);
+    settingsPanel_->addLessonGroup(lessonLabel(), "sLabel4");
     return settingsPanel_;
 }
 
@@ -231,9 +230,9 @@ void VoiceRepeatFrame::loadLesson() {
     const LoadOptions options{.shuffled = randomOrderBox_->isChecked()};
     const QString table = QLatin1String(kTableName);
     if (textsButton_->isChecked())
-        loadLessonTexts(services_.store, table_, table, Lesson, QString(), options, services_.app.clock);
+        loadLessonTexts(services_.store, table_, table, lessonName(), QString(), options, services_.app.clock);
     else
-        loadLessonWords(services_.store, table_, table, Lesson, WordColumns::WithoutMark, options,
+        loadLessonWords(services_.store, table_, table, lessonName(), WordColumns::WithoutMark, options,
                         services_.app.clock);
     showCurrentRow();
     if (table_.isEmpty())

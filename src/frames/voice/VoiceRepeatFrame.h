@@ -36,7 +36,6 @@ struct FrameServices;
 class VoiceRepeatFrame : public LessonFrame {
     Q_OBJECT
 public:
-    static constexpr const char* kComponentName = "VoiceRepeatFrame";
     static constexpr const char* kTableName = "WordTextTemp";
     // The contents, as LearnContent stores them.
     static constexpr int kWords = 0;

@@ -27,7 +27,7 @@
 namespace yx {
 namespace {
 
-namespace keys = settings::WordMini;
+namespace keys = settings::MiniWindow;
 
 const char* const kLineStyle = "color: rgb(36, 44, 53);";
 
@@ -315,9 +315,9 @@ void MiniWordWindow::changeSpeakTimes(int step) {
 
 void MiniWordWindow::changePause(int step) {
     ConfigIni& config = services_.app.config;
-    const int stored = config.read(keys::JGTime);
+    const int stored = config.read(keys::PauseSeconds);
     if (step > 0 || stored > 1)
-        config.write(keys::JGTime, stored + step);
+        config.write(keys::PauseSeconds, stored + step);
 }
 
 void MiniWordWindow::updateMenu() {
@@ -328,7 +328,7 @@ void MiniWordWindow::updateMenu() {
     muteItem_->setChecked(mute_);
     const ConfigIni& config = services_.app.config;
     const int speakTimes = config.read(keys::SpeakTimes);
-    const int pause = config.read(keys::JGTime);
+    const int pause = config.read(keys::PauseSeconds);
     playsItem_->setText(QStringLiteral("发音次数[%1]").arg(speakTimes));
     pauseItem_->setText(QStringLiteral("间隔时间[%1]").arg(pause));
     fewerPlaysItem_->setEnabled(speakTimes >= 2);

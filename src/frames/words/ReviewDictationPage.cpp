@@ -147,7 +147,7 @@ void ReviewDictationPage::clear() {
 }
 
 void ReviewDictationPage::checkStoredView() {
-    const int stored = services_.app.config.read(settings::WordFX::TXie_Learn_Mode);
+    const int stored = services_.app.config.read(settings::WordReview::DictationMode);
     if (stored >= 1 && stored <= kViews) {
         viewButtons_[static_cast<size_t>(stored - 1)]->setChecked(true);
         return;
@@ -171,7 +171,7 @@ int ReviewDictationPage::view() const {
 
 void ReviewDictationPage::viewChecked(int view) {
     applyView();
-    services_.app.config.write(settings::WordFX::TXie_Learn_Mode, view);
+    services_.app.config.write(settings::WordReview::DictationMode, view);
     if (isVisible())
         answerEdit_->setFocus();
 }

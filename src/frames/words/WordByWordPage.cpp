@@ -43,7 +43,7 @@ WordByWordPage::WordByWordPage(FrameServices& services, WorkingTable& table, Dri
                                QWidget* parent)
     : WordDrillPage(
           services, table,
-          DrillPageNames{"sTabSheet3", "sPanel49", "ZC", "sSpeedButton11", settings::WordCJ::ZC_Learn_Mode},
+          DrillPageNames{"sTabSheet3", "sPanel49", "ZC", "sSpeedButton11", settings::WordLearning::WordByWordMode},
           std::move(hooks), parent),
       countdownTimer_(services.app.clock, kTickMs, false) {
     body()->addWidget(buildJudging());

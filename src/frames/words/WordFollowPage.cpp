@@ -229,7 +229,7 @@ void WordFollowPage::updateNavigation() {
 }
 
 bool WordFollowPage::neighboursShown() const {
-    return services_.app.config.read(settings::WordCJ::GD_YX_WX_Disp);
+    return services_.app.config.read(settings::WordLearning::ShowNeighbourWords);
 }
 
 void WordFollowPage::showNeighbours(int row, int rowCount) {

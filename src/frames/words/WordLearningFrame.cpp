@@ -16,19 +16,18 @@
 namespace yx {
 namespace {
 
-namespace keys = settings::WordCJ;
+namespace keys = settings::WordLearning;
 
 // After a finished spelling round, the lesson hint points at the lesson label this soon.
 constexpr int kNewLessonHintMs = 500;
 
 WordModeFrame::Declaration declaration() {
     return {
-        .name = WordLearningFrame::kName,
         .lesson = keys::kLesson,
         .settings = {keys::kPlayback, keys::RandomOrder},
         .progress = {.finishProgress = keys::FinishProgress,
-                     .unfinishedMode = keys::UnfinishedWZ,
-                     .modeDone = {keys::Learn_1, keys::Learn_2, keys::Learn_3, keys::Learn_4}},
+                     .unfinishedMode = keys::UnfinishedPosition,
+                     .modeDone = {keys::Mode1Done, keys::Mode2Done, keys::Mode3Done, keys::Mode4Done}},
         .modeCaptions = {WordLearningFrame::kModeCaptions.begin(), WordLearningFrame::kModeCaptions.end()},
         .finishedText = WordLearningFrame::kFinishedText};
 }
@@ -57,7 +56,7 @@ WordLearningFrame::~WordLearningFrame() {
 void WordLearningFrame::buildPages() {
     browse_ = new WordBrowsePage(services_, words_,
                                  BrowsePageHooks{.playCurrent = [this] { playCurrent(); },
-                                                 .lessonCaption = [this] { return SelLessonLabel->text(); },
+                                                 .lessonCaption = [this] { return lessonLabel()->text(); },
                                                  .settingsPanel = settingsPanel_,
                                                  .loading = &loadingFlag()},
                                  pages_);
@@ -68,7 +67,7 @@ void WordLearningFrame::buildPages() {
     pages_->addWidget(follow_);
     const auto drillHooks = [this](std::function<void()> roundAccepted) {
         return DrillPageHooks{.playCurrent = [this] { playCurrent(); },
-                              .lesson = [this] { return Lesson; },
+                              .lesson = [this] { return lessonName(); },
                               .roundAccepted = std::move(roundAccepted),
                               .restartRound = [this] { scheduleLoad(); }};
     };

@@ -25,7 +25,6 @@ struct FrameServices;
 class WordLearningFrame : public WordModeFrame {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "WordFrame01";
     static constexpr int kModes = 4;
     // Captions of the mode buttons, by mode 1 … 4.
     static constexpr std::array<const char*, kModes> kModeCaptions = {"浏览记忆", "跟读记忆", "逐词记忆",

@@ -11,7 +11,7 @@
 namespace yx {
 
 WordModeFrame::WordModeFrame(FrameServices& services, Declaration declaration, QWidget* parent)
-    : LessonFrame(services, QLatin1String(declaration.name), declaration.lesson, parent),
+    : LessonFrame(services, declaration.lesson, parent),
       words_(services.memory),
       loadTimer_(services.app.clock, 1),
       declaration_(std::move(declaration)) {
@@ -25,7 +25,7 @@ WordModeFrame::~WordModeFrame() = default;
 
 void WordModeFrame::buildSettingsBar(WordSettingsHandlers handlers) {
     const WordSettingsControls c =
-        buildWordSettingsBar(services_.app.config, loadingFlag(), declaration_.settings, SelLessonLabel,
+        buildWordSettingsBar(services_.app.config, loadingFlag(), declaration_.settings, lessonLabel(),
                              std::move(handlers), this);
     settingsPanel_ = c.settingsPanel;
     speakTimesSpin_ = c.speakTimesSpin;
@@ -65,7 +65,7 @@ void WordModeFrame::readSettings() {
     randomOrder_ = config.read(keys.randomOrder);
     readLessonChoice(config);
     speakTimesSpin_->setValue(config.read(keys.playback.speakTimes));
-    pauseSpin_->setValue(config.read(keys.playback.jgTime));
+    pauseSpin_->setValue(config.read(keys.playback.pauseSeconds));
     randomOrderBox_->setChecked(randomOrder_);
     muteBox_->setChecked(config.read(keys.playback.mute));
     speedSlider_->setValue(config.read(settings::System::Tempo));
@@ -90,7 +90,7 @@ void WordModeFrame::enterStartingMode() {
             modeBar_->showAllDone();
             modeBar_->positionLabel()->setText(modeBar_->caption(1));
             services_.app.prompts.show(Prompts::Icon::Warning, Prompts::Buttons::Ok,
-                                       Lesson + QString::fromUtf8(declaration_.finishedText),
+                                       lessonName() + QString::fromUtf8(declaration_.finishedText),
                                        window()->windowTitle() + Prompts::defaultTitle());
             break;
         default:
@@ -114,7 +114,7 @@ void WordModeFrame::enterMode(int mode) {
 
 LessonLoad WordModeFrame::loadLesson(LoadOptions options) {
     loadTimer_.stop();
-    const LessonLoad load = loadLessonWords(services_.store, words_, QStringLiteral("WordTemp"), Lesson,
+    const LessonLoad load = loadLessonWords(services_.store, words_, QStringLiteral("WordTemp"), lessonName(),
                                             WordColumns::WithMark, options, services_.app.clock);
     wordCount_ = load.recordCount;
     return load;

@@ -41,7 +41,6 @@ public:
     };
     // What a frame declares of itself to this part.
     struct Declaration {
-        const char* name;
         LessonKeys lesson;
         WordSettingsKeys settings;
         ProgressKeys progress;

@@ -13,15 +13,14 @@
 namespace yx {
 namespace {
 
-namespace keys = settings::WordFX;
+namespace keys = settings::WordReview;
 
 WordModeFrame::Declaration declaration() {
-    return {.name = WordReviewFrame::kName,
-            .lesson = keys::kLesson,
+    return {.lesson = keys::kLesson,
             .settings = {keys::kPlayback, keys::RandomOrder},
             .progress = {.finishProgress = keys::FinishProgress,
-                         .unfinishedMode = keys::UnfinishedWZ,
-                         .modeDone = {keys::Learn_1, keys::Learn_2, keys::Learn_3}},
+                         .unfinishedMode = keys::UnfinishedPosition,
+                         .modeDone = {keys::Mode1Done, keys::Mode2Done, keys::Mode3Done}},
             .modeCaptions = {WordReviewFrame::kModeCaptions.begin(), WordReviewFrame::kModeCaptions.end()},
             .finishedText = WordReviewFrame::kFinishedText};
 }
@@ -46,7 +45,7 @@ WordReviewFrame::~WordReviewFrame() = default;
 void WordReviewFrame::buildPages() {
     const auto hooks = [this](std::function<void()> roundConfirmed) {
         return ReviewPageHooks{.play = [this](const QString& code) { playClip(code); },
-                               .lesson = [this] { return Lesson; },
+                               .lesson = [this] { return lessonName(); },
                                .restart = [this] { restartMode(); },
                                .roundConfirmed = std::move(roundConfirmed)};
     };

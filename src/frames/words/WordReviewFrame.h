@@ -20,7 +20,6 @@ struct FrameServices;
 class WordReviewFrame : public WordModeFrame {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "WordFrame02";
     static constexpr int kModes = 3;
     static constexpr int kRecall = 1;
     static constexpr int kListenChoose = 2;

@@ -24,7 +24,7 @@ WordSettingsControls buildWordSettingsBar(ConfigIni& config, const bool& loading
     SettingsBar* bar = c.settingsPanel;
     SettingControls& controls = bar->controls();
     c.speakTimesSpin = controls.spinEdit(bar, QStringLiteral("sSpinEdit1"), keys.playback.speakTimes, 1, 99);
-    c.pauseSpin = controls.spinEdit(bar, QStringLiteral("sSpinEdit2"), keys.playback.jgTime, 1, 9);
+    c.pauseSpin = controls.spinEdit(bar, QStringLiteral("sSpinEdit2"), keys.playback.pauseSeconds, 1, 9);
     c.randomOrderBox = controls.checkBox(bar, QStringLiteral("sCheckBox1"), QStringLiteral("随机顺序"),
                                          keys.randomOrder, std::move(handlers.randomOrderChanged));
     c.muteBox = controls.checkBox(bar, QStringLiteral("sCheckBox2"), QStringLiteral("关闭声音"),
@@ -38,7 +38,7 @@ WordSettingsControls buildWordSettingsBar(ConfigIni& config, const bool& loading
     bar->addGroup({c.muteBox});
     bar->addGroup({bar->caption("sLabel3", "朗读速度"), c.speedSlider});
     // The lesson label takes the rest of the bar; a name longer than that is cut short there.
-    bar->addGroup({bar->caption("sLabel5", "学习课程:"), lessonLabel}, 1);
+    bar->addLessonGroup(lessonLabel);
     return c;
 }
 

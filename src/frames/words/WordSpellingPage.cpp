@@ -23,7 +23,7 @@ WordSpellingPage::WordSpellingPage(FrameServices& services, WorkingTable& table,
                                    QWidget* parent)
     : WordDrillPage(
           services, table,
-          DrillPageNames{"sTabSheet4", "sPanel82", "PX", "sSpeedButton12", settings::WordCJ::PX_Learn_Mode},
+          DrillPageNames{"sTabSheet4", "sPanel82", "PX", "sSpeedButton12", settings::WordLearning::SpellingMode},
           std::move(hooks), parent),
       answerPauseTimer_(services.app.clock, kRightPauseMs),
       effects_(std::make_unique<EffectSound>(services.sound, services.app.folder)) {

@@ -96,7 +96,7 @@ class AnswerSounds : public AnswerFeedbackTest, public ::testing::WithParamInter
 TEST_P(AnswerSounds, FollowTheSwitchAsStored) {
     const SoundCase& c = GetParam();
     if (c.stored >= 0)
-        config.write(settings::System::Sound_TS, c.stored != 0);
+        config.write(settings::System::SoundHints, c.stored != 0);
     feedback.show(c.right);
     EXPECT_EQ(play.isPlaying(SoundPlay::EffectPlayer), c.playedMs > 0);
     EXPECT_EQ(loadedMs(SoundPlay::EffectPlayer), c.playedMs);
@@ -115,18 +115,18 @@ TEST_F(AnswerFeedbackTest, ASwitchChangedBetweenAnswersCountsAtOnce) {
     feedback.show(true);
     ASSERT_TRUE(play.isPlaying(SoundPlay::EffectPlayer));
     clock.advance(1000);
-    config.write(settings::System::Sound_TS, false);
+    config.write(settings::System::SoundHints, false);
     feedback.show(false);
     EXPECT_FALSE(play.isPlaying(SoundPlay::EffectPlayer));
 }
 
 TEST_F(AnswerFeedbackTest, ADrillsOwnSwitchServesInsteadOfTheSystemOne) {
-    config.write(settings::System::Sound_TS, false);
-    config.write(settings::WSYExercise::PX_SoundPrompt, true);
-    AnswerFeedback drill(&label, effects, config, settings::WSYExercise::PX_SoundPrompt);
+    config.write(settings::System::SoundHints, false);
+    config.write(settings::KanaDrills::DictationSoundHint, true);
+    AnswerFeedback drill(&label, effects, config, settings::KanaDrills::DictationSoundHint);
     drill.show(false);
     EXPECT_EQ(loadedMs(SoundPlay::EffectPlayer), 450);
-    config.write(settings::WSYExercise::PX_SoundPrompt, false);
+    config.write(settings::KanaDrills::DictationSoundHint, false);
     play.closeSound(SoundPlay::EffectPlayer);
     drill.playSound(true);
     EXPECT_EQ(loadedMs(SoundPlay::EffectPlayer), 0);

@@ -9,12 +9,12 @@
 namespace yx::test {
 namespace {
 
-namespace Game01 = settings::Game01;
+namespace WordGame = settings::WordGame;
 
 using GameClockTest = WordMatchingTest;
 
 TEST_F(GameClockTest, ClockStartsAtTheFirstPick) {
-    config.write(Game01::GameTime, 10);
+    config.write(WordGame::GameTime, 10);
     open();
     EXPECT_EQ(gauge()->maximum(), 10);
     EXPECT_EQ(gauge()->value(), 10);
@@ -32,8 +32,8 @@ TEST_F(GameClockTest, ClockStartsAtTheFirstPick) {
 }
 
 TEST_F(GameClockTest, TimeUpWarnsAndReloadsInANewOrder) {
-    config.write(Game01::GameTime, 3);
-    config.write(Game01::RandomOrder, true);
+    config.write(WordGame::GameTime, 3);
+    config.write(WordGame::RandomOrder, true);
     open();
     const std::vector<QString> before = texts(1, 7);
     joinWord(1);
@@ -60,7 +60,7 @@ TEST_F(GameClockTest, TimeUpWarnsAndReloadsInANewOrder) {
 }
 
 TEST_F(GameClockTest, DealCompletedWithOneSecondLeftGetsNoTimeUp) {
-    config.write(Game01::GameTime, 5);
+    config.write(WordGame::GameTime, 5);
     open();
     frame->pickCell(1);
     clock.advance(4000);
@@ -83,8 +83,8 @@ TEST_F(GameClockTest, DealCompletedWithOneSecondLeftGetsNoTimeUp) {
 }
 
 TEST_F(GameClockTest, LastDealCompletedWithOneSecondLeftWinsWithoutTimeUp) {
-    config.write(Game01::kLesson.lesson, kThree);
-    config.write(Game01::GameTime, 2);
+    config.write(WordGame::kLesson.lesson, kThree);
+    config.write(WordGame::GameTime, 2);
     open();
     frame->pickCell(1);
     clock.advance(2000);
@@ -97,7 +97,7 @@ TEST_F(GameClockTest, LastDealCompletedWithOneSecondLeftWinsWithoutTimeUp) {
 }
 
 TEST_F(GameClockTest, UntimedNeverRunsOut) {
-    config.write(Game01::GameTime, 4);
+    config.write(WordGame::GameTime, 4);
     open();
     frame->pickCell(1);
     clock.advance(2000);
@@ -123,7 +123,7 @@ TEST_F(GameClockTest, UntimedNeverRunsOut) {
 
 TEST_F(GameClockTest, GameTimeBelowOneCountsAsSixty) {
     for (int stored : {0, -5}) {
-        config.write(Game01::GameTime, stored);
+        config.write(WordGame::GameTime, stored);
         frame = nullptr;
         open();
         EXPECT_EQ(frame->gameTime(), 60) << stored;
@@ -148,7 +148,7 @@ TEST_F(GameClockTest, ReloadDuringTheDealPauseKeepsTheNewLessonsFirstDeal) {
 }
 
 TEST_F(GameClockTest, ReloadDuringTheWinPauseShowsNoWinBox) {
-    config.write(Game01::kLesson.lesson, kThree);
+    config.write(WordGame::kLesson.lesson, kThree);
     open();
     joinAll();
     clock.advance(1000);
@@ -162,7 +162,7 @@ TEST_F(GameClockTest, ReloadDuringTheWinPauseShowsNoWinBox) {
 
 TEST_F(GameClockTest, PhasesFollowTheGame) {
     using Phase = WordMatchingFrame::Phase;
-    config.write(Game01::GameTime, 3);
+    config.write(WordGame::GameTime, 3);
     open();
     struct Step {
         const char* what;

@@ -25,7 +25,7 @@ protected:
 TEST_F(GameShotTest, DealHalfJoined) {
     skin.install(uiApplication());
     addPictures(17);
-    config.write(settings::Game01::RandomOrder, true);
+    config.write(settings::WordGame::RandomOrder, true);
     open();
     for (int n : {1, 3, 6})
         joinWord(n);
@@ -51,8 +51,8 @@ TEST_F(GameShotTest, DemoCourseHalfJoined) {
                                .recorder = recorder,
                                .playSound = services.playSound};
     const QString unit = demoStore.unitTitles().at(0);
-    config.write(settings::Game01::kLesson.unitName, unit);
-    config.write(settings::Game01::kLesson.lesson, demoStore.lessonNames(unit).at(0));
+    config.write(settings::WordGame::kLesson.unitName, unit);
+    config.write(settings::WordGame::kLesson.lesson, demoStore.lessonNames(unit).at(0));
     host = std::make_unique<QWidget>();
     host->resize(808, 626);
     frame = new WordMatchingFrame(demoServices, host.get());

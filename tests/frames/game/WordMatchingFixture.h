@@ -90,8 +90,8 @@ protected:
             addWord(kThree, w);
         for (const EffectFile& e : kEffects)
             writeWavFile(folder.file(QLatin1String(e.name)), makeTone(660, e.ms));
-        config.write(settings::Game01::kLesson.lesson, kSixteen);
-        config.write(settings::Game01::RandomOrder, false);
+        config.write(settings::WordGame::kLesson.lesson, kSixteen);
+        config.write(settings::WordGame::RandomOrder, false);
     }
 
     ~WordMatchingTest() override {

@@ -9,13 +9,13 @@
 namespace yx::test {
 namespace {
 
-namespace Game01 = settings::Game01;
+namespace WordGame = settings::WordGame;
 
 TEST(GameFrameKinds, DeclaresTheGame) {
     const FrameKinds kinds = gameFrameKinds();
     ASSERT_EQ(kinds.size(), 1u);
     EXPECT_EQ(kinds[0].name, QStringLiteral("GameFrame1"));
-    EXPECT_EQ(kinds[0].barGroup, 1);
+    EXPECT_EQ(kinds[0].bar.item, NavigationItem::WordsAndTexts);
     EXPECT_EQ(kinds[0].placement, FramePlacement::Fill);
     EXPECT_TRUE(kinds[0].lessonMenu);
     EXPECT_EQ(kinds[0].cleanUp, kClipFrameCleanUp | kCloseEffectPlayer);
@@ -83,7 +83,7 @@ TEST_F(WordMatchingDealTest, LastDealOfTwoFillsCellsOneTwoEightNine) {
 
 TEST_F(WordMatchingDealTest, MeaningsAreShuffledAndPicturesPairUp) {
     addPictures(10);
-    config.write(Game01::RandomOrder, true);
+    config.write(WordGame::RandomOrder, true);
     open();
     bool shuffled = false;
     std::set<qint64> pictures;
@@ -122,7 +122,7 @@ TEST_F(WordMatchingDealTest, NoPictureDatabaseStillDeals) {
 }
 
 TEST_F(WordMatchingDealTest, EmptyLessonDealsAnEmptyBoard) {
-    config.write(Game01::kLesson.lesson, kEmptyLesson);
+    config.write(WordGame::kLesson.lesson, kEmptyLesson);
     open();
     EXPECT_EQ(frame->pairsDealt(), 0);
     for (int n = 1; n <= GameBoard::kCells; ++n)
@@ -218,7 +218,7 @@ TEST_F(WordMatchingDealTest, AClickOnALabelOrPictureIsAPick) {
 }
 
 TEST_F(WordMatchingDealTest, WordsThatMeanOrReadTheSameJoinEitherWay) {
-    config.write(Game01::kLesson.lesson, QStringLiteral("测试第4课"));
+    config.write(WordGame::kLesson.lesson, QStringLiteral("测试第4课"));
     content.lesson(QStringLiteral("测试第4课"), kGameUnit);
     for (const GameWord& w :
          {GameWord{"本", "ほん", "书", "QELTD040101"}, GameWord{"書物", "しょもつ", "书", "QELTD040102"},
@@ -265,7 +265,7 @@ TEST_F(WordMatchingDealTest, SpeaksPickedWordsOnly) {
 }
 
 TEST_F(WordMatchingDealTest, AWordWithoutAClipIsNotSpoken) {
-    config.write(Game01::kLesson.lesson, QStringLiteral("测试第5课"));
+    config.write(WordGame::kLesson.lesson, QStringLiteral("测试第5课"));
     content.lesson(QStringLiteral("测试第5课"), kGameUnit);
     addWord(QStringLiteral("测试第5课"), GameWord{"", "はい", "是", ""});
     open();
@@ -274,7 +274,7 @@ TEST_F(WordMatchingDealTest, AWordWithoutAClipIsNotSpoken) {
 }
 
 TEST_F(WordMatchingDealTest, CheckBoxesAreStoredInGame01) {
-    config.write(Game01::SpeakForeignlanguage, false);
+    config.write(WordGame::SpeakWords, false);
     open();
     EXPECT_FALSE(speakBox()->isChecked());
     EXPECT_TRUE(soundHintBox()->isChecked());
@@ -282,9 +282,9 @@ TEST_F(WordMatchingDealTest, CheckBoxesAreStoredInGame01) {
     speakBox()->click();
     soundHintBox()->click();
     pictureHintBox()->click();
-    EXPECT_TRUE(config.read(Game01::SpeakForeignlanguage));
-    EXPECT_FALSE(config.read(Game01::SoundTS));
-    EXPECT_FALSE(config.read(Game01::ICOTS));
+    EXPECT_TRUE(config.read(WordGame::SpeakWords));
+    EXPECT_FALSE(config.read(WordGame::SoundHints));
+    EXPECT_FALSE(config.read(WordGame::PictureHints));
     EXPECT_TRUE(cell(1)->picture()->isHidden());
     frame->pickCell(1);
     frame->pickCell(2);

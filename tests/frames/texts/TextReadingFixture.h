@@ -65,7 +65,7 @@ protected:
                 clipEnds.push_back(clock.elapsedMs());
         });
         makeCourse();
-        config.write(settings::Text::kLesson.lesson, kLessonA);
+        config.write(settings::TextReading::kLesson.lesson, kLessonA);
     }
 
     ~TextReadingTest() override {

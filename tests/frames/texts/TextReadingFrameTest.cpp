@@ -13,10 +13,10 @@ namespace {
 using B = ButtonStates;
 
 TEST_F(TextReadingTest, SetUpReadsTheSettingsAndShowsTheFirstSentenceWithoutPlaying) {
-    config.write(settings::Text::kPlayback.speakTimes, 4);
-    config.write(settings::Text::kPlayback.jgTime, 3);
-    config.write(settings::Text::Loop, true);
-    config.write(settings::Text::kPlayback.mute, true);
+    config.write(settings::TextReading::kPlayback.speakTimes, 4);
+    config.write(settings::TextReading::kPlayback.pauseSeconds, 3);
+    config.write(settings::TextReading::Loop, true);
+    config.write(settings::TextReading::kPlayback.mute, true);
     config.write(settings::System::Tempo, -20);
     TextReadingFrame& f = open();
 
@@ -27,8 +27,8 @@ TEST_F(TextReadingTest, SetUpReadsTheSettingsAndShowsTheFirstSentenceWithoutPlay
     EXPECT_TRUE(muteBox()->isChecked());
     EXPECT_EQ(speedSlider()->value(), -20);
     EXPECT_EQ(contentKindBox()->currentText(), QStringLiteral("基本课文"));
-    EXPECT_EQ(f.SelLessonLabel->text(), kLessonA);
-    EXPECT_EQ(f.unitName, QString::fromUtf8(kFirstUnit));
+    EXPECT_EQ(f.lessonLabel()->text(), kLessonA);
+    EXPECT_EQ(f.unitName(), QString::fromUtf8(kFirstUnit));
 
     EXPECT_EQ(text("LL_DispLabel"), QString::fromUtf8(kBasicA[0].japanese));
     EXPECT_EQ(text("LL_ChineseLabel"), QString::fromUtf8(kBasicA[0].chinese));
@@ -142,9 +142,9 @@ TEST_F(TextReadingTest, SettingsAreWrittenOnChangeButNotWhileSettingUp) {
     intervalSpin()->setValue(5);
     muteBox()->setChecked(true);
     speedSlider()->setValue(-35);
-    EXPECT_EQ(config.read(settings::Text::kPlayback.speakTimes), 7);
-    EXPECT_EQ(config.read(settings::Text::kPlayback.jgTime), 5);
-    EXPECT_TRUE(config.read(settings::Text::kPlayback.mute));
+    EXPECT_EQ(config.read(settings::TextReading::kPlayback.speakTimes), 7);
+    EXPECT_EQ(config.read(settings::TextReading::kPlayback.pauseSeconds), 5);
+    EXPECT_TRUE(config.read(settings::TextReading::kPlayback.mute));
     EXPECT_EQ(config.read(settings::System::Tempo), -35);
     EXPECT_EQ(intervalSpin()->maximum(), 9);
     EXPECT_EQ(timesSpin()->maximum(), 99);
@@ -157,7 +157,7 @@ TEST_F(TextReadingTest, TheLoopBoxIsWrittenAndReloadsAtSentenceOne) {
     plays.clear();
     loopBox()->click();
     clock.advance(0);
-    EXPECT_TRUE(config.read(settings::Text::Loop));
+    EXPECT_TRUE(config.read(settings::TextReading::Loop));
     EXPECT_EQ(f.sentences().recNo(), 1);
     EXPECT_EQ(text("LL_DispLabel"), QString::fromUtf8(kBasicA[0].japanese));
     EXPECT_EQ(buttons(), (B{true, false, false, false, true}));
@@ -171,8 +171,8 @@ TEST_F(TextReadingTest, ALessonChoiceReloadsWithTheBasicText) {
     f.takeLessonChoice(kUnit, kLessonB, config);
     f.reloadLesson();
     clock.advance(0);
-    EXPECT_EQ(config.read(settings::Text::kLesson.lesson), kLessonB);
-    EXPECT_EQ(config.read(settings::Text::kLesson.unitName), kUnit);
+    EXPECT_EQ(config.read(settings::TextReading::kLesson.lesson), kLessonB);
+    EXPECT_EQ(config.read(settings::TextReading::kLesson.unitName), kUnit);
     EXPECT_EQ(contentKindBox()->currentIndex(), TextReadingFrame::kBasicText);
     EXPECT_EQ(sentenceColumn("SoundCode"), (std::vector<QString>{kBasicB.soundCode}));
     EXPECT_EQ(text("LL_JSPanel"), QStringLiteral("1/1"));
@@ -180,7 +180,7 @@ TEST_F(TextReadingTest, ALessonChoiceReloadsWithTheBasicText) {
 }
 
 TEST_F(TextReadingTest, AnEmptyLessonGivesAnEmptyGridAndPlaysNothing) {
-    config.write(settings::Text::kLesson.lesson, kEmptyLesson);
+    config.write(settings::TextReading::kLesson.lesson, kEmptyLesson);
     open();
     EXPECT_EQ(sentenceGrid()->model()->rowCount(), 0);
     EXPECT_TRUE(text("LL_DispLabel").isEmpty());

@@ -29,8 +29,8 @@ protected:
 };
 
 TEST_F(TextPlaybackTest, ThreePlaysWithTwoSecondsAfterEachThenStopAtTheLastSentence) {
-    config.write(settings::Text::kPlayback.speakTimes, 3);
-    config.write(settings::Text::kPlayback.jgTime, 2);
+    config.write(settings::TextReading::kPlayback.speakTimes, 3);
+    config.write(settings::TextReading::kPlayback.pauseSeconds, 2);
     TextReadingFrame& f = open();
     click("sBitBtn1");
     EXPECT_TRUE(state.autoPlaying);
@@ -54,7 +54,7 @@ TEST_F(TextPlaybackTest, ThreePlaysWithTwoSecondsAfterEachThenStopAtTheLastSente
 }
 
 TEST_F(TextPlaybackTest, WithLoopReadingGoesOnAtSentenceOne) {
-    config.write(settings::Text::Loop, true);
+    config.write(settings::TextReading::Loop, true);
     open();
     click("sBitBtn1");
     clock.advance(20'000);
@@ -70,9 +70,9 @@ TEST_F(TextPlaybackTest, WithLoopReadingGoesOnAtSentenceOne) {
 }
 
 TEST_F(TextPlaybackTest, MuteKeepsThePaceOfReading) {
-    config.write(settings::Text::kPlayback.speakTimes, 2);
+    config.write(settings::TextReading::kPlayback.speakTimes, 2);
     auto run = [this](bool mute) {
-        config.write(settings::Text::kPlayback.mute, mute);
+        config.write(settings::TextReading::kPlayback.mute, mute);
         open();
         const qint64 start = clock.elapsedMs();
         plays.clear();
@@ -94,7 +94,7 @@ TEST_F(TextPlaybackTest, MuteKeepsThePaceOfReading) {
 }
 
 TEST_F(TextPlaybackTest, PauseAndResumeReplaysTheCurrentSentenceWithAFullCount) {
-    config.write(settings::Text::kPlayback.speakTimes, 3);
+    config.write(settings::TextReading::kPlayback.speakTimes, 3);
     open();
     click("sBitBtn5");
     plays.clear();

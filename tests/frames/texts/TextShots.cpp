@@ -61,7 +61,7 @@ TEST_F(TextShotTest, FullScreenOverTheWordFrame) {
     skin.install(uiApplication());
     content.word(kLessonA, "学校", "がっこう", "gakkou", "名", "学校", "QELTD010101");
     content.word(kLessonA, QString(), "ありがとう", "arigatou", "", "谢谢", "QELTD010102");
-    config.write(settings::WordCJ::kLesson.lesson, kLessonA);
+    config.write(settings::WordLearning::kLesson.lesson, kLessonA);
     auto window = std::make_unique<QWidget>();
     window->resize(814, 600);
     auto* word = new WordLearningFrame(services, window.get());

@@ -5,15 +5,15 @@
 namespace yx::test {
 namespace {
 
-namespace WSY = settings::WSYExercise;
+namespace drillKeys = settings::KanaDrills;
 
 class KanaDictationTest : public KanaDrillTest {
 protected:
     // Dictation over the plain set in table order: あ is asked first.
     void openDictation() {
         addKana(kPlainKana, schema::kPlainSounds);
-        config.write(WSY::LXMode, 1);
-        config.write(WSY::PX_Random, false);
+        config.write(drillKeys::DrillKind, 1);
+        config.write(drillKeys::DictationRandomOrder, false);
         open();
     }
     std::optional<AnswerMark> mark() const {
@@ -38,7 +38,7 @@ TEST_F(KanaDictationTest, AnItemPlaysItsKanaMaskedWithBothHints) {
     // The hint bands follow their boxes at once.
     find<QCheckBox>("sCheckBox3")->setChecked(false);
     EXPECT_TRUE(find<QLabel>("PX_JiaMingTS_Label")->isHidden());
-    EXPECT_FALSE(config.read(WSY::PX_JiaMingPrompt));
+    EXPECT_FALSE(config.read(drillKeys::DictationKanaHint));
     find<QCheckBox>("sCheckBox4")->setChecked(false);
     EXPECT_TRUE(find<QLabel>("PX_RomanTS_Label")->isHidden());
     // The answer reveals both.
@@ -91,9 +91,9 @@ INSTANTIATE_TEST_SUITE_P(Inputs, DictationInputTest,
 
 TEST_F(KanaDictationTest, AKanaOfTheSameSoundIsAcceptedAndTheOnePlayedRevealed) {
     addKana(kVoicedKana, schema::kVoicedSounds);
-    config.write(WSY::LXMode, 1);
-    config.write(WSY::PX_Random, false);
-    config.write(WSY::PX_ContentIndex, 1);
+    config.write(drillKeys::DrillKind, 1);
+    config.write(drillKeys::DictationRandomOrder, false);
+    config.write(drillKeys::DictationContent, 1);
     open();
     typeAnswer(QStringLiteral("じ"));  // じ played
     EXPECT_EQ(mark(), AnswerMark::Right);

@@ -12,7 +12,7 @@
 namespace yx::test {
 namespace {
 
-namespace WSY = settings::WSYExercise;
+namespace drillKeys = settings::KanaDrills;
 
 std::vector<int> inOrder(int n) {
     std::vector<int> order(static_cast<size_t>(n));
@@ -34,10 +34,10 @@ protected:
 
 TEST_F(KanaDrillFrameTest, SetUpShowsTheStoredDrillScriptAndTheSetStoredForThatDrill) {
     addKana(kPlainKana, schema::kPlainSounds);
-    config.write(WSY::LXMode, 1);
-    config.write(WSY::JMMode, 1);
-    config.write(WSY::LX_ContentIndex, 1);
-    config.write(WSY::PX_ContentIndex, 3);
+    config.write(drillKeys::DrillKind, 1);
+    config.write(drillKeys::KanaScript, 1);
+    config.write(drillKeys::ChoiceContent, 1);
+    config.write(drillKeys::DictationContent, 3);
     folder.write(QStringLiteral("Temp/left.tmp"), "x");
     open();
 
@@ -57,13 +57,13 @@ TEST_F(KanaDrillFrameTest, SetUpShowsTheStoredDrillScriptAndTheSetStoredForThatD
     EXPECT_EQ(dictation().expected().size(), 1);
     EXPECT_TRUE(QStringLiteral("アイウエオヲ").contains(dictation().expected()));
     // Nothing of the set-up is written back.
-    EXPECT_EQ(config.read(WSY::LXMode), 1);
-    EXPECT_EQ(config.read(WSY::LX_ContentIndex), 1);
+    EXPECT_EQ(config.read(drillKeys::DrillKind), 1);
+    EXPECT_EQ(config.read(drillKeys::ChoiceContent), 1);
 
     // A stored index outside the list falls back to its first set.
     frame.reset();
-    config.write(WSY::LXMode, 0);
-    config.write(WSY::LX_ContentIndex, 9);
+    config.write(drillKeys::DrillKind, 0);
+    config.write(drillKeys::ChoiceContent, 9);
     open();
     EXPECT_EQ(find<QComboBox>("sComboBox1")->currentIndex(), 0);
     EXPECT_TRUE(find<QRadioButton>("sRadioButton1")->isChecked());
@@ -82,7 +82,7 @@ class FirstPassOrderTest : public KanaDrillFrameTest, public ::testing::WithPara
 TEST_P(FirstPassOrderTest, FollowsTheStoredRandomOption) {
     const FirstPassCase& c = GetParam();
     addKana(kPlainKana, schema::kPlainSounds);
-    config.write(WSY::LXMode, c.drill);
+    config.write(drillKeys::DrillKind, c.drill);
     if (c.random)
         config.write(*c.random, c.stored);
     open();
@@ -98,14 +98,14 @@ TEST_P(FirstPassOrderTest, FollowsTheStoredRandomOption) {
 INSTANTIATE_TEST_SUITE_P(Drills, FirstPassOrderTest,
                          ::testing::Values(FirstPassCase{0, nullptr, false, true},
                                            FirstPassCase{1, nullptr, false, true},
-                                           FirstPassCase{0, &WSY::LX_Random, false, false},
-                                           FirstPassCase{1, &WSY::PX_Random, false, false},
+                                           FirstPassCase{0, &drillKeys::ChoiceRandomOrder, false, false},
+                                           FirstPassCase{1, &drillKeys::DictationRandomOrder, false, false},
                                            // The other drill's key does not count.
-                                           FirstPassCase{1, &WSY::LX_Random, false, true}));
+                                           FirstPassCase{1, &drillKeys::ChoiceRandomOrder, false, true}));
 
 TEST_F(KanaDrillFrameTest, AQuestionPlaysItsKanaAmongFourChoicesWithTheHint) {
     addKana(kPlainKana, schema::kPlainSounds);
-    config.write(WSY::LX_Random, false);
+    config.write(drillKeys::ChoiceRandomOrder, false);
     open();
     EXPECT_TRUE(choice().acceptingAnswer());
     EXPECT_EQ(choice().queue().head(), 1);
@@ -133,14 +133,14 @@ TEST_F(KanaDrillFrameTest, AQuestionPlaysItsKanaAmongFourChoicesWithTheHint) {
     EXPECT_EQ(text("Lea_Label"), QString());
     find<QCheckBox>("sCheckBox3")->setChecked(true);
     EXPECT_EQ(text("Lea_Label"), QStringLiteral("ア"));
-    EXPECT_FALSE(config.read(WSY::LX_RomanPrompt));
-    EXPECT_TRUE(config.read(WSY::PX_RomanPrompt));
+    EXPECT_FALSE(config.read(drillKeys::ChoiceRomanHint));
+    EXPECT_TRUE(config.read(drillKeys::DictationRomanHint));
     EXPECT_TRUE(choice().acceptingAnswer());  // hints do not start a new pass
 }
 
 TEST_F(KanaDrillFrameTest, ARightAnswerTicksCountsAndAsksTheNextAfter1500Ms) {
     addKana(kPlainKana, schema::kPlainSounds);
-    config.write(WSY::LX_Random, false);
+    config.write(drillKeys::ChoiceRandomOrder, false);
     open();
     const int right = choice().question().rightPosition;
     answerChoice(true);
@@ -175,8 +175,8 @@ class WrongAnswerTest : public KanaDrillFrameTest, public ::testing::WithParamIn
 TEST_P(WrongAnswerTest, ShowsTheCrossThenTheTickAndAsksTheKanaAgainAtTheEnd) {
     const WrongAnswerCase& c = GetParam();
     addKana(kPlainKana, schema::kPlainSounds);
-    config.write(WSY::LX_Random, false);
-    config.write(WSY::LX_RightPrompt, c.rightAnswerHint);
+    config.write(drillKeys::ChoiceRandomOrder, false);
+    config.write(drillKeys::ChoiceAnswerHint, c.rightAnswerHint);
     open();
     const int right = choice().question().rightPosition;
     const int chosen = right == 0 ? 1 : 0;
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Hint, WrongAnswerTest,
 
 TEST_F(KanaDrillFrameTest, APassEndsWithTheMessageNamingTheSetThenStartsAgain) {
     addKana(kVoicedKana, schema::kVoicedSounds);
-    config.write(WSY::LX_ContentIndex, 1);
+    config.write(drillKeys::ChoiceContent, 1);
     open();
     for (int i = 0; i < 4; ++i) {
         answerChoice(true);
@@ -246,7 +246,7 @@ TEST_F(KanaDrillFrameTest, APassEndsWithTheMessageNamingTheSetThenStartsAgain) {
 
 TEST_F(KanaDrillFrameTest, ASettingChangedAfterAnAnswerLeavesNoTickAndNoEndMessage) {
     addKana(kPlainKana, schema::kPlainSounds);
-    config.write(WSY::LX_Random, false);
+    config.write(drillKeys::ChoiceRandomOrder, false);
     open();
     answerChoice(false);
     clock.advance(200);
@@ -266,7 +266,7 @@ TEST_F(KanaDrillFrameTest, ASettingChangedAfterAnAnswerLeavesNoTickAndNoEndMessa
     // The last right answer, then a change of order before the message: no message for the new pass.
     frame.reset();
     prompts.boxes.clear();
-    config.write(WSY::LX_ContentIndex, 2);
+    config.write(drillKeys::ChoiceContent, 2);
     addKana({"きゃ", "キャ", "kya"}, schema::kContractedSounds, clip());
     open();
     answerChoice(true);
@@ -274,15 +274,15 @@ TEST_F(KanaDrillFrameTest, ASettingChangedAfterAnAnswerLeavesNoTickAndNoEndMessa
     find<QCheckBox>("sCheckBox1")->setChecked(true);
     clock.advance(5000);
     EXPECT_TRUE(prompts.boxes.empty());
-    EXPECT_TRUE(config.read(WSY::LX_Random));
+    EXPECT_TRUE(config.read(drillKeys::ChoiceRandomOrder));
     EXPECT_TRUE(choice().acceptingAnswer());
 }
 
 TEST_F(KanaDrillFrameTest, WrongChoicesNeverSoundLikeTheKanaPlayed) {
     addKana(kPlainKana, schema::kPlainSounds);
     addKana(kVoicedKana, schema::kVoicedSounds);
-    config.write(WSY::LX_ContentIndex, 3);
-    config.write(WSY::LX_Random, false);
+    config.write(drillKeys::ChoiceContent, 3);
+    config.write(drillKeys::ChoiceRandomOrder, false);
     open();
     const KanaSet& set = frame->kanaSet();
     for (int question = 0; question < 40; ++question) {
@@ -311,7 +311,7 @@ TEST_P(SmallSetTest, FillsOnlyTheChoicesThereAreAndAnEmptySetStaysQuiet) {
     content.database(schema::kJapaneseVoice);
     for (int i = 0; i < c.kana; ++i)
         addKana(kRows[static_cast<size_t>(i)], schema::kPlainSounds, clip());
-    config.write(WSY::LXMode, c.drill);
+    config.write(drillKeys::DrillKind, c.drill);
     open();
     clock.advance(5000);
     EXPECT_TRUE(prompts.boxes.empty());
@@ -379,16 +379,16 @@ TEST_P(OptionBoxTest, WritesTheKeyOfTheDrillShown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, OptionBoxTest,
-    ::testing::Values(OptionBoxCase{"sCheckBox1", WSY::LX_Random, WSY::PX_Random},
-                      OptionBoxCase{"sCheckBox2", WSY::LX_SoundPrompt, WSY::PX_SoundPrompt},
-                      OptionBoxCase{"sCheckBox3", WSY::LX_JiaMingPrompt, WSY::PX_JiaMingPrompt},
-                      OptionBoxCase{"sCheckBox4", WSY::LX_RomanPrompt, WSY::PX_RomanPrompt}));
+    ::testing::Values(OptionBoxCase{"sCheckBox1", drillKeys::ChoiceRandomOrder, drillKeys::DictationRandomOrder},
+                      OptionBoxCase{"sCheckBox2", drillKeys::ChoiceSoundHint, drillKeys::DictationSoundHint},
+                      OptionBoxCase{"sCheckBox3", drillKeys::ChoiceKanaHint, drillKeys::DictationKanaHint},
+                      OptionBoxCase{"sCheckBox4", drillKeys::ChoiceRomanHint, drillKeys::DictationRomanHint}));
 
 TEST_F(KanaDrillFrameTest, TheRightAnswerBoxIsListenAndChoosesOwn) {
     addKana(kPlainKana, schema::kPlainSounds);
     open();
     find<QCheckBox>("sCheckBox5")->setChecked(false);
-    EXPECT_FALSE(config.read(WSY::LX_RightPrompt));
+    EXPECT_FALSE(config.read(drillKeys::ChoiceAnswerHint));
     // Unticked, a wrong answer waits 1500 ms and shows no tick.
     const int right = choice().question().rightPosition;
     answerChoice(false);
@@ -403,7 +403,7 @@ TEST_F(KanaDrillFrameTest, AnswerSoundsFollowTheDrillsOwnSwitch) {
     addKana(kPlainKana, schema::kPlainSounds);
     folder.write(QStringLiteral("OK.wav"), clip());
     folder.write(QStringLiteral("no.wav"), clip());
-    config.write(settings::System::Sound_TS, false);  // not this frame's switch
+    config.write(settings::System::SoundHints, false);  // not this frame's switch
     open();
     answerChoice(true);
     EXPECT_TRUE(sound.isPlaying(SoundPlay::EffectPlayer));
@@ -420,7 +420,7 @@ TEST_F(KanaDrillFrameTest, AnswerSoundsFollowTheDrillsOwnSwitch) {
 
 TEST_F(KanaDrillFrameTest, TheScriptDecidesTheAnswersAndTheHintBoxCaption) {
     addKana(kPlainKana, schema::kPlainSounds);
-    config.write(WSY::LX_Random, false);
+    config.write(drillKeys::ChoiceRandomOrder, false);
     open();
     find<QRadioButton>("sRadioButton4")->setChecked(true);
     EXPECT_EQ(find<QCheckBox>("sCheckBox3")->text(), QStringLiteral("平假名提示"));
@@ -431,7 +431,7 @@ TEST_F(KanaDrillFrameTest, TheScriptDecidesTheAnswersAndTheHintBoxCaption) {
     EXPECT_EQ(text(kTexts[q.rightPosition]), QStringLiteral("ア"));
     EXPECT_EQ(text("Lea_Label"), QStringLiteral("あ  [a]"));
     // Not written back.
-    EXPECT_EQ(config.read(WSY::JMMode), 0);
+    EXPECT_EQ(config.read(drillKeys::KanaScript), 0);
 }
 
 struct LabelFontCase {

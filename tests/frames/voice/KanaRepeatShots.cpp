@@ -56,7 +56,7 @@ TEST_F(KanaShots, DemoKanaTable) {
     QDir(folder.path()).mkpath(QStringLiteral("data"));
     QFile::remove(folder.file(QStringLiteral("data/VoiceDB.dic")));
     ASSERT_TRUE(QFile::copy(demo, folder.file(QStringLiteral("data/VoiceDB.dic"))));
-    config.write(settings::WSYExercise::LX_ContentIndex, 3);
+    config.write(settings::KanaDrills::ChoiceContent, 3);
     open();
     frame->show();
     EXPECT_EQ(frame->kanaSet().size(), 104);

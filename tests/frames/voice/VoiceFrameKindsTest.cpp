@@ -11,7 +11,7 @@ namespace {
 
 struct Declared {
     const char* name;
-    int barGroup;
+    NavigationItem bar;
     FramePlacement placement;
     bool lessonMenu;
     unsigned cleanUp;
@@ -19,9 +19,9 @@ struct Declared {
 
 TEST(VoiceFrameKindsTest, DeclareEachFrameWithItsBarPlacementMenuAndCleanUp) {
     const Declared expected[] = {
-        {"VoiceFrame2", 0, FramePlacement::Fixed, false, kCloseKanaPlayer | kDiscardRecording | kEmptyTemp},
-        {"VoiceFrame3", 0, FramePlacement::Fixed, false, kCloseClipPlayer | kEmptyTemp},
-        {"VoiceRepeatFrame", 2, FramePlacement::Fill, true, kClipFrameCleanUp | kDiscardRecording},
+        {"VoiceFrame2", NavigationItem::Pronunciation, FramePlacement::Fixed, false, kCloseKanaPlayer | kDiscardRecording | kEmptyTemp},
+        {"VoiceFrame3", NavigationItem::Pronunciation, FramePlacement::Fixed, false, kCloseClipPlayer | kEmptyTemp},
+        {"VoiceRepeatFrame", NavigationItem::VoiceAndGrammar, FramePlacement::Fill, true, kClipFrameCleanUp | kDiscardRecording},
     };
     const FrameKinds kinds = voiceFrameKinds();
     ASSERT_EQ(kinds.size(), std::size(expected));
@@ -31,14 +31,13 @@ TEST(VoiceFrameKindsTest, DeclareEachFrameWithItsBarPlacementMenuAndCleanUp) {
     for (size_t i = 0; i < kinds.size(); ++i) {
         const FrameKind& kind = kinds[i];
         EXPECT_EQ(kind.name, QLatin1String(expected[i].name));
-        EXPECT_EQ(kind.barGroup, expected[i].barGroup) << expected[i].name;
+        EXPECT_EQ(kind.bar.item, expected[i].bar) << expected[i].name;
         EXPECT_EQ(kind.placement, expected[i].placement) << expected[i].name;
         EXPECT_EQ(kind.lessonMenu, expected[i].lessonMenu) << expected[i].name;
         EXPECT_EQ(kind.cleanUp, expected[i].cleanUp) << expected[i].name;
 
         // Each one is made, set up on an empty course and cleaned up without a message.
         std::unique_ptr<LearningFrame> frame(kind.create(env.services, nullptr));
-        EXPECT_EQ(frame->objectName(), kind.name);
         EXPECT_EQ(dynamic_cast<LessonFrame*>(frame.get()) != nullptr, kind.lessonMenu) << expected[i].name;
         frame->setUp();
         env.clock.advance(0);

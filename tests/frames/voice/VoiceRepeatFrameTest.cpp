@@ -219,7 +219,7 @@ TEST_F(VoiceRepeatTest, TheLessonHintPointsAtTheLabelInTheFirstStartsAndTheLabel
     EXPECT_EQ(balloon.text(), QStringLiteral("点击这里，选择学习课程！"));
 
     QSignalSpy menu(frame, &LessonFrame::lessonMenuRequested);
-    QTest::mouseClick(frame->SelLessonLabel, Qt::LeftButton);
+    QTest::mouseClick(frame->lessonLabel(), Qt::LeftButton);
     EXPECT_EQ(menu.count(), 1);
     EXPECT_FALSE(balloon.isVisible());
 }

@@ -27,7 +27,7 @@
 namespace yx::test {
 namespace {
 
-namespace keys = settings::WordCJ;
+namespace keys = settings::WordLearning;
 
 // Ten milliseconds of a voice-like sound (two partials) for the spectrum.
 std::vector<std::int16_t> voicePattern() {
@@ -75,8 +75,8 @@ TEST(DemoLessonShots, FollowReadingWordByWordAndSpelling) {
                            .recorder = recorder,
                            .playSound = [](const QString&, double, bool) {}};
     config.write(keys::FinishProgress, 1);
-    config.write(keys::UnfinishedWZ, 2);
-    config.write(keys::Learn_1, 1);
+    config.write(keys::UnfinishedPosition, 2);
+    config.write(keys::Mode1Done, 1);
 
     QWidget host;
     host.resize(814, 600);

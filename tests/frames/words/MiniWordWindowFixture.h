@@ -28,8 +28,8 @@ protected:
         content.lesson(kLesson3, kUnit2);
         content.word(kLesson3, "猫", "ねこ", "neko", "名", "猫", "QELTD040101");
         content.word(kLesson3, "犬", "いぬ", "inu", "名", "狗", "QELTD040102");
-        config.write(settings::WordMini::kLesson.unitName, kUnit1);
-        config.write(settings::WordMini::kLesson.lesson, kLesson5);
+        config.write(settings::MiniWindow::kLesson.unitName, kUnit1);
+        config.write(settings::MiniWindow::kLesson.lesson, kLesson5);
     }
 
     ~MiniWordWindowTest() override {

@@ -5,7 +5,7 @@
 namespace yx::test {
 namespace {
 
-namespace keys = settings::WordMini;
+namespace keys = settings::MiniWindow;
 
 class MiniPlaybackTest : public MiniWordWindowTest {
 protected:
@@ -39,8 +39,8 @@ TEST_F(MiniPlaybackTest, OpeningPlaysTheFirstWordAndShowsItsMeaningOneSecondLate
 
 TEST_F(MiniPlaybackTest, TwoPlaysWithThreeSecondPausesAndTheFirstWordFollowsTheLast) {
     config.write(keys::SpeakTimes, 2);
-    config.write(keys::JGTime, 3);
-    config.write(settings::WordCJ::kPlayback.jgTime, 7);  // the word frame's pause is not the window's
+    config.write(keys::PauseSeconds, 3);
+    config.write(settings::WordLearning::kPlayback.pauseSeconds, 7);  // the word frame's pause is not the window's
     openMini();
     for (int clip = 1; clip <= 10; ++clip) {
         endClip();
@@ -104,7 +104,7 @@ TEST_F(MiniPlaybackTest, AStoredCountOfZeroOrLessStillMovesOnAfterOnePlay) {
 }
 
 TEST_F(MiniPlaybackTest, TheWordFramesPlaybackAlsoMovesOnAfterOnePlayForAStoredZero) {
-    config.write(settings::WordCJ::kPlayback.speakTimes, 0);
+    config.write(settings::WordLearning::kPlayback.speakTimes, 0);
     open();
     click("sBitBtn1");
     for (int i = 0; i < 5; ++i)

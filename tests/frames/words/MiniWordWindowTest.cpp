@@ -11,7 +11,7 @@
 namespace yx::test {
 namespace {
 
-namespace keys = settings::WordMini;
+namespace keys = settings::MiniWindow;
 
 TEST_F(MiniWordWindowTest, OpeningPutsTheStripOnTopAtTheScreensTopCentreAndHidesTheMainWindow) {
     MiniWordWindow& m = openMini();
@@ -93,7 +93,7 @@ TEST_F(MiniWordWindowTest, ALessonChoiceStoresBothNamesMovesBothTicksAndRestarts
     EXPECT_EQ(codesPlayed(), (std::vector<QString>{code(0), QStringLiteral("QELTD040101")}));
     EXPECT_EQ(word(), QStringLiteral("猫 (ねこ)"));
     // The word frame's own choice is left alone.
-    EXPECT_EQ(config.read(settings::WordCJ::kLesson.lesson), kLesson5);
+    EXPECT_EQ(config.read(settings::WordLearning::kLesson.lesson), kLesson5);
 }
 
 TEST_F(MiniWordWindowTest, TheMenuFollowsPlaybackAndTheStoredCounts) {
@@ -106,7 +106,7 @@ TEST_F(MiniWordWindowTest, TheMenuFollowsPlaybackAndTheStoredCounts) {
     for (const Case c : {Case{1, 1, false, false}, Case{2, 1, true, false}, Case{1, 5, false, true},
                          Case{0, -1, false, false}}) {
         config.write(keys::SpeakTimes, c.speakTimes);
-        config.write(keys::JGTime, c.pause);
+        config.write(keys::PauseSeconds, c.pause);
         if (!mini)
             openMini();
         mini->updateMenu();
@@ -130,15 +130,15 @@ TEST_F(MiniWordWindowTest, CountsGoUpWithoutLimitAndDownNeverBelowOne) {
     EXPECT_EQ(config.read(keys::SpeakTimes), 3);
     item("M_Timers_Dec")->trigger();
     EXPECT_EQ(config.read(keys::SpeakTimes), 2);
-    config.write(keys::JGTime, 99);
+    config.write(keys::PauseSeconds, 99);
     item("M_JGTimer_Add")->trigger();
-    EXPECT_EQ(config.read(keys::JGTime), 100);
-    config.write(keys::JGTime, 1);
+    EXPECT_EQ(config.read(keys::PauseSeconds), 100);
+    config.write(keys::PauseSeconds, 1);
     config.write(keys::SpeakTimes, 1);
     mini->changeSpeakTimes(-1);  // the disabled items do nothing even when reached
     mini->changePause(-1);
     EXPECT_EQ(config.read(keys::SpeakTimes), 1);
-    EXPECT_EQ(config.read(keys::JGTime), 1);
+    EXPECT_EQ(config.read(keys::PauseSeconds), 1);
 }
 
 TEST_F(MiniWordWindowTest, AClickOnTheStripOrALineOpensTheMenuAndTakesTheHintDown) {

@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(ChoiceTest, EveryQuestionOffersFourDistinctWordsWithTheRightOneAtTheDrawnPosition) {
-    config.write(settings::WordFX::RandomOrder, true);
+    config.write(settings::WordReview::RandomOrder, true);
     openChoice();
     std::set<int> positions;
     std::set<int> askedWords;

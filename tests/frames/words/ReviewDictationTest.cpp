@@ -59,12 +59,12 @@ class DictationViewTest : public DictationTest, public ::testing::WithParamInter
 
 TEST_P(DictationViewTest, TheStoredViewIsTickedAndTheJapaneseLineIsAlwaysCovered) {
     const ViewCase& c = GetParam();
-    config.write(settings::WordFX::TXie_Learn_Mode, c.stored);
+    config.write(settings::WordReview::DictationMode, c.stored);
     openIn(WordReviewFrame::kDictation);
     for (int view = 1; view <= Page::kViews; ++view)
         EXPECT_EQ(viewButton(view)->isChecked(), view == c.ticked) << view;
     EXPECT_EQ(linesShown(), c.shown);
-    EXPECT_EQ(config.read(settings::WordFX::TXie_Learn_Mode), c.stored);  // ticking the stored view keeps it
+    EXPECT_EQ(config.read(settings::WordReview::DictationMode), c.stored);  // ticking the stored view keeps it
     answer(QStringLiteral("x"));
     EXPECT_EQ(linesShown(), (std::vector<bool>{true, true, true}));
 }
@@ -79,10 +79,10 @@ INSTANTIATE_TEST_SUITE_P(Views, DictationViewTest,
 TEST_F(DictationTest, AViewButtonIsStoredAndAppliesAtOnce) {
     openIn(WordReviewFrame::kDictation);
     viewButton(3)->click();
-    EXPECT_EQ(config.read(settings::WordFX::TXie_Learn_Mode), 3);
+    EXPECT_EQ(config.read(settings::WordReview::DictationMode), 3);
     EXPECT_EQ(linesShown(), (std::vector<bool>{false, false, false}));
     viewButton(2)->click();
-    EXPECT_EQ(config.read(settings::WordFX::TXie_Learn_Mode), 2);
+    EXPECT_EQ(config.read(settings::WordReview::DictationMode), 2);
     EXPECT_EQ(linesShown(), (std::vector<bool>{false, false, true}));
 }
 
@@ -180,7 +180,7 @@ TEST_F(DictationTest, TheAnswerSoundFollowsTheSwitch) {
     answer(QStringLiteral("x"));
     EXPECT_NEAR(sound.soundLengthMs(SoundPlay::EffectPlayer), 450, 1);
     clock.advance(Page::kWrongPauseMs);
-    config.write(settings::System::Sound_TS, false);
+    config.write(settings::System::SoundHints, false);
     sound.closeSound(SoundPlay::EffectPlayer);
     answer(QStringLiteral("食べる"));
     EXPECT_EQ(mark(), AnswerMark::Right);

@@ -57,7 +57,7 @@ class ReviewFrameTest : public LessonFrameTest<WordReviewFrame> {
 protected:
     ReviewFrameTest() {
         makeCourse();
-        config.write(settings::WordFX::kLesson.lesson, kReview5);
+        config.write(settings::WordReview::kLesson.lesson, kReview5);
     }
 
     ~ReviewFrameTest() override {
@@ -109,7 +109,7 @@ protected:
 
     // Opens the frame on `lesson` in `mode` (1 recall, 2 listen-and-choose, 3 dictation).
     WordReviewFrame& openIn(int mode, const QString& lesson = kReview5) {
-        config.write(settings::WordFX::kLesson.lesson, lesson);
+        config.write(settings::WordReview::kLesson.lesson, lesson);
         WordReviewFrame& f = open();
         if (mode != WordReviewFrame::kRecall)
             enterMode(mode);

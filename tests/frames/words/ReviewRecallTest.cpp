@@ -218,7 +218,7 @@ TEST_F(RecallTest, AnEmptyLessonPlaysNothingAndCannotBeJudged) {
 }
 
 TEST_F(RecallTest, RandomOrderRecallsEveryWordOnceWithItsOwnLines) {
-    config.write(settings::WordFX::RandomOrder, true);
+    config.write(settings::WordReview::RandomOrder, true);
     open();
     std::vector<QString> heard;
     prompts.queueAnswer(Prompts::Answer::Cancel);

@@ -10,7 +10,7 @@
 namespace yx::test {
 namespace {
 
-namespace keys = settings::WordCJ;
+namespace keys = settings::WordLearning;
 
 QString judgePrompt(int seconds) {
     return QString::fromUtf8(WordByWordPage::kJudgePrompt) + QString::number(seconds);
@@ -354,7 +354,7 @@ class DrillViews : public WordFrameTest, public ::testing::WithParamInterface<Vi
 
 TEST_P(DrillViews, TheStoredViewIsCheckedAndShowsItsLines) {
     const ViewCase& c = GetParam();
-    const IntKey key = c.mode == kLearnWordByWord ? keys::ZC_Learn_Mode : keys::PX_Learn_Mode;
+    const IntKey key = c.mode == kLearnWordByWord ? keys::WordByWordMode : keys::SpellingMode;
     const char* prefix = c.mode == kLearnWordByWord ? "ZC" : "PX";
     config.write(key, c.stored);
     openInMode(c.mode);

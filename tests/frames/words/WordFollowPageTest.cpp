@@ -16,7 +16,7 @@
 namespace yx::test {
 namespace {
 
-namespace keys = settings::WordCJ;
+namespace keys = settings::WordLearning;
 
 class FollowPageTest : public WordFrameTest {
 protected:
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FollowPageTest, WithTheNeighboursSwitchedOffTheStripsStayEmpty) {
-    config.write(keys::GD_YX_WX_Disp, false);
+    config.write(keys::ShowNeighbourWords, false);
     openFollow();
     next(2);
     EXPECT_EQ(text("GD_YiXueLabel"), QString());

@@ -83,7 +83,7 @@ class WordFrameTest : public LessonFrameTest<WordLearningFrame> {
 protected:
     explicit WordFrameTest(std::uint32_t startTick = 0) : LessonFrameTest(startTick) {
         makeCourse();
-        config.write(settings::WordCJ::kLesson.lesson, kLesson5);
+        config.write(settings::WordLearning::kLesson.lesson, kLesson5);
     }
 
     ~WordFrameTest() override {

@@ -12,7 +12,7 @@
 namespace yx::test {
 namespace {
 
-namespace keys = settings::WordCJ;
+namespace keys = settings::WordLearning;
 
 class AutoPlayTest : public WordFrameTest {
 protected:
@@ -26,7 +26,7 @@ protected:
 
 TEST_F(AutoPlayTest, EachWordPlaysSpeakTimesWithThePauseAfterEveryPlayAndTheLessonRepeats) {
     config.write(keys::kPlayback.speakTimes, 3);
-    config.write(keys::kPlayback.jgTime, 2);
+    config.write(keys::kPlayback.pauseSeconds, 2);
     open();
     click("sBitBtn1");
     EXPECT_TRUE(state.autoPlaying);
@@ -55,7 +55,7 @@ TEST_F(AutoPlayTest, ThePauseIsReadAtEachClip) {
     click("sBitBtn1");
     endClipAndPause(1000);
     ASSERT_EQ(plays.size(), 2u);
-    config.write(keys::kPlayback.jgTime, 4);
+    config.write(keys::kPlayback.pauseSeconds, 4);
     endClipAndPause(3999);
     EXPECT_EQ(plays.size(), 2u);
     clock.advance(1);
@@ -80,7 +80,7 @@ TEST_F(AutoPlayTest, PlayingDisablesTheSettingsBarAndNavigation) {
     EXPECT_FALSE(button("sBitBtn4")->isEnabled());
     EXPECT_FALSE(button("sBitBtn5")->isEnabled());
     EXPECT_FALSE(settingsPanel()->isEnabled());
-    EXPECT_FALSE(f.SelLessonLabel->isEnabled());
+    EXPECT_FALSE(f.lessonLabel()->isEnabled());
     EXPECT_FALSE(speakTimesSpin()->isEnabled());
     EXPECT_EQ(plays.size(), 1u);
 
@@ -191,7 +191,7 @@ TEST_F(AutoPlayTest, MutedClipsKeepThePace) {
         playback.playSound(code, tempo, mute);
     };
     config.write(keys::kPlayback.mute, true);
-    config.write(keys::kPlayback.jgTime, 2);
+    config.write(keys::kPlayback.pauseSeconds, 2);
     open();
     ASSERT_TRUE(muteBox()->isChecked());
     click("sBitBtn1");
@@ -217,7 +217,7 @@ TEST_F(AutoPlayTest, AClipThatCannotBePlayedPausesThePlaybackWithItsErrorBox) {
         state, [&](const QString& code, double tempo, bool mute) { playback.playSound(code, tempo, mute); });
     QStringList shown;
     const ErrorHandler previous = setErrorHandler([&shown](const QString& m) { shown << m; });
-    config.write(keys::kPlayback.jgTime, 1);
+    config.write(keys::kPlayback.pauseSeconds, 1);
     open();
     click("sBitBtn1");
     clock.advance(static_cast<qint64>(sound.soundLengthMs(SoundPlay::ClipPlayer)) + 1000);
@@ -277,9 +277,9 @@ TEST_F(AutoPlayTest, TheLessonHintShowsTwoSecondsAfterSetUpInTheFirstStarts) {
     EXPECT_TRUE(balloon.isVisible());
     EXPECT_EQ(balloon.text(), QStringLiteral("点击这里，选择学习课程！"));
     EXPECT_EQ(balloon.title(), QStringLiteral("提示："));
-    const QPoint labelTopLeft = f.SelLessonLabel->mapToGlobal(QPoint(0, 0));
+    const QPoint labelTopLeft = f.lessonLabel()->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(balloon.arrowPoint().y(), labelTopLeft.y());
-    EXPECT_NEAR(balloon.arrowPoint().x() - labelTopLeft.x(), f.SelLessonLabel->width() / 3.0, 0.5);
+    EXPECT_NEAR(balloon.arrowPoint().x() - labelTopLeft.x(), f.lessonLabel()->width() / 3.0, 0.5);
     clock.advance(LessonHint::kShowMs);
     EXPECT_FALSE(balloon.isVisible());
 }

@@ -8,7 +8,7 @@
 namespace yx::test {
 namespace {
 
-namespace keys = settings::WordCJ;
+namespace keys = settings::WordLearning;
 
 std::vector<QString> listOrder(const char* CourseWord::*field) {
     std::vector<QString> values;
@@ -172,7 +172,7 @@ TEST_F(WordFrameTest, TheGridColumnsShareItsWidthInProportion) {
 
 TEST_F(WordFrameTest, SetUpShowsTheStoredSettingsWithoutWritingThem) {
     config.write(keys::kPlayback.speakTimes, 4);
-    config.write(keys::kPlayback.jgTime, 3);
+    config.write(keys::kPlayback.pauseSeconds, 3);
     config.write(keys::kPlayback.mute, true);
     config.write(settings::System::Tempo, 15);
     config.write(keys::kLesson.unitName, QStringLiteral("第 1 单元  测试"));
@@ -181,10 +181,10 @@ TEST_F(WordFrameTest, SetUpShowsTheStoredSettingsWithoutWritingThem) {
     EXPECT_EQ(pauseSpin()->value(), 3);
     EXPECT_TRUE(muteBox()->isChecked());
     EXPECT_EQ(speedSlider()->value(), 15);
-    EXPECT_EQ(f.SelLessonLabel->text(), kLesson5);
-    EXPECT_EQ(f.unitName, QStringLiteral("第 1 单元  测试"));
+    EXPECT_EQ(f.lessonLabel()->text(), kLesson5);
+    EXPECT_EQ(f.unitName(), QStringLiteral("第 1 单元  测试"));
     EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("浏览记忆"));
-    EXPECT_EQ(config.read(keys::UnfinishedWZ), 1);
+    EXPECT_EQ(config.read(keys::UnfinishedPosition), 1);
 }
 
 TEST_F(WordFrameTest, ALearnersChangeOfASettingIsStoredAtOnce) {
@@ -194,7 +194,7 @@ TEST_F(WordFrameTest, ALearnersChangeOfASettingIsStoredAtOnce) {
     muteBox()->click();
     speedSlider()->setValue(-35);
     EXPECT_EQ(config.read(keys::kPlayback.speakTimes), 7);
-    EXPECT_EQ(config.read(keys::kPlayback.jgTime), 5);
+    EXPECT_EQ(config.read(keys::kPlayback.pauseSeconds), 5);
     EXPECT_TRUE(config.read(keys::kPlayback.mute));
     EXPECT_EQ(config.read(settings::System::Tempo), -35);
     click("sBitBtn5");
@@ -206,7 +206,7 @@ class DrillModeEntry : public WordFrameTest, public ::testing::WithParamInterfac
 
 TEST_P(DrillModeEntry, StoresOneForPlaysAndPauseAndUnchecksMuteWhichBrowseKeeps) {
     config.write(keys::kPlayback.speakTimes, 4);
-    config.write(keys::kPlayback.jgTime, 3);
+    config.write(keys::kPlayback.pauseSeconds, 3);
     config.write(keys::kPlayback.mute, true);
     WordLearningFrame& f = open();
     const int mode = GetParam();
@@ -220,7 +220,7 @@ TEST_P(DrillModeEntry, StoresOneForPlaysAndPauseAndUnchecksMuteWhichBrowseKeeps)
     EXPECT_FALSE(muteBox()->isChecked());
     EXPECT_FALSE(muteBox()->isEnabled());
     EXPECT_EQ(config.read(keys::kPlayback.speakTimes), 1);
-    EXPECT_EQ(config.read(keys::kPlayback.jgTime), 1);
+    EXPECT_EQ(config.read(keys::kPlayback.pauseSeconds), 1);
     EXPECT_FALSE(config.read(keys::kPlayback.mute));
     EXPECT_EQ(find<RecordGrid>("DBGridEh1")->model(), nullptr);
     EXPECT_TRUE(text("LL_DispLabel").isEmpty());
@@ -249,8 +249,8 @@ TEST_F(WordFrameTest, SpellingModeLeavesTheSettingsAsTheyAre) {
 }
 
 TEST_F(WordFrameTest, ModeButtonsShowTheCurrentModeAndTheProgressKeys) {
-    config.write(keys::Learn_1, 1);
-    config.write(keys::Learn_4, 1);
+    config.write(keys::Mode1Done, 1);
+    config.write(keys::Mode4Done, 1);
     WordLearningFrame& f = open();
     EXPECT_EQ(images(f), (std::vector<ModeImage>{ModeImage::Current, ModeImage::NotDone, ModeImage::NotDone,
                                                  ModeImage::Done}));
@@ -262,7 +262,7 @@ TEST_F(WordFrameTest, ModeButtonsShowTheCurrentModeAndTheProgressKeys) {
 
 TEST_F(WordFrameTest, UnfinishedProgressOpensTheStoredModeWithoutStoringItsSettings) {
     config.write(keys::FinishProgress, 1);
-    config.write(keys::UnfinishedWZ, 3);
+    config.write(keys::UnfinishedPosition, 3);
     config.write(keys::kPlayback.speakTimes, 4);
     WordLearningFrame& f = open();
     EXPECT_EQ(state.learnState, kLearnWordByWord);
@@ -271,14 +271,14 @@ TEST_F(WordFrameTest, UnfinishedProgressOpensTheStoredModeWithoutStoringItsSetti
     EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("逐词记忆"));
     EXPECT_EQ(speakTimesSpin()->value(), 1);
     EXPECT_EQ(config.read(keys::kPlayback.speakTimes), 4);  // set during set-up: not stored
-    EXPECT_EQ(config.read(keys::UnfinishedWZ), 3);
+    EXPECT_EQ(config.read(keys::UnfinishedPosition), 3);
     EXPECT_EQ(f.workingTable().recordCount(), 5);
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
 TEST_F(WordFrameTest, AnUnknownUnfinishedModeEntersNoMode) {
     config.write(keys::FinishProgress, 1);
-    config.write(keys::UnfinishedWZ, 7);
+    config.write(keys::UnfinishedPosition, 7);
     WordLearningFrame& f = open();
     EXPECT_EQ(state.learnState, kLearnNone);
     EXPECT_EQ(pages()->currentIndex(), WordLearningFrame::kModes);

@@ -9,7 +9,7 @@
 namespace yx::test {
 namespace {
 
-namespace keys = settings::WordFX;
+namespace keys = settings::WordReview;
 
 class WordReviewFrameTest : public ReviewFrameTest {
 protected:
@@ -26,13 +26,12 @@ TEST_F(WordReviewFrameTest, IsDeclaredOnTheWordBarWithTheLessonMenu) {
     const auto it = std::find_if(kinds.begin(), kinds.end(),
                                  [](const FrameKind& k) { return k.name == QStringLiteral("WordFrame02"); });
     ASSERT_NE(it, kinds.end());
-    EXPECT_EQ(it->barGroup, 1);
+    EXPECT_EQ(it->bar.item, NavigationItem::WordsAndTexts);
     EXPECT_EQ(it->placement, FramePlacement::Fill);
     EXPECT_TRUE(it->lessonMenu);
     EXPECT_EQ(it->cleanUp, kClipFrameCleanUp);
     host = std::make_unique<QWidget>();
     LearningFrame* made = it->create(services, host.get());
-    EXPECT_EQ(made->objectName(), QStringLiteral("WordFrame02"));
     EXPECT_NE(dynamic_cast<WordReviewFrame*>(made), nullptr);
 }
 
@@ -49,7 +48,7 @@ class StartModeTest : public WordReviewFrameTest, public ::testing::WithParamInt
 TEST_P(StartModeTest, SetUpEntersTheModeTheProgressKeysName) {
     const StartCase& c = GetParam();
     config.write(keys::FinishProgress, c.finishProgress);
-    config.write(keys::UnfinishedWZ, c.unfinished);
+    config.write(keys::UnfinishedPosition, c.unfinished);
     WordReviewFrame& f = open();
     EXPECT_EQ(state.learnState, c.mode);
     EXPECT_EQ(find<QStackedWidget>("sPageControl1")->currentIndex(),
@@ -75,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Progress, StartModeTest,
                                            StartCase{3, 1, 0, false}));
 
 TEST_F(WordReviewFrameTest, ModeButtonsShowWhichModesAreDone) {
-    config.write(keys::Learn_2, 1);
+    config.write(keys::Mode2Done, 1);
     WordReviewFrame& f = open();
     EXPECT_EQ(images(), (std::vector<ModeImage>{ModeImage::Current, ModeImage::Done, ModeImage::NotDone}));
     enterMode(WordReviewFrame::kDictation);
@@ -85,7 +84,7 @@ TEST_F(WordReviewFrameTest, ModeButtonsShowWhichModesAreDone) {
 
 TEST_F(WordReviewFrameTest, RecallKeepsThePlaysAndPauseAndSilencesNothingTheOtherModesSetThemToOne) {
     config.write(keys::kPlayback.speakTimes, 4);
-    config.write(keys::kPlayback.jgTime, 3);
+    config.write(keys::kPlayback.pauseSeconds, 3);
     config.write(keys::kPlayback.mute, true);
     open();
     auto* speakTimes = find<QSpinBox>("sSpinEdit1");
@@ -100,22 +99,22 @@ TEST_F(WordReviewFrameTest, RecallKeepsThePlaysAndPauseAndSilencesNothingTheOthe
     EXPECT_FALSE(muteBox->isEnabled());
     EXPECT_FALSE(plays.at(0).mute);
     EXPECT_TRUE(config.read(keys::kPlayback.mute));  // set-up stores nothing
-    EXPECT_EQ(config.read(keys::UnfinishedWZ), 1);
+    EXPECT_EQ(config.read(keys::UnfinishedPosition), 1);
 
     for (const int mode : {WordReviewFrame::kListenChoose, WordReviewFrame::kDictation}) {
         config.write(keys::kPlayback.speakTimes, 4);
-        config.write(keys::kPlayback.jgTime, 3);
+        config.write(keys::kPlayback.pauseSeconds, 3);
         speakTimes->setValue(4);
         pause->setValue(3);
-        config.write(keys::UnfinishedWZ, 7);
+        config.write(keys::UnfinishedPosition, 7);
         enterMode(mode);
         EXPECT_EQ(speakTimes->value(), 1);
         EXPECT_EQ(pause->value(), 1);
         EXPECT_FALSE(speakTimes->isEnabled());
         EXPECT_EQ(config.read(keys::kPlayback.speakTimes), 1);
-        EXPECT_EQ(config.read(keys::kPlayback.jgTime), 1);
+        EXPECT_EQ(config.read(keys::kPlayback.pauseSeconds), 1);
         EXPECT_TRUE(muteBox->isEnabled());
-        EXPECT_EQ(config.read(keys::UnfinishedWZ), 7);  // only the recall stores it
+        EXPECT_EQ(config.read(keys::UnfinishedPosition), 7);  // only the recall stores it
     }
     muteBox->click();
     EXPECT_TRUE(config.read(keys::kPlayback.mute));
@@ -131,7 +130,7 @@ TEST_F(WordReviewFrameTest, TheSettingsBarStoresIntoWordFX) {
     EXPECT_EQ(plays.back().tempo, -20);
     click("sCheckBox1");
     EXPECT_TRUE(config.read(keys::RandomOrder));
-    EXPECT_FALSE(config.read(settings::WordCJ::RandomOrder));
+    EXPECT_FALSE(config.read(settings::WordLearning::RandomOrder));
     // The box reloads the lesson and starts the round again.
     const size_t before = plays.size();
     clock.advance(WordReviewFrame::kLoadDelayMs);

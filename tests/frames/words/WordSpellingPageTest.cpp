@@ -18,7 +18,7 @@
 namespace yx::test {
 namespace {
 
-namespace keys = settings::WordCJ;
+namespace keys = settings::WordLearning;
 
 // Lengths of the answer sounds, to tell them apart on the effect player.
 constexpr int kOkMs = 300;
@@ -133,7 +133,7 @@ TEST_F(SpellingTest, EnterThatCommitsACompositionDoesNotAnswer) {
 }
 
 TEST_F(SpellingTest, WithAnswerSoundsOffTheMarkAndThePauseStillFollow) {
-    config.write(settings::System::Sound_TS, false);
+    config.write(settings::System::SoundHints, false);
     openSpelling();
     answer(QStringLiteral("x"));
     EXPECT_EQ(mark(), AnswerMark::Wrong);
