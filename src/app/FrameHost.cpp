@@ -40,7 +40,7 @@ FrameHost::~FrameHost() {
 
 void FrameHost::dropReceiver() {
     if (receiver_ && kind_)
-        services_.state.dropReceiver(int(kind_->playback), receiver_);
+        services_.state.dropReceiver(kind_->playback, receiver_);
     receiver_ = nullptr;
 }
 
@@ -60,13 +60,13 @@ void FrameHost::openFrame(const FrameKind& kind) {
     if (kind.playback != LearnState::None) {
         receiver_ = frame_->playbackReceiver();
         if (receiver_)
-            services_.state.takeReceiver(int(kind.playback), receiver_);
+            services_.state.takeReceiver(kind.playback, receiver_);
     }
     showCurrentFrame();
 }
 
 void FrameHost::closeCurrentFrame() {
-    services_.state.learnState = kLearnNone;
+    services_.state.learnState = LearnState::None;
     if (!frame_)
         return;
     dropReceiver();

@@ -76,7 +76,7 @@ TEST_F(FrameHostTest, SwitchingFramesRunsTheCleanUpOfTheOldFramesKind) {
     ASSERT_TRUE(host.openFrame(QStringLiteral("TestWords")));
     QPointer<LearningFrame> words = host.currentFrame();
     state.autoPlaying = true;
-    state.learnState = kLearnWordBrowse;
+    state.learnState = LearnState::WordBrowse;
 
     ASSERT_TRUE(host.openFrame(QStringLiteral("TestChart")));
     EXPECT_TRUE(words.isNull());
@@ -85,7 +85,7 @@ TEST_F(FrameHostTest, SwitchingFramesRunsTheCleanUpOfTheOldFramesKind) {
     EXPECT_EQ(log.cleanUps, 1);
     EXPECT_EQ(calls, (QStringList{"close 2", "discard"}));
     EXPECT_FALSE(state.autoPlaying);
-    EXPECT_EQ(state.learnState, kLearnNone);
+    EXPECT_EQ(state.learnState, LearnState::None);
     EXPECT_TRUE(tempIsEmpty());
     EXPECT_TRUE(QDir(folder.file(QStringLiteral("Temp/Sub"))).exists());
 }
@@ -203,9 +203,9 @@ TEST_F(FrameHostTest, AFrameDeclaredWithPlaybackKeepsPlayingPastItsFirstClip) {
     auto* playback = static_cast<PlayingFrame::Playback*>(host.currentFrame()->playbackReceiver());
     int pauses = 0;
     playback->timer.setCallback([&] { ++pauses; });
-    ASSERT_EQ(state.receiverFor(kLearnWordFollow), playback);
+    ASSERT_EQ(state.receiverFor(LearnState::WordFollow), playback);
 
-    state.learnState = kLearnWordFollow;
+    state.learnState = LearnState::WordFollow;
     state.autoPlaying = true;
     for (int clip = 1; clip <= 2; ++clip) {
         router.soundDone(SoundPlay::ClipPlayer);
@@ -214,7 +214,7 @@ TEST_F(FrameHostTest, AFrameDeclaredWithPlaybackKeepsPlayingPastItsFirstClip) {
         EXPECT_EQ(pauses, clip);
     }
     host.closeCurrentFrame();
-    EXPECT_EQ(state.receiverFor(kLearnWordFollow), nullptr);
+    EXPECT_EQ(state.receiverFor(LearnState::WordFollow), nullptr);
 }
 
 // Any hosted frame can listen to the recorder; once it has gone home it hears nothing.

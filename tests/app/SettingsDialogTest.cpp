@@ -67,8 +67,8 @@ protected:
     void click(const char* name) { control<QAbstractButton>(name)->click(); }
     bool configWritten() const { return QFile::exists(config.path()); }
     void startFramePlayback() {
-        state.takeReceiver(kLearnTextReading, &frame);
-        state.learnState = kLearnTextReading;
+        state.takeReceiver(LearnState::TextReading, &frame);
+        state.learnState = LearnState::TextReading;
         state.autoPlaying = true;
         playThrough(QStringLiteral("QELTK010101"), 0, false);
     }

@@ -43,8 +43,7 @@ ListPlayerPage::ListPlayerPage(FrameServices& services, WorkingTable& table, Lis
     : QWidget(parent),
       services_(services),
       table_(table),
-      hooks_(std::move(setup.hooks)),
-      learnState_(setup.learnState) {
+      hooks_(std::move(setup.hooks)) {
     setObjectName(QStringLiteral("sTabSheet1"));
     const int margin = setup.look.margin;
     auto* column = new QVBoxLayout(this);
@@ -68,12 +67,10 @@ ListPlayerPage::ListPlayerPage(FrameServices& services, WorkingTable& table, Lis
     connect(nextButton_, &QPushButton::clicked, this, [this] { nextClicked(); });
     connect(fullScreenButton_, &QToolButton::clicked, this, [this] { showFullScreen(); });
     connect(grid_, &RecordGrid::cellClicked, this, [this] { hooks_.playCurrent(); });
-    services_.state.takeReceiver(learnState_, playback_.get());
     services_.fullScreenHost = this;
 }
 
 ListPlayerPage::~ListPlayerPage() {
-    services_.state.dropReceiver(learnState_, playback_.get());
     if (services_.fullScreenHost == this)
         services_.fullScreenHost = nullptr;
 }

@@ -72,7 +72,6 @@ struct ListPlayerHooks {
 };
 
 struct ListPlayerSetup {
-    int learnState;  // the learnState in which the page's automatic playback runs
     PlaybackKeys playbackKeys;
     std::vector<ListColumn> columns;
     ListPlayerHooks hooks;
@@ -151,7 +150,6 @@ private:
     FrameServices& services_;
     WorkingTable& table_;
     ListPlayerHooks hooks_;
-    int learnState_;
     WorkingTableModel* model_ = nullptr;
     std::unique_ptr<AutoPlaybackCycle> playback_;
 

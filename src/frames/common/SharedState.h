@@ -10,24 +10,19 @@
 
 namespace yx {
 
-// What the learner is doing right now, which decides where the end of a clip goes.
-enum class LearnState : int {
-    None = 0,
-    WordBrowse = 1,  // 1–4: the modes of the word learning frame
-    WordFollow = 2,
-    WordByWord = 3,
-    WordSpelling = 4,
-    MiniWindow = 8,
-    TextReading = 9,
-};
-enum : int {
-    kLearnNone = int(LearnState::None),
-    kLearnWordBrowse = int(LearnState::WordBrowse),
-    kLearnWordFollow = int(LearnState::WordFollow),
-    kLearnWordByWord = int(LearnState::WordByWord),
-    kLearnWordSpelling = int(LearnState::WordSpelling),
-    kLearnMiniWindow = int(LearnState::MiniWindow),
-    kLearnTextReading = int(LearnState::TextReading),
+// What the learner is doing right now, which decides where the end of a clip goes: each mode of the word
+// frames, the mini word window and text reading have a state of their own.
+enum class LearnState {
+    None,
+    WordBrowse,
+    WordFollow,
+    WordByWord,
+    WordSpelling,
+    ReviewRecall,
+    ReviewChoice,
+    ReviewDictation,
+    MiniWindow,
+    TextReading,
 };
 
 // What the end-of-clip handler needs of a window with automatic playback (the word learning frame, the mini
@@ -35,28 +30,28 @@ enum : int {
 class AutoPlayReceiver {
 public:
     virtual ~AutoPlayReceiver() = default;
-    virtual int& speakTimes() = 0;        // SpeakTimes
-    virtual Timer& autoSpeakTimer() = 0;  // Timer_AutoSpeak (Timer4 of the mini word window)
-    // The configuration section whose JGTime is the pause after each clip ("WordCJ", "WordMini", "Text").
+    virtual int& speakTimes() = 0;        // plays still due for the current item
+    virtual Timer& autoSpeakTimer() = 0;  // the one-shot pause after each clip
+    // The configuration section whose "JGTime" is the pause after each clip ("WordCJ", "WordMini", "Text").
     virtual const char* pauseSection() const = 0;
     // Pauses the playback as the window's own pause command does; the window can resume it later.
     virtual void pause() = 0;
 };
 
 struct SharedState {
-    int learnState = kLearnNone;
+    LearnState learnState = LearnState::None;
     bool autoPlaying = false;
     qint16 hintShowCount = 0;
 
     // The window that automatic playback in `learnState` drives right now, or null. A window with automatic
-    // playback takes its learn state when it is made (1 the word learning frame, 8 the mini word window,
-    // 9 the text reading frame) and gives it up when it goes.
-    AutoPlayReceiver* receiverFor(int learnState) const {
+    // playback holds its learn state while it lives (the host hands it a frame's playback by the frame's
+    // declaration; the mini word window takes its own) and gives it up when it goes.
+    AutoPlayReceiver* receiverFor(LearnState learnState) const {
         const auto it = receivers_.find(learnState);
         return it == receivers_.end() ? nullptr : it->second;
     }
-    void takeReceiver(int learnState, AutoPlayReceiver* receiver) { receivers_[learnState] = receiver; }
-    // Another window is about to play on player 2 in a learn state of its own: the window playing
+    void takeReceiver(LearnState learnState, AutoPlayReceiver* receiver) { receivers_[learnState] = receiver; }
+    // Another window is about to play on the clip player in a learn state of its own: the window playing
     // automatically in the current learn state pauses, so that no pending step of its playback plays over
     // the other window. autoPlaying is clear afterwards.
     void pauseAutoPlayback() {
@@ -67,14 +62,14 @@ struct SharedState {
         autoPlaying = false;
     }
     // Gives up `learnState` when `receiver` still holds it.
-    void dropReceiver(int learnState, const AutoPlayReceiver* receiver) {
+    void dropReceiver(LearnState learnState, const AutoPlayReceiver* receiver) {
         const auto it = receivers_.find(learnState);
         if (it != receivers_.end() && it->second == receiver)
             receivers_.erase(it);
     }
 
 private:
-    std::map<int, AutoPlayReceiver*> receivers_;
+    std::map<LearnState, AutoPlayReceiver*> receivers_;
 };
 
 }  // namespace yx

@@ -1,9 +1,10 @@
 #pragma once
-// SoundDoneRouter: turns the end of a clip on player 2 into the next step of automatic playback. Only while
-// autoPlaying, and only for learnState 1 (word learning), 8 (mini word window) and 9 (text reading): the
-// window's SpeakTimes is counted down and its one-shot pause timer is started with that window's JGTime
-// seconds, read from the configuration file at every event. Ends of players 1 and 3, and every end in any
-// other state, do nothing. It listens to the shared player for as long as it lives.
+// SoundDoneRouter: turns the end of a clip on the clip player into the next step of automatic playback. Only
+// while automatic playback runs, and only for the window that holds the current learn state's playback
+// receiver (a frame declared with playback, or the mini word window): the window's count of plays left goes
+// down by one and its one-shot pause timer is started with the pause of that window's configuration section
+// ("JGTime", seconds), read from the file at every event. Ends on the kana and effect players, and ends in a
+// learn state that no window holds, do nothing. It listens to the shared player for as long as it lives.
 
 #include <QObject>
 

@@ -246,8 +246,8 @@ void FullScreenWindow::stopPlayback() {
 }
 
 FullScreenHost* FullScreenWindow::host() const {
-    const int state = services_.state.learnState;
-    if (state != kLearnWordBrowse && state != kLearnTextReading)
+    const LearnState state = services_.state.learnState;
+    if (state != LearnState::WordBrowse && state != LearnState::TextReading)
         return nullptr;
     return services_.fullScreenHost;
 }

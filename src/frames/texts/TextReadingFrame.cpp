@@ -101,8 +101,7 @@ ListPlayerPage* TextReadingFrame::buildPage() {
     // When the grid is resized, both columns take (grid width − 57) × 0.5.
     page_ = new ListPlayerPage(
         services_, sentences_,
-        ListPlayerSetup{kLearnTextReading,
-                        keys::kPlayback,
+        ListPlayerSetup{keys::kPlayback,
                         {{QStringLiteral("Japanese"), QStringLiteral("日文"), 360, 0.5},
                          {QStringLiteral("Chinese"), QStringLiteral("中文"), 380, 0.5}},
                         ListPlayerHooks{.currentLines =
@@ -124,7 +123,7 @@ ListPlayerPage* TextReadingFrame::buildPage() {
 void TextReadingFrame::setUp() {
     {
         const auto guard = settingUp();
-        services_.state.learnState = kLearnTextReading;
+        services_.state.learnState = LearnState::TextReading;
         ConfigIni& config = services_.app.config;
         readLessonChoice(config);
         timesSpin_->setValue(config.read(keys::kPlayback.speakTimes));
@@ -187,6 +186,10 @@ QString TextReadingFrame::fullScreenLessonText() const {
     if (contentKindBox_->currentIndex() == kAllContent)
         return lessonName().trimmed();
     return (lessonName() + QLatin1Char(' ') + contentKindBox_->currentText()).trimmed();
+}
+
+AutoPlayReceiver* TextReadingFrame::playbackReceiver() {
+    return &page_->playback();
 }
 
 }  // namespace yx

@@ -39,6 +39,8 @@ public:
 
     void setUp() override;
     void cleanUp() override;
+    // The sentence list's automatic playback.
+    AutoPlayReceiver* playbackReceiver() override;
     // The lesson menu's choice: "全部内容" and a stop of automatic reading while the full-screen display
     // shows, else "基本课文"; then the reload.
     void reloadLesson() override;

@@ -68,11 +68,11 @@ MiniWordWindow::MiniWordWindow(FrameServices& services, LessonCatalog& catalog, 
     pauseTimer_.setCallback([this] { pauseEnded(); });
     hintTimer_.setCallback([this] { showHint(); });
     connect(&words_, &WorkingTable::afterScroll, this, [this] { rowChanged(); });
-    services_.state.takeReceiver(kLearnMiniWindow, this);
+    services_.state.takeReceiver(LearnState::MiniWindow, this);
 }
 
 MiniWordWindow::~MiniWordWindow() {
-    services_.state.dropReceiver(kLearnMiniWindow, this);
+    services_.state.dropReceiver(LearnState::MiniWindow, this);
 }
 
 const char* MiniWordWindow::pauseSection() const {
@@ -177,12 +177,12 @@ void MiniWordWindow::showEvent(QShowEvent* event) {
 
 void MiniWordWindow::takeOverPlayback() {
     SharedState& state = services_.state;
-    if (state.learnState != kLearnMiniWindow) {
+    if (state.learnState != LearnState::MiniWindow) {
         // The frame under the main window stops playing over the strip and gets its state back later.
         frameLearnState_ = state.learnState;
         state.pauseAutoPlayback();
     }
-    state.learnState = kLearnMiniWindow;
+    state.learnState = LearnState::MiniWindow;
     const ConfigIni& config = services_.app.config;
     unitName_ = config.read(keys::kLesson.unitName);
     lessonName_ = config.read(keys::kLesson.lesson);
@@ -206,7 +206,7 @@ void MiniWordWindow::closeEvent(QCloseEvent* event) {
     stopPlayback();
     menu_->removeAction(lessonMenu_->menu()->menuAction());
     SharedState& state = services_.state;
-    if (state.learnState == kLearnMiniWindow)
+    if (state.learnState == LearnState::MiniWindow)
         state.learnState = frameLearnState_;
     // Shown before the strip goes, so the program never finds itself without a window.
     if (mainWindow_)

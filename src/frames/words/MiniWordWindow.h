@@ -3,7 +3,7 @@
 // top centre of the screen that plays one lesson's words over and over while the main window is hidden,
 // showing each word and, a second later, its meaning. It has no buttons: everything, the choice of lesson
 // included, is done from its popup menu. Plays per word and the pause after each play are kept in [WordMini].
-// One instance lives for the whole run; it is the receiver of automatic playback in learnState 8.
+// One instance lives for the whole run; it is the receiver of automatic playback in its own learn state.
 //
 // Opening pauses the automatic playback of the frame under the main window and closing gives that frame its
 // learn state back, so the frame can resume where it was.
@@ -88,7 +88,7 @@ private:
     void buildStrip();
     void buildMenu();
     QAction* addItem(QMenu* menu, const char* name, const char* caption);
-    // The strip shows: the frame's playback pauses, learnState 8, the lesson menu, then playing from the
+    // The strip shows: the frame's playback pauses, the window's learn state, the lesson menu, then playing from the
     // start.
     void takeOverPlayback();
     // The lesson, order, plays per word, speed and mute as a load reads them.
@@ -124,7 +124,7 @@ private:
     bool mute_ = false;
     int tempo_ = 0;
     // The learn state of the frame under the main window, given back when the strip closes.
-    int frameLearnState_ = kLearnNone;
+    LearnState frameLearnState_ = LearnState::None;
 
     QFrame* strip_ = nullptr;              // "MinisPanel"
     QLabel* grip_ = nullptr;               // "sPanel2": drags the strip

@@ -9,8 +9,7 @@ namespace yx {
 namespace {
 
 ListPlayerSetup browseSetup(WorkingTable& table, BrowsePageHooks hooks) {
-    return {kLearnWordBrowse,
-            settings::WordLearning::kPlayback,
+    return {settings::WordLearning::kPlayback,
             {{QStringLiteral("JapaneseFull"), QStringLiteral("单词"), 260, 0.35},
              {QStringLiteral("CiXing"), QStringLiteral("词性"), 100, 0.15},
              {QStringLiteral("Chinese"), QStringLiteral("词意"), 380, 0.5}},

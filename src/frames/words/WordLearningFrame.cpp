@@ -29,6 +29,8 @@ WordModeFrame::Declaration declaration() {
                      .unfinishedMode = keys::UnfinishedPosition,
                      .modeDone = {keys::Mode1Done, keys::Mode2Done, keys::Mode3Done, keys::Mode4Done}},
         .modeCaptions = {WordLearningFrame::kModeCaptions.begin(), WordLearningFrame::kModeCaptions.end()},
+        .modeStates = {LearnState::WordBrowse, LearnState::WordFollow, LearnState::WordByWord,
+                       LearnState::WordSpelling},
         .finishedText = WordLearningFrame::kFinishedText};
 }
 
@@ -94,7 +96,7 @@ void WordLearningFrame::readSettings() {
 
 void WordLearningFrame::leaveRound() {
     SharedState& state = services_.state;
-    if (state.learnState == kLearnWordBrowse && state.autoPlaying)
+    if (state.learnState == LearnState::WordBrowse && state.autoPlaying)
         browse_->playback().end();
     services_.stopClipPlayer();
     pageTimers_.stopAll();
@@ -106,8 +108,8 @@ void WordLearningFrame::leaveRound() {
 }
 
 void WordLearningFrame::prepareMode(int mode) {
-    const bool browse = mode == kLearnWordBrowse;
-    const bool drill = mode == kLearnWordFollow || mode == kLearnWordByWord;
+    const bool browse = mode == kBrowse;
+    const bool drill = mode == kFollow || mode == kWordByWord;
     if (browse) {
         speakTimesSpin_->setEnabled(true);
         pauseSpin_->setEnabled(true);
@@ -123,14 +125,14 @@ void WordLearningFrame::prepareMode(int mode) {
     }
     browse_->setGridSource(browse);
     switch (mode) {
-        case kLearnWordFollow:
+        case kFollow:
             follow_->focusSpeakButton();
             break;
-        case kLearnWordByWord:
+        case kWordByWord:
             byWord_->showStartingPrompt();
             byWord_->checkStoredView();
             break;
-        case kLearnWordSpelling:
+        case kSpelling:
             spelling_->checkStoredView();
             break;
         default:
@@ -165,7 +167,7 @@ const WordLearningFrame::PageSteps* WordLearningFrame::activePage() const {
 }
 
 void WordLearningFrame::wordByWordDone() {
-    modeBar_->button(kLearnWordSpelling)->click();
+    modeBar_->button(kSpelling)->click();
 }
 
 void WordLearningFrame::spellingDone() {
@@ -194,6 +196,10 @@ void WordLearningFrame::reloadLesson() {
     if (services_.fullScreenShowing())
         services_.fullScreen->stopPlayback();
     modeBar_->button(1)->click();
+}
+
+AutoPlayReceiver* WordLearningFrame::playbackReceiver() {
+    return &browse_->playback();
 }
 
 }  // namespace yx

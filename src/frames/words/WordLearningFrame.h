@@ -26,6 +26,11 @@ class WordLearningFrame : public WordModeFrame {
     Q_OBJECT
 public:
     static constexpr int kModes = 4;
+    // The modes, numbered as their buttons and their stored values.
+    static constexpr int kBrowse = 1;
+    static constexpr int kFollow = 2;
+    static constexpr int kWordByWord = 3;
+    static constexpr int kSpelling = 4;
     // Captions of the mode buttons, by mode 1 … 4.
     static constexpr std::array<const char*, kModes> kModeCaptions = {"浏览记忆", "跟读记忆", "逐词记忆",
                                                                       "拼写记忆"};
@@ -35,6 +40,8 @@ public:
     ~WordLearningFrame() override;
 
     void cleanUp() override;
+    // The browse page's automatic playback.
+    AutoPlayReceiver* playbackReceiver() override;
     // The follow-reading page's spectrum takes the new skin colours.
     void skinChanged() override;
     // After a choice in the lesson menu: stops the full-screen display's playback when it shows, then

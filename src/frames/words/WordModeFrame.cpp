@@ -85,7 +85,7 @@ void WordModeFrame::enterStartingMode() {
             break;
         }
         case 2:
-            services_.state.learnState = 1;
+            services_.state.learnState = declaration_.modeStates.front();
             modeBar_->button(1)->click();
             modeBar_->showAllDone();
             modeBar_->positionLabel()->setText(modeBar_->caption(1));
@@ -101,7 +101,7 @@ void WordModeFrame::enterStartingMode() {
 void WordModeFrame::enterMode(int mode) {
     leaveRound();
     pages_->setCurrentIndex(mode - 1);
-    services_.state.learnState = mode;
+    services_.state.learnState = declaration_.modeStates.at(static_cast<size_t>(mode - 1));
     ConfigIni& config = services_.app.config;
     if (mode == 1)
         config.write(declaration_.progress.unfinishedMode, 1);

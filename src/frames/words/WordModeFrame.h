@@ -17,6 +17,7 @@
 #include "core/Settings.h"
 #include "frames/common/LearningFrame.h"
 #include "frames/common/SettingsBar.h"
+#include "frames/common/SharedState.h"
 #include "frames/words/WordSettingsBar.h"
 
 class QCheckBox;
@@ -45,6 +46,7 @@ public:
         WordSettingsKeys settings;
         ProgressKeys progress;
         std::vector<QString> modeCaptions;
+        std::vector<LearnState> modeStates;  // the learn state of each mode, from mode 1
         // Shown after the lesson's name when a set-up finds every mode done.
         const char* finishedText;
     };
@@ -77,7 +79,7 @@ protected:
     virtual void readSettings();
     // A mode button was clicked: what the round being left must stop before the page changes.
     virtual void leaveRound() = 0;
-    // The page of `mode` shows and learnState is `mode`: the settings and page the mode wants.
+    // The page of `mode` shows and the learn state is the mode's: the settings and page the mode wants.
     virtual void prepareMode(int mode) = 0;
 
     // Copies the lesson's words into the working table and keeps their count (wordCount()). Callers hold the

@@ -22,6 +22,7 @@ WordModeFrame::Declaration declaration() {
                          .unfinishedMode = keys::UnfinishedPosition,
                          .modeDone = {keys::Mode1Done, keys::Mode2Done, keys::Mode3Done}},
             .modeCaptions = {WordReviewFrame::kModeCaptions.begin(), WordReviewFrame::kModeCaptions.end()},
+            .modeStates = {LearnState::ReviewRecall, LearnState::ReviewChoice, LearnState::ReviewDictation},
             .finishedText = WordReviewFrame::kFinishedText};
 }
 

@@ -12,6 +12,7 @@
 
 #include "AppEnvironment.h"
 #include "content/WorkingTable.h"
+#include "frames/common/LearningFrame.h"
 
 namespace yx::test {
 
@@ -39,6 +40,15 @@ protected:
         for (int row = 0; row < table.recordCount(); ++row)
             values.push_back(table.cell(row, table.fieldIndex(QLatin1String(field))).toString());
         return values;
+    }
+
+    // Hands the frame's automatic playback to the end-of-clip routing under `learnState` for as long as the
+    // frame lives, as the frame host does for a frame declared with playback.
+    void holdPlayback(LearnState learnState) {
+        AutoPlayReceiver* receiver = frame->playbackReceiver();
+        state.takeReceiver(learnState, receiver);
+        QObject::connect(frame, &QObject::destroyed,
+                         [this, learnState, receiver] { state.dropReceiver(learnState, receiver); });
     }
 
     Frame* frame = nullptr;

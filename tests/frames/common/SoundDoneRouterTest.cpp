@@ -37,9 +37,9 @@ protected:
           word(clock, "WordCJ"),
           mini(clock, "WordMini"),
           text(clock, "Text") {
-        state.takeReceiver(kLearnWordBrowse, &word);
-        state.takeReceiver(kLearnMiniWindow, &mini);
-        state.takeReceiver(kLearnTextReading, &text);
+        state.takeReceiver(LearnState::WordBrowse, &word);
+        state.takeReceiver(LearnState::MiniWindow, &mini);
+        state.takeReceiver(LearnState::TextReading, &text);
     }
 
     ConfigIni config;
@@ -51,7 +51,7 @@ protected:
 };
 
 struct RouteCase {
-    int learnState;
+    LearnState learnState;
     bool autoPlaying;
     int player;
     bool acts;
@@ -70,12 +70,17 @@ TEST_P(Routes, OnlyTheClipPlayerWhileAutoPlayingInAStateThatAWindowHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Routes,
-                         ::testing::Values(RouteCase{1, true, 2, true}, RouteCase{8, true, 2, true},
-                                           RouteCase{9, true, 2, true}, RouteCase{1, true, 1, false},
-                                           RouteCase{1, true, 3, false}, RouteCase{9, true, 3, false},
-                                           RouteCase{1, false, 2, false}, RouteCase{9, false, 2, false},
-                                           RouteCase{0, true, 2, false}, RouteCase{2, true, 2, false},
-                                           RouteCase{4, true, 2, false}));
+                         ::testing::Values(RouteCase{LearnState::WordBrowse, true, 2, true},
+                                           RouteCase{LearnState::MiniWindow, true, 2, true},
+                                           RouteCase{LearnState::TextReading, true, 2, true},
+                                           RouteCase{LearnState::WordBrowse, true, 1, false},
+                                           RouteCase{LearnState::WordBrowse, true, 3, false},
+                                           RouteCase{LearnState::TextReading, true, 3, false},
+                                           RouteCase{LearnState::WordBrowse, false, 2, false},
+                                           RouteCase{LearnState::TextReading, false, 2, false},
+                                           RouteCase{LearnState::None, true, 2, false},
+                                           RouteCase{LearnState::WordFollow, true, 2, false},
+                                           RouteCase{LearnState::WordSpelling, true, 2, false}));
 
 TEST_F(SoundDoneRouterTest, EachStateDrivesItsOwnWindowWithItsOwnPause) {
     config.writeInteger("WordCJ", "JGTime", 2);
@@ -83,7 +88,7 @@ TEST_F(SoundDoneRouterTest, EachStateDrivesItsOwnWindowWithItsOwnPause) {
     config.writeInteger("Text", "JGTime", 6);
     state.autoPlaying = true;
     for (FakeReceiver* r : {&word, &mini, &text}) {
-        state.learnState = r == &word ? kLearnWordBrowse : r == &mini ? kLearnMiniWindow : kLearnTextReading;
+        state.learnState = r == &word ? LearnState::WordBrowse : r == &mini ? LearnState::MiniWindow : LearnState::TextReading;
         router.soundDone(2);
         EXPECT_EQ(r->times, 2);
     }
@@ -97,9 +102,9 @@ TEST_F(SoundDoneRouterTest, EachStateDrivesItsOwnWindowWithItsOwnPause) {
 TEST_F(SoundDoneRouterTest, AWindowHoldingAnyOtherStateIsDrivenToo) {
     FakeReceiver other(clock, "VoiceRepeat");
     config.writeInteger("VoiceRepeat", "JGTime", 5);
-    state.takeReceiver(kLearnWordFollow, &other);
+    state.takeReceiver(LearnState::WordFollow, &other);
     state.autoPlaying = true;
-    state.learnState = kLearnWordFollow;
+    state.learnState = LearnState::WordFollow;
     router.soundDone(2);
     EXPECT_EQ(other.times, 2);
     EXPECT_EQ(other.timer.interval(), 5000);
@@ -108,7 +113,7 @@ TEST_F(SoundDoneRouterTest, AWindowHoldingAnyOtherStateIsDrivenToo) {
 
 TEST_F(SoundDoneRouterTest, PauseIsReadAtEveryEventWithDefaultOneSecond) {
     state.autoPlaying = true;
-    state.learnState = kLearnTextReading;
+    state.learnState = LearnState::TextReading;
     router.soundDone(2);
     EXPECT_EQ(text.timer.interval(), 1000);
     config.writeInteger("Text", "JGTime", 3);
@@ -123,24 +128,24 @@ TEST_F(SoundDoneRouterTest, PauseIsReadAtEveryEventWithDefaultOneSecond) {
 TEST_F(SoundDoneRouterTest, NegativePauseStillStartsTheTimer) {
     config.writeInteger("WordCJ", "JGTime", -5);
     state.autoPlaying = true;
-    state.learnState = kLearnWordBrowse;
+    state.learnState = LearnState::WordBrowse;
     router.soundDone(2);
     clock.advance(0);
     EXPECT_EQ(word.timerFired, 1);
 }
 
 TEST_F(SoundDoneRouterTest, NoReceiverDoesNothing) {
-    state.dropReceiver(kLearnWordBrowse, &mini);  // only the window that holds the state gives it up
-    EXPECT_EQ(state.receiverFor(kLearnWordBrowse), &word);
-    state.dropReceiver(kLearnWordBrowse, &word);
+    state.dropReceiver(LearnState::WordBrowse, &mini);  // only the window that holds the state gives it up
+    EXPECT_EQ(state.receiverFor(LearnState::WordBrowse), &word);
+    state.dropReceiver(LearnState::WordBrowse, &word);
     state.autoPlaying = true;
-    state.learnState = kLearnWordBrowse;
+    state.learnState = LearnState::WordBrowse;
     router.soundDone(2);
     EXPECT_EQ(word.times, 3);
 }
 
 TEST_F(SoundDoneRouterTest, AnotherWindowTakingThePlayerPausesOnlyTheWindowPlayingNow) {
-    state.learnState = kLearnWordBrowse;
+    state.learnState = LearnState::WordBrowse;
     state.pauseAutoPlayback();  // nothing plays: nothing to pause
     EXPECT_EQ(word.pauses, 0);
     state.autoPlaying = true;
@@ -148,7 +153,7 @@ TEST_F(SoundDoneRouterTest, AnotherWindowTakingThePlayerPausesOnlyTheWindowPlayi
     EXPECT_EQ(word.pauses, 1);
     EXPECT_EQ(mini.pauses + text.pauses, 0);
     EXPECT_FALSE(state.autoPlaying);
-    state.learnState = kLearnWordFollow;  // no window plays automatically in this state
+    state.learnState = LearnState::WordFollow;  // no window plays automatically in this state
     state.autoPlaying = true;
     state.pauseAutoPlayback();
     EXPECT_EQ(word.pauses, 1);
@@ -162,7 +167,7 @@ TEST_F(SoundDoneRouterTest, MutedClipThenPauseDrivesTheNextStep) {
         static_cast<qint64>(std::ceil(decodeMemory(clips["QELTD010101"], "c").durationMs()));
     config.writeInteger("WordCJ", "JGTime", 2);
     state.autoPlaying = true;
-    state.learnState = kLearnWordBrowse;
+    state.learnState = LearnState::WordBrowse;
     playback.playSound("QELTD010101", 0, true);
     clock.advance(length + 2000 - 1);
     EXPECT_EQ(word.times, 2);
@@ -174,7 +179,7 @@ TEST_F(SoundDoneRouterTest, MutedClipThenPauseDrivesTheNextStep) {
 TEST_F(SoundDoneRouterTest, StoppingAClipNeverMovesPlaybackOn) {
     clips["QELTD010101"] = mp3Clip(1000);
     state.autoPlaying = true;
-    state.learnState = kLearnWordBrowse;
+    state.learnState = LearnState::WordBrowse;
     playback.playSound("QELTD010101", 0, false);
     clock.advance(300);
     play.stopSound(2);
@@ -185,7 +190,7 @@ TEST_F(SoundDoneRouterTest, StoppingAClipNeverMovesPlaybackOn) {
 
 TEST_F(SoundDoneRouterTest, KanaAndEffectPlayersNeverReachAutomaticPlayback) {
     state.autoPlaying = true;
-    state.learnState = kLearnWordBrowse;
+    state.learnState = LearnState::WordBrowse;
     const QByteArray clip = mp3Clip(200);
     play.loadSoundFromMemory(1, clip.constData(), clip.size());
     play.loadSoundFromMemory(3, clip.constData(), clip.size());

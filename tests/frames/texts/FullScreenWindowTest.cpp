@@ -195,7 +195,7 @@ TEST_F(FullScreenTest, OtherHostsAreLeftAloneExceptByEscape) {
     TextReadingFrame& f = open();
     openFullScreen();
     show();
-    state.learnState = kLearnNone;
+    state.learnState = LearnState::None;
     fullScreenLabel("LessonLabel")->setText(QStringLiteral("旧"));
     fullScreen->showDisplay();
     EXPECT_EQ(fullScreenLabel("LessonLabel")->text(), QStringLiteral("旧"));

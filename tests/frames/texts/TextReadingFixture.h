@@ -102,6 +102,7 @@ protected:
         host = std::make_unique<QWidget>();
         host->resize(808, 626);
         frame = new TextReadingFrame(services, host.get());
+        holdPlayback(LearnState::TextReading);
         frame->setGeometry(0, 0, 808, 626);
         host->show();
         frame->setUp();

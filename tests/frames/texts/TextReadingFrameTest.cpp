@@ -20,7 +20,7 @@ TEST_F(TextReadingTest, SetUpReadsTheSettingsAndShowsTheFirstSentenceWithoutPlay
     config.write(settings::System::Tempo, -20);
     TextReadingFrame& f = open();
 
-    EXPECT_EQ(state.learnState, kLearnTextReading);
+    EXPECT_EQ(state.learnState, LearnState::TextReading);
     EXPECT_EQ(timesSpin()->value(), 4);
     EXPECT_EQ(intervalSpin()->value(), 3);
     EXPECT_TRUE(loopBox()->isChecked());

@@ -169,7 +169,7 @@ TEST_F(MiniPlaybackTest, OpeningDuringTheWordFramesPlaybackSilencesItAndClosingL
     click("sBitBtn1");
     endClip();  // the frame's pause has begun
     openMini();
-    EXPECT_EQ(state.learnState, kLearnMiniWindow);
+    EXPECT_EQ(state.learnState, LearnState::MiniWindow);
     EXPECT_EQ(button("sBitBtn1")->text(), QStringLiteral("继续"));
     for (int i = 0; i < 3; ++i)
         endClipAndPause(1001);
@@ -178,7 +178,7 @@ TEST_F(MiniPlaybackTest, OpeningDuringTheWordFramesPlaybackSilencesItAndClosingL
                                     QStringLiteral("QELTD020101"), QStringLiteral("QELTD020101")}));
 
     mini->close();
-    EXPECT_EQ(state.learnState, kLearnWordBrowse);
+    EXPECT_EQ(state.learnState, LearnState::WordBrowse);
     EXPECT_FALSE(state.autoPlaying);
     EXPECT_TRUE(host->isVisible());
     clock.advance(10000);
@@ -199,7 +199,7 @@ TEST_F(MiniPlaybackTest, AFrameThatWasNotPlayingStaysAsItWas) {
     open();
     openMini();
     mini->close();
-    EXPECT_EQ(state.learnState, kLearnWordBrowse);
+    EXPECT_EQ(state.learnState, LearnState::WordBrowse);
     EXPECT_EQ(button("sBitBtn1")->text(), QStringLiteral("播 放"));
     EXPECT_FALSE(button("sBitBtn3")->isEnabled());
 }

@@ -24,7 +24,7 @@ TEST_F(MiniWordWindowTest, OpeningPutsTheStripOnTopAtTheScreensTopCentreAndHides
     const QRect screen = host->screen()->geometry();
     EXPECT_EQ(m.pos(),
               QPoint(screen.left() + (screen.width() - MiniWordWindow::kStripWidth) / 2, screen.top()));
-    EXPECT_EQ(state.learnState, kLearnMiniWindow);
+    EXPECT_EQ(state.learnState, LearnState::MiniWindow);
     EXPECT_TRUE(state.autoPlaying);
 }
 

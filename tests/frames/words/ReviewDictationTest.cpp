@@ -36,7 +36,7 @@ protected:
 
 TEST_F(DictationTest, TheFirstWordPlaysAndTheBoxTakesTheFocus) {
     WordReviewFrame& f = openIn(WordReviewFrame::kDictation);
-    EXPECT_EQ(state.learnState, WordReviewFrame::kDictation);
+    EXPECT_EQ(state.learnState, LearnState::ReviewDictation);
     EXPECT_EQ(find<QStackedWidget>("sPageControl1")->currentIndex(), 2);
     EXPECT_EQ(lastPlayed(), QStringLiteral("QELTD010101"));
     EXPECT_EQ(text("TXie_JSLabel"), QStringLiteral("完成:0"));
@@ -163,7 +163,7 @@ TEST_F(DictationTest, CancelAtTheEndStartsTheDictationAgain) {
     EXPECT_FALSE(frame->hint().timer().isActive());
     const size_t playedBefore = plays.size();
     clock.advance(WordReviewFrame::kLoadDelayMs);
-    EXPECT_EQ(state.learnState, WordReviewFrame::kDictation);
+    EXPECT_EQ(state.learnState, LearnState::ReviewDictation);
     EXPECT_EQ(plays.size(), playedBefore + 1);
     EXPECT_EQ(mark(), std::nullopt);
     EXPECT_EQ(text("TXie_JSLabel"), QStringLiteral("完成:0"));

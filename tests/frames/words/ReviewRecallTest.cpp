@@ -35,7 +35,7 @@ protected:
 
 TEST_F(RecallTest, TheFirstWordPlaysWithItsLinesCoveredAndTheCountersSet) {
     WordReviewFrame& f = open();
-    EXPECT_EQ(state.learnState, WordReviewFrame::kRecall);
+    EXPECT_EQ(state.learnState, LearnState::ReviewRecall);
     EXPECT_EQ(find<QStackedWidget>("sPageControl1")->currentIndex(), 0);
     EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("回想记忆"));
     EXPECT_EQ(codesPlayed(), std::vector<QString>{QStringLiteral("QELTD010101")});
@@ -146,7 +146,7 @@ TEST_F(RecallTest, OkAtTheEndOfTheRoundEntersListenAndChoose) {
     EXPECT_EQ(box.title, QStringLiteral("提示"));
     EXPECT_EQ(box.icon, Prompts::Icon::Information);
     EXPECT_EQ(box.buttons, Prompts::Buttons::OkCancel);
-    EXPECT_EQ(state.learnState, WordReviewFrame::kListenChoose);
+    EXPECT_EQ(state.learnState, LearnState::ReviewChoice);
     EXPECT_EQ(find<QStackedWidget>("sPageControl1")->currentIndex(), 1);
     clock.advance(WordReviewFrame::kLoadDelayMs + 1);
     EXPECT_EQ(frame->choicePage().phase(), ReviewChoicePage::Phase::Asking);
@@ -166,7 +166,7 @@ TEST_F(RecallTest, CancelAtTheEndRestartsTheRecallOnPageZeroWithEmptyLines) {
     EXPECT_EQ(prompts.boxes.size(), 1u);
     const size_t playedBefore = plays.size();
     clock.advance(WordReviewFrame::kLoadDelayMs);
-    EXPECT_EQ(state.learnState, WordReviewFrame::kRecall);
+    EXPECT_EQ(state.learnState, LearnState::ReviewRecall);
     EXPECT_EQ(find<QStackedWidget>("sPageControl1")->currentIndex(), 0);
     EXPECT_EQ(judgingPage(), Page::Phase::Listening);
     for (const char* line : {"HX_DispLabel", "HX_RomanLabel", "HX_ChineseLabel"})

@@ -21,7 +21,7 @@ const QString kConfirm = QString::fromUtf8(WordByWordPage::kConfirmPrompt);
 class WordByWordTest : public WordFrameTest {
 protected:
     explicit WordByWordTest(std::uint32_t startTick = 0) : WordFrameTest(startTick) {}
-    WordLearningFrame& openWordByWord() { return openInMode(kLearnWordByWord); }
+    WordLearningFrame& openWordByWord() { return openInMode(WordLearningFrame::kWordByWord); }
     WordByWordPage& page() { return frame->wordByWordPage(); }
     int judgingPage() { return find<QStackedWidget>("sPageControl2")->currentIndex(); }
     QString shown() { return text("ZC_DispLabel"); }
@@ -179,7 +179,7 @@ TEST_F(WordByWordTest, TheLastWordConfirmedEndsTheRoundAndOkGoesOnToSpelling) {
     EXPECT_EQ(prompts.boxes[0].text,
               kLesson5 + QStringLiteral("\n在逐词记忆中已经学习完，点击“确定”进入拼写记忆功能学习，"
                                         "点击“取消”则重新开始逐词记忆学习。"));
-    EXPECT_EQ(state.learnState, kLearnWordSpelling);
+    EXPECT_EQ(state.learnState, LearnState::WordSpelling);
     EXPECT_EQ(pages()->currentIndex(), 3);
     EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("拼写记忆"));
     clock.advance(WordLearningFrame::kLoadDelayMs);
@@ -198,7 +198,7 @@ TEST_F(WordByWordTest, CancelRestartsTheRoundAtItsFirstJudgingPageAndNothingJudg
     EXPECT_EQ(prompts.boxes.size(), 1u);
 
     clock.advance(WordLearningFrame::kLoadDelayMs);
-    EXPECT_EQ(state.learnState, kLearnWordByWord);
+    EXPECT_EQ(state.learnState, LearnState::WordByWord);
     EXPECT_EQ(pages()->currentIndex(), 2);
     EXPECT_EQ(judgingPage(), WordByWordPage::kRemember);
     EXPECT_EQ(text("sLabel7"), judgePrompt(15));
@@ -354,8 +354,8 @@ class DrillViews : public WordFrameTest, public ::testing::WithParamInterface<Vi
 
 TEST_P(DrillViews, TheStoredViewIsCheckedAndShowsItsLines) {
     const ViewCase& c = GetParam();
-    const IntKey key = c.mode == kLearnWordByWord ? keys::WordByWordMode : keys::SpellingMode;
-    const char* prefix = c.mode == kLearnWordByWord ? "ZC" : "PX";
+    const IntKey key = c.mode == WordLearningFrame::kWordByWord ? keys::WordByWordMode : keys::SpellingMode;
+    const char* prefix = c.mode == WordLearningFrame::kWordByWord ? "ZC" : "PX";
     config.write(key, c.stored);
     openInMode(c.mode);
     const auto line = [&](const char* name) {

@@ -20,7 +20,7 @@ namespace keys = settings::WordLearning;
 
 class FollowPageTest : public WordFrameTest {
 protected:
-    WordLearningFrame& openFollow() { return openInMode(kLearnWordFollow); }
+    WordLearningFrame& openFollow() { return openInMode(WordLearningFrame::kFollow); }
     bool marked() const { return !find<QLabel>("Image1")->isHidden(); }
     void next(int times = 1) {
         for (int i = 0; i < times; ++i)
@@ -136,7 +136,7 @@ TEST_F(FollowPageTest, AnEmptyLessonPlaysNothingAndMarkingAddsNoRow) {
 struct LeaveCase {
     const char* name;
     const char* button;  // what the learner clicks while recording
-    int learnStateAfter;
+    LearnState learnStateAfter;
 };
 
 class TakeOfOneWord : public FollowPageTest, public ::testing::WithParamInterface<LeaveCase> {};
@@ -163,9 +163,9 @@ TEST_P(TakeOfOneWord, ARecordingRunningWhenTheWordIsLeftEndsAndIsDropped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RowChangeAndModeChange, TakeOfOneWord,
-                         ::testing::Values(LeaveCase{"Next", "sSpeedButton16", kLearnWordFollow},
-                                           LeaveCase{"Browse", "sSpeedButton1", kLearnWordBrowse},
-                                           LeaveCase{"Spelling", "sSpeedButton4", kLearnWordSpelling}),
+                         ::testing::Values(LeaveCase{"Next", "sSpeedButton16", LearnState::WordFollow},
+                                           LeaveCase{"Browse", "sSpeedButton1", LearnState::WordBrowse},
+                                           LeaveCase{"Spelling", "sSpeedButton4", LearnState::WordSpelling}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FollowPageTest, ATakeIsKeptForItsWordAndPlaysBack) {

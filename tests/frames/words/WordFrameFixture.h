@@ -108,6 +108,7 @@ protected:
         host->setWindowTitle(QStringLiteral("悦学—晨风教程「初级」v2.0"));
         host->resize(814, 600);
         frame = new WordLearningFrame(services, host.get());
+        holdPlayback(LearnState::WordBrowse);
         frame->setGeometry(0, 0, 814, 600);
         host->show();
         frame->setUp();

@@ -241,7 +241,7 @@ TEST_F(AutoPlayTest, ChoosingALessonStopsTheFullScreenPlaybackAndReloadsInBrowse
     f.takeLessonChoice(QStringLiteral("第 1 单元  测试"), kLesson1, config);
     f.reloadLesson();
     EXPECT_EQ(fullScreen.stops, 1);
-    EXPECT_EQ(state.learnState, kLearnWordBrowse);
+    EXPECT_EQ(state.learnState, LearnState::WordBrowse);
     clock.advance(WordLearningFrame::kLoadDelayMs);
     EXPECT_EQ(f.wordCount(), 1);
     EXPECT_EQ(config.read(keys::kLesson.lesson), kLesson1);

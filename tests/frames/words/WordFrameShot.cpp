@@ -33,7 +33,7 @@ TEST_F(WordFrameTest, FollowPageComparisonScreenshot) {
     for (float& sample : take.samples)
         sample *= 0.6f;
     input.setPattern(toInt16(take.samples));
-    WordLearningFrame& f = openInMode(kLearnWordFollow);
+    WordLearningFrame& f = openInMode(WordLearningFrame::kFollow);
     f.show();
     click("sSpeedButton13");
     clock.advance(1300);

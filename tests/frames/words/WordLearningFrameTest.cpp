@@ -29,7 +29,7 @@ TEST_F(WordFrameTest, InOrderTheRowsFollowTheWordListAndTheFirstWordIsShownWitho
     EXPECT_EQ(columnOf(frame->workingTable(), "JapaneseFull"), listOrder(&CourseWord::japaneseFull));
     EXPECT_EQ(columnOf(frame->workingTable(), "SoundCode"), listOrder(&CourseWord::soundCode));
     EXPECT_EQ(f.wordCount(), 5);
-    EXPECT_EQ(state.learnState, kLearnWordBrowse);
+    EXPECT_EQ(state.learnState, LearnState::WordBrowse);
     EXPECT_EQ(pages()->currentIndex(), 0);
     EXPECT_EQ(text("LL_DispLabel"), QStringLiteral("学校 (がっこう)"));
     EXPECT_EQ(text("LL_ChineseLabel"), QStringLiteral("[名] 学校"));
@@ -46,6 +46,7 @@ TEST_F(WordFrameTest, InOrderTheRowsFollowTheWordListAndTheFirstWordIsShownWitho
 TEST_F(WordFrameTest, NothingIsLoadedBeforeTheDelayAfterSetUp) {
     host = std::make_unique<QWidget>();
     frame = new WordLearningFrame(services, host.get());
+    holdPlayback(LearnState::WordBrowse);
     frame->setUp();
     clock.advance(WordLearningFrame::kLoadDelayMs - 1);
     EXPECT_FALSE(frame->workingTable().isActive());
@@ -211,7 +212,7 @@ TEST_P(DrillModeEntry, StoresOneForPlaysAndPauseAndUnchecksMuteWhichBrowseKeeps)
     WordLearningFrame& f = open();
     const int mode = GetParam();
     f.modeBar().button(mode)->click();
-    EXPECT_EQ(state.learnState, mode);
+    EXPECT_EQ(state.learnState, mode == WordLearningFrame::kFollow ? LearnState::WordFollow : LearnState::WordByWord);
     EXPECT_EQ(pages()->currentIndex(), mode - 1);
     EXPECT_EQ(speakTimesSpin()->value(), 1);
     EXPECT_EQ(pauseSpin()->value(), 1);
@@ -242,7 +243,7 @@ TEST_F(WordFrameTest, SpellingModeLeavesTheSettingsAsTheyAre) {
     config.write(keys::kPlayback.mute, true);
     open();
     click("sSpeedButton4");
-    EXPECT_EQ(state.learnState, kLearnWordSpelling);
+    EXPECT_EQ(state.learnState, LearnState::WordSpelling);
     EXPECT_EQ(speakTimesSpin()->value(), 4);
     EXPECT_TRUE(muteBox()->isChecked());
     EXPECT_EQ(config.read(keys::kPlayback.speakTimes), 4);
@@ -265,7 +266,7 @@ TEST_F(WordFrameTest, UnfinishedProgressOpensTheStoredModeWithoutStoringItsSetti
     config.write(keys::UnfinishedPosition, 3);
     config.write(keys::kPlayback.speakTimes, 4);
     WordLearningFrame& f = open();
-    EXPECT_EQ(state.learnState, kLearnWordByWord);
+    EXPECT_EQ(state.learnState, LearnState::WordByWord);
     EXPECT_EQ(pages()->currentIndex(), 2);
     EXPECT_EQ(f.modeBar().button(3)->image(), ModeImage::Current);
     EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("逐词记忆"));
@@ -280,7 +281,7 @@ TEST_F(WordFrameTest, AnUnknownUnfinishedModeEntersNoMode) {
     config.write(keys::FinishProgress, 1);
     config.write(keys::UnfinishedPosition, 7);
     WordLearningFrame& f = open();
-    EXPECT_EQ(state.learnState, kLearnNone);
+    EXPECT_EQ(state.learnState, LearnState::None);
     EXPECT_EQ(pages()->currentIndex(), WordLearningFrame::kModes);
     EXPECT_FALSE(f.workingTable().isActive());
     click("sSpeedButton1");
@@ -291,7 +292,7 @@ TEST_F(WordFrameTest, AnUnknownUnfinishedModeEntersNoMode) {
 TEST_F(WordFrameTest, AFinishedLessonOpensInBrowseModeAllDoneWithOneMessage) {
     config.write(keys::FinishProgress, 2);
     WordLearningFrame& f = open();
-    EXPECT_EQ(state.learnState, kLearnWordBrowse);
+    EXPECT_EQ(state.learnState, LearnState::WordBrowse);
     EXPECT_EQ(pages()->currentIndex(), 0);
     EXPECT_EQ(images(f), std::vector<ModeImage>(4, ModeImage::Done));
     EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("浏览记忆"));

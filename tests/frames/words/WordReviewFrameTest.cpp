@@ -50,7 +50,9 @@ TEST_P(StartModeTest, SetUpEntersTheModeTheProgressKeysName) {
     config.write(keys::FinishProgress, c.finishProgress);
     config.write(keys::UnfinishedPosition, c.unfinished);
     WordReviewFrame& f = open();
-    EXPECT_EQ(state.learnState, c.mode);
+    const LearnState modeStates[] = {LearnState::None, LearnState::ReviewRecall, LearnState::ReviewChoice,
+                                     LearnState::ReviewDictation};
+    EXPECT_EQ(state.learnState, modeStates[c.mode]);
     EXPECT_EQ(find<QStackedWidget>("sPageControl1")->currentIndex(),
               c.mode == 0 ? WordReviewFrame::kModes : c.mode - 1);
     EXPECT_EQ(f.workingTable().isActive(), c.mode != 0);
@@ -161,7 +163,7 @@ TEST_F(WordReviewFrameTest, ALessonChoiceStartsTheRecallOfTheNewLesson) {
     f.reloadLesson();
     clock.advance(WordReviewFrame::kLoadDelayMs);
     EXPECT_EQ(config.read(keys::kLesson.lesson), kReview3);
-    EXPECT_EQ(state.learnState, WordReviewFrame::kRecall);
+    EXPECT_EQ(state.learnState, LearnState::ReviewRecall);
     EXPECT_EQ(text("HX_RecCount_Label"), QStringLiteral("总共:3"));
     EXPECT_EQ(lastPlayed(), QStringLiteral("QELTD130101"));
 }

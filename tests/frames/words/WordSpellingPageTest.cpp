@@ -36,7 +36,7 @@ protected:
         file.write(encodeWav(makeTone(660, ms, 22050, 1)));
     }
 
-    WordLearningFrame& openSpelling() { return openInMode(kLearnWordSpelling); }
+    WordLearningFrame& openSpelling() { return openInMode(WordLearningFrame::kSpelling); }
     WordSpellingPage& page() { return frame->spellingPage(); }
     QString shown() { return text("PX_DispLabel"); }
     std::optional<AnswerMark> mark() { return answerMarkOf(*find<QLabel>("Image2")); }
@@ -161,7 +161,7 @@ TEST_F(SpellingTest, TheLastWordEndsTheRoundEvenWhenWrongAndOkPointsAtTheLessonL
     answer(QStringLiteral("水"));  // the round is over: no second box
     EXPECT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(mark(), AnswerMark::Wrong);
-    EXPECT_EQ(state.learnState, kLearnWordSpelling);
+    EXPECT_EQ(state.learnState, LearnState::WordSpelling);
 }
 
 TEST_F(SpellingTest, CancelRestartsTheSpellingRoundWithAnEmptyBoxAndNoMark) {
@@ -181,7 +181,7 @@ TEST_F(SpellingTest, CancelRestartsTheSpellingRoundWithAnEmptyBoxAndNoMark) {
     EXPECT_FALSE(f.hint().timer().isActive());
 
     clock.advance(WordLearningFrame::kLoadDelayMs);
-    EXPECT_EQ(state.learnState, kLearnWordSpelling);
+    EXPECT_EQ(state.learnState, LearnState::WordSpelling);
     EXPECT_EQ(pages()->currentIndex(), 3);
     EXPECT_EQ(shown(), QStringLiteral("学校 (がっこう)"));
     EXPECT_EQ(answerEdit().text(), QString());
@@ -201,7 +201,7 @@ TEST_F(SpellingTest, LeavingDuringAPauseLeavesTheBrowseListWhole) {
     EXPECT_EQ(answerEdit().text(), QString());
     EXPECT_FALSE(mark().has_value());
     clock.advance(WordSpellingPage::kWrongPauseMs + WordLearningFrame::kLoadDelayMs);
-    EXPECT_EQ(state.learnState, kLearnWordBrowse);
+    EXPECT_EQ(state.learnState, LearnState::WordBrowse);
     EXPECT_EQ(f.workingTable().recordCount(), 5);
     std::vector<QString> list;
     for (const CourseWord& w : kWords5)
