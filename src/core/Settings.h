@@ -161,7 +161,7 @@ struct ResetValue {
 };
 // The settings reset, in the order it writes: sections System, WSYExercise, WordCJ, WordFX, Text, WordMini,
 // MP3Out, VoiceRepeat, and within a section in the documented row order (the dictation keys spelled "pX_",
-// and [WordFX] UnfinishedWZ twice, as the reset has always written them).
+// and [WordFX] "UnfinishedWZ" twice, as the reset has always written them).
 extern const ResetValue kResetValues[];
 extern const int kResetValueCount;
 

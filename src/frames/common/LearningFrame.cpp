@@ -75,7 +75,7 @@ bool LessonFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 SettingsBar* LessonFrame::makeSettingsBar(int height) {
-    SettingsBar* bar = SettingsBar::framed(services_.app.config, loadingFlag(), height, this);
+    SettingsBar* bar = SettingsBar::framed(services_.app.config, settingUpFlag(), height, this);
     closeHintOnResize(bar);
     return bar;
 }

@@ -68,21 +68,21 @@ public:
     void cleanUp() override;
 
     LessonHint& hint() { return *hint_; }
-    // True while the frame sets itself up or loads (init_BZ).
-    bool loading() const { return loading_; }
+    // True while the frame sets itself up or loads a lesson: its settings are then not written.
+    bool settingUp() const { return settingUp_; }
 
 signals:
     // The lesson label was clicked at `globalPos`: the lesson menu is wanted there.
     void lessonMenuRequested(QPoint globalPos);
 
 protected:
-    // Sets the loading flag until the returned guard goes out of scope (also when an error leaves early).
-    [[nodiscard]] auto settingUp() {
-        loading_ = true;
-        return qScopeGuard([this] { loading_ = false; });
+    // Sets the setting-up flag until the returned guard goes out of scope (also when an error leaves early).
+    [[nodiscard]] auto beginSettingUp() {
+        settingUp_ = true;
+        return qScopeGuard([this] { settingUp_ = false; });
     }
     // The flag itself, for the settings controls that stay silent while it is set.
-    const bool& loadingFlag() const { return loading_; }
+    const bool& settingUpFlag() const { return settingUp_; }
     // Starts the lesson hint during the program's first starts (hintShowCount below the limit).
     void startHintOnFirstRuns();
     // The hint balloon goes when `panel` (the settings bar the label sits in) changes size.
@@ -103,7 +103,7 @@ private:
     QLabel* lessonLabel_ = nullptr;
     std::unique_ptr<LessonHint> hint_;
     QWidget* hintPanel_ = nullptr;
-    bool loading_ = false;
+    bool settingUp_ = false;
 };
 
 }  // namespace yx

@@ -2,7 +2,7 @@
 // SettingControls: the controls of a frame's settings bar bound to their keys in the configuration file.
 // A change of a control's value — by the learner or by the frame setting it — runs its handler: the value
 // is stored under its key and the frame's own follow-up runs. While the frame's guard flag is set (by
-// settingUp(), during set-up and loading), the handler does nothing at all.
+// beginSettingUp(), during set-up and loading), the handler does nothing at all.
 
 #include <QString>
 

@@ -98,7 +98,7 @@ SettingsBar* WordMatchingFrame::buildSettingsBar() {
 
 void WordMatchingFrame::setUp() {
     {
-        const auto guard = settingUp();
+        const auto guard = beginSettingUp();
         ConfigIni& config = services_.app.config;
         readLessonChoice(config);
         speedSlider_->setValue(config.read(settings::System::Tempo));
@@ -145,7 +145,7 @@ void WordMatchingFrame::enterLoading() {
 void WordMatchingFrame::loadLesson() {
     // Whatever was under way (a pause before the next deal or the win, the clock) ends with the old load.
     stopDeal();
-    const auto guard = settingUp();
+    const auto guard = beginSettingUp();
     soundHintBox_->setEnabled(true);
     pictureHintBox_->setEnabled(true);
     untimedBox_->setEnabled(true);

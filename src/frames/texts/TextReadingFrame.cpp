@@ -114,7 +114,7 @@ ListPlayerPage* TextReadingFrame::buildPage() {
                                         .lessonCaption = [this] { return lessonLabel()->text(); },
                                         .fullScreenLesson = [this] { return fullScreenLessonText(); },
                                         .settingsPanel = settingsPanel_,
-                                        .loading = &loadingFlag()},
+                                        .loading = &settingUpFlag()},
                         sentenceLook()},
         this);
     return page_;
@@ -122,7 +122,7 @@ ListPlayerPage* TextReadingFrame::buildPage() {
 
 void TextReadingFrame::setUp() {
     {
-        const auto guard = settingUp();
+        const auto guard = beginSettingUp();
         services_.state.learnState = LearnState::TextReading;
         ConfigIni& config = services_.app.config;
         readLessonChoice(config);
@@ -157,7 +157,7 @@ void TextReadingFrame::reloadLesson() {
 void TextReadingFrame::loadSentences() {
     loadTimer_.stop();
     // A content error ends the load with its error box; the frame stays usable.
-    const auto guard = settingUp();
+    const auto guard = beginSettingUp();
     const QString kind =
         contentKindBox_->currentIndex() == kAllContent ? QString() : contentKindBox_->currentText();
     loadLessonTexts(services_.store, sentences_, QString::fromUtf8(kTableName), lessonName(), kind, {},

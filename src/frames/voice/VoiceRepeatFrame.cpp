@@ -101,7 +101,7 @@ SettingsBar* VoiceRepeatFrame::buildSettingsBar() {
     contents->addButton(wordsButton_, kWords);
     contents->addButton(textsButton_, kTexts);
     connect(contents, &QButtonGroup::idToggled, this, [this](int id, bool on) {
-        if (on && !loading())
+        if (on && !settingUp())
             chooseContent(id);
     });
 
@@ -175,7 +175,7 @@ QWidget* VoiceRepeatFrame::buildBottomBar() {
 
 void VoiceRepeatFrame::setUp() {
     {
-        const auto guard = settingUp();
+        const auto guard = beginSettingUp();
         recordingPanel_->setUp();
         applySpectrumColours();
         timesSpin_->setEnabled(false);
@@ -225,7 +225,7 @@ void VoiceRepeatFrame::loadLesson() {
     recordingPanel_->abandonTake();
     comparison_->setItem(QString());
     // A content error ends the load with its error box; the frame stays usable.
-    const auto guard = settingUp();
+    const auto guard = beginSettingUp();
     display_->clear();
     const LoadOptions options{.shuffled = randomOrderBox_->isChecked()};
     const QString table = QLatin1String(kTableName);
@@ -246,7 +246,7 @@ void VoiceRepeatFrame::rowChanged() {
     display_->clear();
     recordingPanel_->abandonTake();
     comparison_->setItem(QString());
-    if (loading())
+    if (settingUp())
         return;
     showCurrentRow();
     playCurrent(muteBox_->isChecked());

@@ -60,12 +60,12 @@ void WordLearningFrame::buildPages() {
                                  BrowsePageHooks{.playCurrent = [this] { playCurrent(); },
                                                  .lessonCaption = [this] { return lessonLabel()->text(); },
                                                  .settingsPanel = settingsPanel_,
-                                                 .loading = &loadingFlag()},
+                                                 .loading = &settingUpFlag()},
                                  pages_);
     pages_->addWidget(browse_);
     follow_ = new WordFollowPage(
         services_, words_,
-        FollowPageHooks{.playCurrent = [this] { playCurrent(); }, .loading = &loadingFlag()}, pages_);
+        FollowPageHooks{.playCurrent = [this] { playCurrent(); }, .loading = &settingUpFlag()}, pages_);
     pages_->addWidget(follow_);
     const auto drillHooks = [this](std::function<void()> roundAccepted) {
         return DrillPageHooks{.playCurrent = [this] { playCurrent(); },
@@ -149,7 +149,7 @@ void WordLearningFrame::loadWords() {
     loadTimer_.stop();
     pageTimers_.stopAll();
     follow_->abandonTake();
-    const auto guard = settingUp();
+    const auto guard = beginSettingUp();
     loadLesson(LoadOptions{randomOrder_});
     browse_->setPositionText(QStringLiteral("1/%1").arg(wordCount()));
     if (const PageSteps* page = activePage())

@@ -25,7 +25,7 @@ WordModeFrame::~WordModeFrame() = default;
 
 void WordModeFrame::buildSettingsBar(WordSettingsHandlers handlers) {
     const WordSettingsControls c =
-        buildWordSettingsBar(services_.app.config, loadingFlag(), declaration_.settings, lessonLabel(),
+        buildWordSettingsBar(services_.app.config, settingUpFlag(), declaration_.settings, lessonLabel(),
                              std::move(handlers), this);
     settingsPanel_ = c.settingsPanel;
     speakTimesSpin_ = c.speakTimesSpin;
@@ -51,7 +51,7 @@ int WordModeFrame::shownMode() const {
 
 void WordModeFrame::setUp() {
     {
-        const auto guard = settingUp();
+        const auto guard = beginSettingUp();
         setUpPages();
         readSettings();
         enterStartingMode();

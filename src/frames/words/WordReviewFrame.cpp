@@ -99,7 +99,7 @@ void WordReviewFrame::loadWords() {
     const int mode = shownMode();
     if (mode < 0)
         return;
-    const auto guard = settingUp();
+    const auto guard = beginSettingUp();
     // Listen-and-choose finds word n at row n; its questions follow the load order.
     const LessonLoad load =
         loadLesson(LoadOptions{.shuffled = randomOrder_, .fillInSourceOrder = mode == kListenChoose});

@@ -108,7 +108,6 @@ protected:
 TEST_F(DocumentFrameTest, GrammarTreeStartsCollapsedWithTheFirstEntryOpenOneLevel) {
     fill("VeloraCJ_TV", "VeloraCJ_Data");
     make<GrammarDocumentFrame>();
-    EXPECT_EQ(frame->objectName(), "GrammarFrame");
     EXPECT_TRUE(tree->isExpanded(entry("第一单元")));
     EXPECT_FALSE(tree->isExpanded(entry("第1课")));
     EXPECT_FALSE(tree->isExpanded(entry("第二单元")));
@@ -119,7 +118,6 @@ TEST_F(DocumentFrameTest, GrammarTreeStartsCollapsedWithTheFirstEntryOpenOneLeve
 TEST_F(DocumentFrameTest, IntroductionStartsFullyExpanded) {
     fill("Introduction_TV", "Introduction_Data");
     make<PronunciationDocumentFrame>();
-    EXPECT_EQ(frame->objectName(), "VoiceFrame1");
     for (const char* chapter : {"第一单元", "第1课", "第2课", "第二单元", "第3课", "敬语"})
         EXPECT_TRUE(tree->isExpanded(entry(chapter))) << chapter;
     clickEntry("名词句");

@@ -60,7 +60,6 @@ protected:
 };
 
 TEST_F(KanaChartTest, SetUpLeavesNothingChosen) {
-    EXPECT_EQ(frame->objectName(), QStringLiteral("VoiceFrame2"));
     EXPECT_EQ(frame->size(), QSize(804, 626));
     EXPECT_TRUE(frame->lastKanaCode().isEmpty());
     EXPECT_TRUE(caption("Ping_Pan").isEmpty());

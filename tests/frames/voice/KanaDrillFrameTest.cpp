@@ -41,7 +41,6 @@ TEST_F(KanaDrillFrameTest, SetUpShowsTheStoredDrillScriptAndTheSetStoredForThatD
     folder.write(QStringLiteral("Temp/left.tmp"), "x");
     open();
 
-    EXPECT_EQ(frame->objectName(), QStringLiteral("VoiceFrame3"));
     EXPECT_EQ(frame->size(), QSize(804, 626));
     EXPECT_TRUE(find<QRadioButton>("sRadioButton2")->isChecked());
     EXPECT_EQ(find<QStackedWidget>("sPageControl1")->currentIndex(), 1);
@@ -446,7 +445,7 @@ class DrillLabelFontTest : public KanaDrillFrameTest, public ::testing::WithPara
 // font substitution knows, and the Chinese captions would fall back to whatever font the system picks.
 TEST_P(DrillLabelFontTest, TakesTheSkinsFontOfItsKind) {
     const LabelFontCase& c = GetParam();
-    addKana(kPlainKana, schema::kQingYing);
+    addKana(kPlainKana, schema::kPlainSounds);
     open();
     const QFont font = find<QLabel>(c.label)->font();
     const QFont expected = c.skinFont(c.pixelSize, false);

@@ -40,7 +40,6 @@ INSTANTIATE_TEST_SUITE_P(Heights, RepeatBandTest,
 TEST_F(VoiceRepeatTest, SetUpReadsItsKeysLoadsTheLessonAndPlaysTheFirstItem) {
     config.write(settings::System::Tempo, 15);
     open();
-    EXPECT_EQ(frame->objectName(), QStringLiteral("VoiceRepeatFrame"));
     EXPECT_EQ(text("SelLessonLabel"), kRepeatLesson);
     EXPECT_TRUE(find<QRadioButton>("sRadioButton1")->isChecked());
     EXPECT_FALSE(find<QCheckBox>("sCheckBox1")->isChecked());

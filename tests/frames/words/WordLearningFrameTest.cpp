@@ -40,7 +40,7 @@ TEST_F(WordFrameTest, InOrderTheRowsFollowTheWordListAndTheFirstWordIsShownWitho
     EXPECT_FALSE(button("sBitBtn4")->isEnabled());
     EXPECT_TRUE(button("sBitBtn5")->isEnabled());
     EXPECT_TRUE(plays.empty());
-    EXPECT_FALSE(f.loading());
+    EXPECT_FALSE(f.settingUp());
 }
 
 TEST_F(WordFrameTest, NothingIsLoadedBeforeTheDelayAfterSetUp) {

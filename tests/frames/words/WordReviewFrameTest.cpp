@@ -66,7 +66,7 @@ TEST_P(StartModeTest, SetUpEntersTheModeTheProgressKeysName) {
         EXPECT_EQ(images(), std::vector<ModeImage>(3, ModeImage::Done));
         EXPECT_EQ(f.modeBar().positionLabel()->text(), QStringLiteral("回想记忆"));
     }
-    EXPECT_FALSE(f.loading());
+    EXPECT_FALSE(f.settingUp());
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, StartModeTest,
