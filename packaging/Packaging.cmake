@@ -65,6 +65,21 @@ add_custom_target(yuexue-icons ALL DEPENDS ${YX_ICON_DIR}/hicolor/256x256/apps/y
 install(DIRECTORY ${YX_ICON_DIR}/hicolor DESTINATION share/icons)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/yuexue.desktop DESTINATION share/applications)
 
+# The copyright file and the changelog (gzip -9n, as Debian's policy asks) in share/doc/yuexue.
+string(TIMESTAMP YX_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+file(WRITE ${YX_PACKAGING_BINARY_DIR}/changelog
+    "yuexue (${PROJECT_VERSION}) unstable; urgency=medium\n\n"
+    "  * Release ${PROJECT_VERSION} of the courseware, built from the project's source.\n\n"
+    " -- Yuexue Studio <support@example.com>  ${YX_CHANGELOG_DATE}\n")
+add_custom_command(
+    OUTPUT ${YX_PACKAGING_BINARY_DIR}/changelog.gz
+    COMMAND gzip -9nf ${YX_PACKAGING_BINARY_DIR}/changelog -c > ${YX_PACKAGING_BINARY_DIR}/changelog.gz
+    DEPENDS ${YX_PACKAGING_BINARY_DIR}/changelog
+    COMMENT "Compressing the changelog")
+add_custom_target(yuexue-changelog ALL DEPENDS ${YX_PACKAGING_BINARY_DIR}/changelog.gz)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/doc/copyright ${YX_PACKAGING_BINARY_DIR}/changelog.gz
+    DESTINATION share/doc/yuexue)
+
 # The Debian package: yuexue_<version>_<arch>.deb. Library dependencies come from dpkg-shlibdeps; the
 # Chinese and Japanese fonts are named, since nothing links them.
 set(CPACK_GENERATOR DEB)
@@ -73,12 +88,15 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Yuexue Studio")
 set(CPACK_PACKAGE_CONTACT "Yuexue Studio <support@example.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Japanese courseware for Chinese-speaking learners (elementary)")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Japanese courseware for Chinese-speaking learners (elementary)\n"
-    "悦学—晨风教程「初级」: word learning with automatic playback, follow-reading with voice recording,\n"
-    "recall and spelling drills, listening quizzes, text reading, the kana chart with waveforms, kana\n"
-    "drills, voice repeat, grammar documents, a word-matching game and MP3 export. Comes with a demo\n"
-    "course and yuexue-content, the compiler that builds a course from plain-text sources.")
+# The long description, one string (set() with several would join them with ";") in lines of at most 80
+# columns; CPack puts the summary before it as the synopsis line.
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "悦学—晨风教程「初级」: word learning with automatic playback,\n"
+    "follow-reading with voice recording, recall and spelling drills, listening\n"
+    "quizzes, text reading, the kana chart with waveforms, kana drills, voice\n"
+    "repeat, grammar documents, a word-matching game and MP3 export. Comes with a\n"
+    "demo course and yuexue-content, the compiler that builds a course from\n"
+    "plain-text sources.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

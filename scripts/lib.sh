@@ -7,7 +7,7 @@ YX_BUILD="${YX_BUILD:-$YX_ROOT/build/release}"
 YX_PROGRAM="$YX_BUILD/yuexue"
 
 YX_PACKAGES=(
-    build-essential cmake ninja-build pkg-config git clang-format ccache
+    build-essential cmake ninja-build pkg-config git clang-format ccache clang libclang-rt-14-dev lintian
     qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
     libsqlcipher-dev libmpg123-dev libmp3lame-dev libsoundtouch-dev
     libebur128-dev libaubio-dev libsamplerate0-dev

@@ -174,7 +174,7 @@ void Mp3ExportWindow::onFinished(const ExportResult& result) {
 
 void Mp3ExportWindow::onFailed(const ExportFailure& failure) {
     showState();
-    services_.app.prompts.error(failure.message);
+    services_.app.prompts.error(exportFailureText(failure));
 }
 
 void Mp3ExportWindow::showState() {

@@ -1,27 +1,44 @@
 #pragma once
-// The output file of an export. It is written as "<name>.part" in the same folder and put in place of
-// "<name>" (replacing an earlier file) only by commit(), so an earlier file is never lost: a failed or
-// abandoned export removes its ".part" and leaves the folder as it was. Every failure throws yx::Error
-// naming the file and the system's reason.
+// The output file of an export. It is written as a temporary file of its own, "<name>.XXXXXX.part" in the
+// same folder (created new, so never reached through a link), and put in place of "<name>" (replacing an
+// earlier file, or a link of that name, in one rename) only by commit(). An earlier file is never lost, and
+// two exports to one name each write their own file: the one renamed last is the one that stays. A failed or
+// abandoned export removes its temporary file and leaves the folder as it was. Every failure throws
+// ExportFileError naming the file and the system's reason.
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
+#include "core/Error.h"
+
 namespace yx {
+
+class ExportFileError : public Error {
+public:
+    // `file` is the output file's path, `systemError` the errno value of the step that failed.
+    ExportFileError(const QString& what, const QString& file, int systemError);
+    const QString& file() const { return file_; }
+    int systemError() const { return systemError_; }
+
+private:
+    QString file_;
+    int systemError_;
+};
 
 class ExportFile {
 public:
-    // Creates "<path>.part" (replacing a stale one) and reserves room for the tag frame `tagTemplate`.
+    // Creates the temporary file and reserves room for the tag frame `tagTemplate`.
     ExportFile(const QString& path, const QByteArray& tagTemplate);
-    // Removes the ".part" unless commit() has run.
+    // Removes the temporary file unless commit() has run.
     ~ExportFile();
     ExportFile(const ExportFile&) = delete;
     ExportFile& operator=(const ExportFile&) = delete;
 
-    static QString partPath(const QString& path) { return path + QStringLiteral(".part"); }
+    // The temporary files of exports to `path` now in its folder (of exports running, or killed).
+    static QStringList temporaryFiles(const QString& path);
 
     // Appends whole MP3 frames; `frameStarts` are their offsets within `bytes` (only the first `size`
     // bytes are written, so a prefix of a piece can be given).
@@ -31,14 +48,18 @@ public:
     // Completes the tag frame (delay and padding in samples), writes it at the start, makes the file durable
     // and renames it over `path`.
     void commit(int encoderDelay, int padding);
-    // Closes and removes the ".part".
+    // Closes and removes the temporary file.
     void discard();
 
 private:
-    [[noreturn]] void fail(const QString& what);
+    // Writes `size` bytes at `offset`, or discards the file and throws.
+    void writeAt(qint64 offset, const char* data, qint64 size);
+    [[noreturn]] void fail(const QString& what, int systemError);
 
     QString path_;
-    QFile file_;
+    QByteArray temporary_;
+    int fd_ = -1;
+    qint64 size_ = 0;
     QByteArray tagTemplate_;
     std::vector<qint64> frames_;  // file offset of every audio frame
     quint16 musicCrc_ = 0;

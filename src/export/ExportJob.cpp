@@ -29,6 +29,7 @@ struct ExportJob::Run {
     struct Slot {
         Clip state = Clip::Waiting;
         std::optional<Mp3Piece> piece;
+        QString skipReason;
     };
 
     ExportRequest request;
@@ -48,10 +49,10 @@ struct ExportJob::Run {
     int read = 0;     // clips taken out of the store
     int written = 0;  // clips the writer has dealt with
 
-    void settle(int index, Clip state, std::optional<Mp3Piece> piece) {
+    void settle(int index, Clip state, std::optional<Mp3Piece> piece, const QString& skipReason = {}) {
         {
             std::lock_guard lock(mutex);
-            pieces[static_cast<size_t>(index)] = {state, std::move(piece)};
+            pieces[static_cast<size_t>(index)] = {state, std::move(piece), skipReason};
         }
         changed.notify_all();
     }
@@ -153,14 +154,16 @@ void ExportJob::readNextClip() {
     const int index = run.read++;
     const QString& code = run.codes[index];
     std::optional<QByteArray> clip;
+    QString reason = QStringLiteral("no clip of that code");
     try {
         clip = store_.clipSound(code);
-    } catch (const Error&) {
+    } catch (const Error& e) {
+        reason = e.message();
     }
     if (clip && !clip->isEmpty())
         submitClip(index, *clip);
     else
-        run.settle(index, Run::Clip::Skipped, std::nullopt);
+        run.settle(index, Run::Clip::Skipped, std::nullopt, clip ? QStringLiteral("empty clip") : reason);
     if (run.read < run.codes.size() && run.read - run.written < kReadAhead)
         reader_.start();
 }
@@ -170,6 +173,7 @@ void ExportJob::submitClip(int index, QByteArray bytes) {
         if (run->cancel)
             return;
         std::optional<Mp3Piece> piece;
+        QString reason = QStringLiteral("no sound in it");
         try {
             const PcmBuffer pcm = decodeClip(bytes, run->codes[index]);
             if (pcm.frames() > 0) {
@@ -177,9 +181,10 @@ void ExportJob::submitClip(int index, QByteArray bytes) {
                 if (!piece)
                     return;  // cancelled
             }
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            reason = QString::fromUtf8(e.what());
         }
-        run->settle(index, piece ? Run::Clip::Ready : Run::Clip::Skipped, std::move(piece));
+        run->settle(index, piece ? Run::Clip::Ready : Run::Clip::Skipped, std::move(piece), reason);
     });
 }
 
@@ -228,8 +233,8 @@ void ExportJob::writeRun(Run& run, ExportJob* job) {
     try {
         file.emplace(run.path, silence.tagTemplate);
         delay = mp3::readTag(silence.tagTemplate).encoderDelay;
-    } catch (const Error& e) {
-        failure = {QString::fromUtf8(exportText::kCannotCreate), e.message()};
+    } catch (const ExportFileError& e) {
+        failure = {QString::fromUtf8(exportText::kCannotCreate), e.message(), e.file(), e.systemError()};
         run.cancel = true;
         post([job, result, failure] { job->onEnded(result, failure); });
         return;
@@ -247,12 +252,15 @@ void ExportJob::writeRun(Run& run, ExportJob* job) {
             }
             std::optional<Mp3Piece> piece = std::move(slot.piece);
             const bool skipped = slot.state == Run::Clip::Skipped;
+            const QString skipReason = slot.skipReason;
             lock.unlock();
 
+            int plays = 0;
             if (skipped) {
                 ++result.skipped;
+                result.skippedClips.append({run.codes[i], skipReason});
             } else {
-                for (int play = 0; play < run.request.plays && !(play > 0 && run.cancel); ++play) {
+                for (; plays < run.request.plays && !(plays > 0 && run.cancel); ++plays) {
                     if (!timeline.empty()) {
                         const int pause = timeline.pauseFrames(run.pauseSamples);
                         for (int left = pause; left > 0; left -= silence.frames()) {
@@ -265,6 +273,9 @@ void ExportJob::writeRun(Run& run, ExportJob* job) {
                     timeline.addClip(piece->frames(), piece->samples);
                 }
             }
+            // A clip stopped between its plays keeps them in the file but is not done.
+            if (!skipped && plays < run.request.plays)
+                break;
             result.done = i + 1;
             post([job, done = result.done] { job->onWritten(done); });
         }
@@ -279,9 +290,13 @@ void ExportJob::writeRun(Run& run, ExportJob* job) {
             result.file = run.path;
             result.lengthMs = timeline.lengthSamples() * 1000 / kExportRate;
         }
+    } catch (const ExportFileError& e) {
+        file.reset();  // removes the temporary file
+        failure = {QString::fromUtf8(exportText::kCannotWrite), e.message(), e.file(), e.systemError()};
+        run.cancel = true;
     } catch (const Error& e) {
-        file.reset();  // removes the ".part"
-        failure = {QString::fromUtf8(exportText::kCannotWrite), e.message()};
+        file.reset();
+        failure = {QString::fromUtf8(exportText::kCannotWrite), e.message(), run.path, 0};
         run.cancel = true;
     }
     post([job, result, failure] { job->onEnded(result, failure); });

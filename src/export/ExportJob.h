@@ -6,12 +6,15 @@
 // The job lives on the GUI thread and never blocks it. It reads the clips from the content store there, one
 // per timer tick on the Clock and only a few ahead of the writing, since the store is not thread-safe.
 // Decoding, rate conversion and encoding run on a thread pool (every core); a writer thread puts the pieces
-// in order into "<name>.part" and renames it over "<name>" when the export finishes or is stopped. A clip is
-// encoded once for all its plays and one run of silent frames serves every pause.
+// in order into a temporary file of its own (ExportFile) and renames it over "<name>" when the export
+// finishes or is stopped. A clip is encoded once for all its plays and one run of silent frames serves
+// every pause.
 //
-// A clip that is missing, empty or not a sound is skipped and counted. A lesson without clips, or one
-// whose clips were all skipped, makes no file. A file that cannot be created or written ends the export
-// with failed() and leaves no ".part"; an earlier file of the same name stays as it was.
+// A clip that is missing, empty or not a sound is skipped, counted and named with the reason. A lesson
+// without clips, or one whose clips were all skipped, makes no file. A file that cannot be created or
+// written ends the export with failed(), naming the file and the system's reason, and leaves no temporary
+// file; an earlier file of the same name stays as it was. A stopped export counts as done only the clips
+// whose plays are all in the file.
 
 #include <QObject>
 #include <QThreadPool>

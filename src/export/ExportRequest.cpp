@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/SystemError.h"
+
 namespace yx {
 
 int clampPlays(int plays) {
@@ -28,6 +30,17 @@ QString exportFilePath(const ExportRequest& request) {
 
 bool isExportFolder(const QString& folder) {
     return !folder.trimmed().isEmpty() && !QDir(folder).isRoot();
+}
+
+QString exportFailureText(const ExportFailure& failure) {
+    QString text = failure.message;
+    if (!failure.file.isEmpty())
+        text += u'\n' + QDir::toNativeSeparators(failure.file);
+    if (failure.systemError != 0)
+        text += QStringLiteral("\n原因：") + systemErrorText(failure.systemError);
+    else if (!failure.detail.isEmpty())
+        text += u'\n' + failure.detail;
+    return text;
 }
 
 QString skippedClipsMessage(int skipped) {

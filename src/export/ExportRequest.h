@@ -3,6 +3,7 @@
 // (kept within 1–10 plays and 1–5 seconds), the output folder and file name, the result, and the messages
 // the export window and the command-line tool show.
 
+#include <QList>
 #include <QMetaType>
 #include <QString>
 
@@ -36,19 +37,31 @@ QString exportFilePath(const ExportRequest& request);
 // True for a folder an export may write into: not empty and not the root folder.
 bool isExportFolder(const QString& folder);
 
+// A clip left out of an export, and why.
+struct SkippedClip {
+    QString code;
+    QString reason;  // "no clip of that code", "empty", or what the decoder said
+};
+
 struct ExportResult {
-    QString file;          // the written file, or empty when none was made
-    int clips = 0;         // clips of the lesson and kind
-    int done = 0;          // clips dealt with (written or skipped)
-    int skipped = 0;       // clips missing, empty or not decodable
+    QString file;     // the written file, or empty when none was made
+    int clips = 0;    // clips of the lesson and kind
+    int done = 0;     // clips dealt with: all their plays written, or skipped
+    int skipped = 0;  // clips missing, empty or not decodable
+    QList<SkippedClip> skippedClips;
     bool stopped = false;  // ended by stop()
     qint64 lengthMs = 0;   // decoded length of the file
 };
 
 struct ExportFailure {
-    QString message;  // for the learner ("MP3文件建立失败！")
-    QString detail;   // the system's reason, for the terminal
+    QString message;      // for the learner ("MP3文件建立失败！")
+    QString detail;       // what failed, with the file and the system's reason, for the terminal
+    QString file;         // the file that could not be made, when there is one
+    int systemError = 0;  // the errno value of the failure, when there is one
 };
+
+// What the window says of a failure: the message, the file and the reason ("原因：磁盘空间不足").
+QString exportFailureText(const ExportFailure& failure);
 
 namespace exportText {
 inline constexpr const char* kChooseFolder = "请选择一个文件夹来存放MP3文件！";

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include "AppEnvironment.h"
+#include "TestFolder.h"
 #include "app/Mp3ExportWindow.h"
 #include "audio/AudioFile.h"
 #include "content/Schema.h"
@@ -128,12 +130,17 @@ TEST_F(Mp3ExportWindowTest, LessonWithoutClipsMakesNoFileAndSaysSo) {
 TEST_F(Mp3ExportWindowTest, AFileThatCannotBeMadeIsReportedWithoutOk) {
     window.showOver(nullptr);
     lessons()->setCurrentIndex(1);
-    // A folder where the export's working file would go.
-    ASSERT_TRUE(QDir(out).mkdir(QStringLiteral("第02课_单词.mp3.part")));
-    startButton()->click();
-    runToRest();
+    // A folder the learner may not write to; the box names the file and the reason.
+    ASSERT_TRUE(QFile::setPermissions(out, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                               QFileDevice::ReadOther | QFileDevice::ExeOther));
+    {
+        test::DropRoot nobody;
+        startButton()->click();
+        runToRest();
+    }
     ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, QString::fromUtf8(exportText::kCannotCreate));
+    EXPECT_EQ(prompts.boxes[0].text, QString::fromUtf8(exportText::kCannotCreate) +
+                                         QStringLiteral("\n%1/第02课_单词.mp3\n原因：没有权限").arg(out));
     EXPECT_FALSE(okSounded());
     EXPECT_FALSE(QFileInfo::exists(out + QStringLiteral("/第02课_单词.mp3")));
     EXPECT_EQ(startButton()->text(), QStringLiteral("开 始"));

@@ -121,7 +121,7 @@ TEST_F(ConfigIniTest, FailedWriteRaisesAndLeavesTheOldFileWhole) {
         other.writeString("System", "SkinColor", "4");
         ADD_FAILURE() << "the write should have failed";
     } catch (const Error& e) {
-        EXPECT_EQ(e.message(), "Unable to write to " + path);
+        EXPECT_EQ(e.message(), QStringLiteral("无法写入 %1：没有权限").arg(path));
     }
     QFile::setPermissions(folder.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 
 #include "ExportFixture.h"
 #include "export/ExportFile.h"
@@ -29,7 +32,7 @@ qint64 msToFrames(double ms) {
 void expectCleanFile(const QString& file, qint64 expected, int segments) {
     SCOPED_TRACE(file.toStdString());
     ASSERT_TRUE(QFileInfo::exists(file));
-    EXPECT_FALSE(QFileInfo::exists(ExportFile::partPath(file)));
+    EXPECT_EQ(ExportFile::temporaryFiles(file), QStringList());
     const QString probed = test::probe(file);
     EXPECT_TRUE(probed.contains(QStringLiteral("codec_name=mp3"))) << probed.toStdString();
     EXPECT_TRUE(probed.contains(QStringLiteral("sample_rate=44100"))) << probed.toStdString();
@@ -216,7 +219,7 @@ TEST_F(ExportJobTest, AllClipsBadMakesNoFileAndKeepsTheEarlierOne) {
     EXPECT_EQ(outcome.result->skipped, 2);
     EXPECT_EQ(outcome.result->file, QString());
     EXPECT_EQ(dir.read(QStringLiteral("out/") + exportFileName(6, ExportKind::Words)), "earlier");
-    EXPECT_FALSE(QFileInfo::exists(ExportFile::partPath(path)));
+    EXPECT_EQ(ExportFile::temporaryFiles(path), QStringList());
 }
 
 TEST_F(ExportJobTest, LessonWithoutClipsMakesNoFileAndSaysSo) {
@@ -281,7 +284,7 @@ TEST_F(ExportJobTest, EarlyStopLeavesNoFileAndKeepsTheEarlierOne) {
     EXPECT_TRUE(outcome.result->stopped);
     EXPECT_EQ(outcome.result->file, QString());
     EXPECT_EQ(dir.read(name), "earlier export");
-    EXPECT_FALSE(QFileInfo::exists(ExportFile::partPath(dir.file(name))));
+    EXPECT_EQ(ExportFile::temporaryFiles(dir.file(name)), QStringList());
 }
 
 TEST_F(ExportJobTest, FinishedExportReplacesTheEarlierFile) {
@@ -316,9 +319,54 @@ TEST_F(ExportJobTest, FailedWriteKeepsTheEarlierFileAndLeavesNoPart) {
     EXPECT_FALSE(outcome.result);
     EXPECT_EQ(outcome.failure->message, QString::fromUtf8(exportText::kCannotWrite));
     EXPECT_FALSE(outcome.failure->detail.isEmpty());
+    // The file and the system's reason reach the terminal and the window.
+    EXPECT_EQ(outcome.failure->file, dir.file(name));
+    EXPECT_EQ(outcome.failure->systemError, EFBIG);
+    EXPECT_TRUE(outcome.failure->detail.contains(dir.file(name))) << outcome.failure->detail.toStdString();
+    EXPECT_TRUE(outcome.failure->detail.contains(QString::fromLocal8Bit(std::strerror(EFBIG))));
+    EXPECT_EQ(exportFailureText(*outcome.failure),
+              QStringLiteral("MP3文件写入失败，导出已停止！\n%1\n原因：文件太大").arg(dir.file(name)));
     EXPECT_EQ(dir.read(name), earlier);
-    EXPECT_FALSE(QFileInfo::exists(ExportFile::partPath(dir.file(name))));
+    EXPECT_EQ(ExportFile::temporaryFiles(dir.file(name)), QStringList());
     EXPECT_FALSE(outcome.progress.empty());  // it failed midway, after clips had been written
+}
+
+// A stop between the plays of a clip leaves those plays in the file, but the clip is not counted as done.
+TEST_F(ExportJobTest, AStoppedExportCountsOnlyClipsWithAllTheirPlays) {
+    // The second clip is encoded before the long first one, so that the writer goes on to it at once and
+    // spends its time between its long plays, where the stop lands.
+    word(8, QStringLiteral("QELTD080101"), test::toneMp3(60000));
+    word(8, QStringLiteral("QELTD080102"), test::toneMp3(30000));
+    word(8, QStringLiteral("QELTD080103"), test::toneMp3(30000));
+    store.emplace(content.folder());
+    ExportJob job(*store, clock);
+    const test::Outcome outcome = run(job, request(8, 10, 5), [&](int done) {
+        if (done == 1)
+            job.stop();
+    });
+    ASSERT_TRUE(outcome.result);
+    ASSERT_TRUE(outcome.result->stopped);
+    ASSERT_FALSE(outcome.result->file.isEmpty());
+    // Ten plays of the first clip, then whole plays of the second.
+    const qint64 secondPlays = std::llround((outcome.result->lengthMs - 10 * 65000 + 5000) / 35000.0);
+    ASSERT_GE(secondPlays, 0);
+    EXPECT_EQ(outcome.result->done, secondPlays == 10 ? 2 : 1) << secondPlays << " plays of the second clip";
+    EXPECT_EQ(outcome.progress.back(), outcome.result->done);
+}
+
+// The file is written under a name of its own and renamed into place: a link planted where a shared
+// temporary name would be, or at the output name itself, never leads the export to another file.
+TEST_F(ExportJobTest, LinksInTheOutputFolderAreNeverFollowed) {
+    words(1, 2, 200);
+    const QString victim = dir.write(QStringLiteral("victim.txt"), "not to be touched");
+    const QString path = QDir(out).filePath(exportFileName(1, ExportKind::Words));
+    ASSERT_TRUE(QFile::link(victim, path + QStringLiteral(".part")));
+    ASSERT_TRUE(QFile::link(victim, path));
+    const test::Outcome outcome = run(request(1, 1, 1));
+    ASSERT_TRUE(outcome.result);
+    EXPECT_EQ(dir.read(QStringLiteral("victim.txt")), "not to be touched");
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    expectCleanFile(path, expectedFrames({200, 200}, 1, 1), 4);
 }
 
 TEST_F(ExportJobTest, OutputThatCannotBeCreatedFails) {

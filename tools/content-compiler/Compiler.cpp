@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include "CourseInstall.h"
 #include "DatabaseWriter.h"
 #include "Sounds.h"
 #include "content/ContentKeys.h"
@@ -74,48 +75,6 @@ QStringList filesUnder(const QString& root) {
     return files;
 }
 
-// Moves each staged file over its place in the program folder. The file it replaces is first moved aside
-// into `stage`/".old"; when a move fails, everything done so far is undone and the error raised.
-void install(const QString& stage, const QStringList& files, const QString& program) {
-    const QDir stageDir(stage);
-    const QDir programDir(program);
-    const QString oldRoot = stageDir.filePath(".old");
-    struct Done {
-        QString target;
-        QString saved;  // empty when no file was there
-    };
-    std::vector<Done> done;
-    const auto rollBack = [&] {
-        for (auto it = done.rbegin(); it != done.rend(); ++it) {
-            QFile::remove(it->target);
-            if (!it->saved.isEmpty()) {
-                QFile::rename(it->saved, it->target);
-            }
-        }
-    };
-    for (const QString& file : files) {
-        const QString target = programDir.filePath(file);
-        Done step{target, {}};
-        QDir().mkpath(QFileInfo(target).path());
-        if (QFileInfo::exists(target)) {
-            step.saved = QDir(oldRoot).filePath(file);
-            QDir().mkpath(QFileInfo(step.saved).path());
-            if (!QFile::rename(target, step.saved)) {
-                rollBack();
-                throw Error(QStringLiteral("cannot replace %1").arg(target));
-            }
-        }
-        if (!QFile::rename(stageDir.filePath(file), target)) {
-            if (!step.saved.isEmpty()) {
-                QFile::rename(step.saved, target);
-            }
-            rollBack();
-            throw Error(QStringLiteral("cannot move %1 into place").arg(target));
-        }
-        done.push_back(step);
-    }
-}
-
 }  // namespace
 
 BuildReport buildContent(const BuildOptions& options) {
@@ -164,7 +123,8 @@ BuildReport buildContent(const BuildOptions& options) {
     if (!QDir().mkpath(options.programFolder)) {
         throw Error(QStringLiteral("cannot create %1").arg(options.programFolder));
     }
-    QTemporaryDir stage(QDir(options.programFolder).filePath(".yuexue-content-XXXXXX"));
+    finishInterruptedInstalls(options.programFolder);
+    QTemporaryDir stage(QDir(options.programFolder).filePath(QString::fromLatin1(kStagePrefix) + "XXXXXX"));
     if (!stage.isValid()) {
         throw Error(QStringLiteral("cannot create a temporary folder in %1").arg(options.programFolder));
     }
@@ -190,7 +150,7 @@ BuildReport buildContent(const BuildOptions& options) {
 
     report.files = filesUnder(stage.path());
     log(QStringLiteral("moving %1 files into %2").arg(report.files.size()).arg(options.programFolder));
-    install(stage.path(), report.files, options.programFolder);
+    installStagedCourse(stage.path(), options.programFolder, log);
     return report;
 }
 

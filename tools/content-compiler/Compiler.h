@@ -2,7 +2,8 @@
 // The content compiler: reads a content source folder, makes every clip, and lays out the program folder's
 // content — data/ with the six databases and the keys file, MuteData/, the effect sounds and help/. The
 // output is built in a temporary folder inside the program folder and moved into place only when all of it
-// is written, so a faulty source or a failed step leaves the previous content as it was.
+// is written (CourseInstall.h), so a faulty source, a failed step or a kill leaves the previous content as
+// it was or the new one whole.
 
 #include <QString>
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -40,13 +41,27 @@ QString nullableCell(const TableFile& table, const TableFile::Row& row, const QS
     return value.isEmpty() ? QString() : value;
 }
 
-ClipSource clipOf(const TableFile& table, const TableFile::Row& row, const QString& speech) {
+// The file `name` given at `where`, relative to the folder of that source file. Refuses a name that leads
+// out of the source folder `root` (a canonical path): an absolute path, a "..", or a link pointing out.
+QFileInfo fileWithin(const QString& root, const SourceLocation& where, const QString& name,
+                     const QString& what) {
+    const QFileInfo info(QFileInfo(where.file).dir(), name);
+    const QString canonical = info.canonicalFilePath();  // empty for a missing file
+    const QString resolved = canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    if (QDir::isAbsolutePath(name) || !resolved.startsWith(root + u'/')) {
+        where.fail(QStringLiteral("the %1 \"%2\" is outside the source folder").arg(what, name));
+    }
+    return info;
+}
+
+ClipSource clipOf(const TableFile& table, const TableFile::Row& row, const QString& speech,
+                  const QString& root) {
     ClipSource clip;
     const QString reading = table.cell(row, QStringLiteral("Reading"));
     clip.speech = reading.isEmpty() ? speech : reading;
     const QString recording = table.cell(row, QStringLiteral("Recording"));
     if (!recording.isEmpty()) {
-        const QFileInfo info(QFileInfo(row.where.file).dir(), recording);
+        const QFileInfo info = fileWithin(root, row.where, recording, QStringLiteral("recording"));
         const QString suffix = info.suffix().toLower();
         if (suffix != QLatin1String("mp3") && suffix != QLatin1String("wav")) {
             row.where.fail(QStringLiteral("the recording \"%1\" is neither .mp3 nor .wav").arg(recording));
@@ -99,7 +114,7 @@ KeySource readKeys(const QString& path) {
     return keys;
 }
 
-std::vector<WordSource> readWords(const QString& path, int lesson) {
+std::vector<WordSource> readWords(const QString& path, int lesson, const QString& root) {
     const TableFile table(path, {"HanZi", "JiaMing", "Roman", "CiXing", "Chinese"},
                           {"Recording", "RecordingEdit", "Reading"});
     if (table.rows().size() > kMaxPerList) {
@@ -121,13 +136,14 @@ std::vector<WordSource> readWords(const QString& path, int lesson) {
                           .arg(lesson, 2, 10, QChar(u'0'))
                           .arg(words.size() + 1, 2, 10, QChar(u'0'));
         // The kana reading is what the word is; kanji alone could be read several ways.
-        w.clip = clipOf(table, row, w.kana);
+        w.clip = clipOf(table, row, w.kana, root);
         words.push_back(w);
     }
     return words;
 }
 
-TextSource readText(const QString& path, const QString& kind, int lesson, int kindNumber) {
+TextSource readText(const QString& path, const QString& kind, int lesson, int kindNumber,
+                    const QString& root) {
     const TableFile table(path, {"Japanese", "Chinese"}, {"Recording", "RecordingEdit", "Reading"});
     if (table.rows().size() > kMaxPerList) {
         throw SourceError(path, 0, QStringLiteral("a text holds at most %1 sentences").arg(kMaxPerList));
@@ -144,13 +160,13 @@ TextSource readText(const QString& path, const QString& kind, int lesson, int ki
                           .arg(lesson, 2, 10, QChar(u'0'))
                           .arg(kindNumber, 2, 10, QChar(u'0'))
                           .arg(text.sentences.size() + 1, 2, 10, QChar(u'0'));
-        s.clip = clipOf(table, row, s.japanese);
+        s.clip = clipOf(table, row, s.japanese, root);
         text.sentences.push_back(s);
     }
     return text;
 }
 
-LessonSource readLesson(const QDir& dir) {
+LessonSource readLesson(const QDir& dir, const QString& root) {
     const KeyValueFile info(dir.filePath("lesson.txt"));
     LessonSource lesson;
     lesson.name = info.required("name");
@@ -161,11 +177,11 @@ LessonSource readLesson(const QDir& dir) {
         info.location("number").fail(
             QStringLiteral("number must be a lesson number from 1 to %1").arg(kMaxLesson));
     }
-    lesson.words = readWords(dir.filePath("words.txt"), lesson.number);
+    lesson.words = readWords(dir.filePath("words.txt"), lesson.number, root);
     lesson.texts.push_back(
-        readText(dir.filePath("basic.txt"), schema::kBasicText.toString(), lesson.number, 1));
+        readText(dir.filePath("basic.txt"), schema::kBasicText.toString(), lesson.number, 1, root));
     lesson.texts.push_back(
-        readText(dir.filePath("applied.txt"), schema::kAppliedText.toString(), lesson.number, 2));
+        readText(dir.filePath("applied.txt"), schema::kAppliedText.toString(), lesson.number, 2, root));
     return lesson;
 }
 
@@ -199,7 +215,8 @@ void checkLessons(const std::vector<UnitSource>& units) {
     }
 }
 
-std::vector<UnitSource> readUnits(const QString& folder) {
+// `root` is the canonical path of the source folder `folder`.
+std::vector<UnitSource> readUnits(const QString& folder, const QString& root) {
     const QDir course(QDir(folder).filePath("course"));
     if (!course.exists()) {
         throw SourceError(course.path(), 0, QStringLiteral("the course folder is missing"));
@@ -213,7 +230,7 @@ std::vector<UnitSource> readUnits(const QString& folder) {
             info.location("title").fail(QStringLiteral("a unit title may not contain a single quote"));
         }
         for (const QString& lessonName : subfolders(unitDir)) {
-            unit.lessons.push_back(readLesson(QDir(unitDir.filePath(lessonName))));
+            unit.lessons.push_back(readLesson(QDir(unitDir.filePath(lessonName)), root));
         }
         std::sort(unit.lessons.begin(), unit.lessons.end(),
                   [](const LessonSource& a, const LessonSource& b) { return a.number < b.number; });
@@ -226,7 +243,7 @@ std::vector<UnitSource> readUnits(const QString& folder) {
     return units;
 }
 
-std::vector<KanaSource> readKana(const QString& path) {
+std::vector<KanaSource> readKana(const QString& path, const QString& root) {
     const TableFile table(path, {"Code", "Type", "Hiragana", "Katakana", "Roman", "Note"},
                           {"Recording", "RecordingEdit"});
     std::vector<KanaSource> kana;
@@ -252,7 +269,7 @@ std::vector<KanaSource> readKana(const QString& path) {
             k.where.fail(QStringLiteral("the code %1 is given twice").arg(k.code));
         }
         codes.insert(k.code);
-        k.clip = clipOf(table, row, k.hiragana);
+        k.clip = clipOf(table, row, k.hiragana, root);
         kana.push_back(k);
     }
     return kana;
@@ -274,7 +291,27 @@ std::vector<KanaExampleSource> readKanaExamples(const QString& path, const std::
     return examples;
 }
 
-std::vector<PictureSource> readPictures(const QString& path) {
+// Checks that the PNG file `info` decodes and is no larger than the pictures of the game may be.
+void checkPicture(const SourceLocation& where, const QFileInfo& info, const QString& name) {
+    if (info.size() > kMaxPictureBytes) {
+        where.fail(
+            QStringLiteral("the picture \"%1\" is larger than %2 bytes").arg(name).arg(kMaxPictureBytes));
+    }
+    QImageReader reader(info.filePath(), "png");
+    reader.setDecideFormatFromContent(false);
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)) {
+        where.fail(QStringLiteral("the picture \"%1\" is larger than %2 × %2 pixels")
+                       .arg(name)
+                       .arg(kMaxPictureSide));
+    }
+    if (reader.read().isNull()) {
+        where.fail(
+            QStringLiteral("the picture \"%1\" cannot be decoded: %2").arg(name, reader.errorString()));
+    }
+}
+
+std::vector<PictureSource> readPictures(const QString& path, const QString& root) {
     const QStringList lines = readSourceLines(path);
     std::vector<PictureSource> pictures;
     for (int i = 0; i < lines.size(); ++i) {
@@ -284,10 +321,11 @@ std::vector<PictureSource> readPictures(const QString& path) {
         }
         PictureSource p{{path, i + 1}, {}, {}};
         if (item.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
-            const QFileInfo info(QFileInfo(path).dir(), item);
+            const QFileInfo info = fileWithin(root, p.where, item, QStringLiteral("picture"));
             if (!info.isFile()) {
                 p.where.fail(QStringLiteral("the picture \"%1\" does not exist").arg(item));
             }
+            checkPicture(p.where, info, item);
             p.file = info.absoluteFilePath();
         } else if (drawingNames().contains(item)) {
             p.drawing = item;
@@ -411,13 +449,14 @@ CourseSource readCourseSource(const QString& folder) {
     }
     CourseSource source;
     source.folder = dir.absolutePath();
+    const QString root = dir.canonicalPath();
     source.keys = readKeys(dir.filePath("keys.txt"));
-    source.units = readUnits(source.folder);
-    source.kana = readKana(dir.filePath("kana/kana.txt"));
+    source.units = readUnits(source.folder, root);
+    source.kana = readKana(dir.filePath("kana/kana.txt"), root);
     source.kanaExamples = readKanaExamples(dir.filePath("kana/examples.txt"), source.kana);
     source.grammar = readDocumentTree(dir.filePath("documents/grammar.txt"));
     source.introduction = readDocumentTree(dir.filePath("documents/introduction.txt"));
-    source.pictures = readPictures(dir.filePath("pictures.txt"));
+    source.pictures = readPictures(dir.filePath("pictures.txt"), root);
     source.helpFiles = helpFiles(source.folder);
     return source;
 }

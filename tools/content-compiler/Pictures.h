@@ -8,6 +8,9 @@
 namespace yx::content {
 
 inline constexpr int kPictureSize = 48;  // pixels, square
+// The largest PNG file a source may give as a picture: its width and height in pixels, its size in bytes.
+inline constexpr int kMaxPictureSide = 1024;
+inline constexpr qint64 kMaxPictureBytes = 2 * 1024 * 1024;
 
 // The names of the built-in drawings, in a fixed order.
 const QStringList& drawingNames();

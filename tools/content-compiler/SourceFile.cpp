@@ -32,9 +32,14 @@ QStringList readSourceLines(const QString& path) {
         bytes.remove(0, 3);
     }
     QStringList lines = QString::fromUtf8(bytes).split(u'\n');
-    for (QString& line : lines) {
+    for (int i = 0; i < lines.size(); ++i) {
+        QString& line = lines[i];
         if (line.endsWith(u'\r')) {
             line.chop(1);
+        }
+        // A NUL would end the text early wherever it is handed on as a C string.
+        if (line.contains(QChar(u'\0'))) {
+            throw SourceError(path, i + 1, QStringLiteral("the line holds a NUL byte"));
         }
     }
     return lines;

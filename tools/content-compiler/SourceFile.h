@@ -26,7 +26,8 @@ struct SourceLocation {
     [[noreturn]] void fail(const QString& message) const { throw SourceError(file, line, message); }
 };
 
-// Reads a UTF-8 text file into lines; throws SourceError when it is missing or not valid UTF-8.
+// Reads a UTF-8 text file into lines; throws SourceError when it is missing or not valid UTF-8, or when a
+// line holds a NUL byte.
 QStringList readSourceLines(const QString& path);
 
 // A "key = value" file. Keys are case-sensitive and unique; values are trimmed at both ends only, so inner

@@ -94,7 +94,8 @@ PcmBuffer synthesize(SpeechEngine engine, const QString& text) {
                 QString::fromUtf8(run("kakasi", {"-i", "utf8", "-o", "utf8", "-JH", "-KH"}, text.toUtf8()))
                     .trimmed();
         }
-        run(QStringLiteral("espeak-ng"), {"-v", "ja", "-w", wav, reading});
+        // "--": a reading that starts with "-" is read out, never taken for an option.
+        run(QStringLiteral("espeak-ng"), {"-v", "ja", "-w", wav, "--", reading});
     }
     return decodeFile(wav);
 }

@@ -40,7 +40,9 @@ int ExportCommand::run(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Exports the word clips or the text clips of lessons as MP3 files: every clip played "
-                       "a number of times with a pause after each play."));
+                       "a number of times with a pause after each play.\n\nExit codes: 0 every file made "
+                       "whole, 1 a file not made, 2 wrong options, 3 clips left out (named on standard "
+                       "error), 130 interrupted."));
     parser.addHelpOption();
     const QCommandLineOption lessonOption(
         {QStringLiteral("l"), QStringLiteral("lesson")},
@@ -72,7 +74,7 @@ int ExportCommand::run(const QStringList& arguments) {
         lessons_ = store_.allLessonNames();
     } catch (const Error& e) {
         err_ << QString::fromUtf8(exportText::kCannotRead) << ' ' << e.message() << Qt::endl;
-        return 1;
+        return kFileNotMade;
     }
     if (parser.isSet(listOption)) {
         for (int i = 0; i < lessons_.size(); ++i)
@@ -86,11 +88,11 @@ int ExportCommand::run(const QStringList& arguments) {
     const int pause = parser.value(pauseOption).toInt(&pauseOk);
     if (!ok || !pauseOk || plays != clampPlays(plays) || pause != clampPauseSeconds(pause)) {
         err_ << "Plays must be 1 to 10 and the pause 1 to 5 seconds." << Qt::endl;
-        return 2;
+        return kWrongOptions;
     }
     if (parser.isSet(allOption) == parser.isSet(lessonOption)) {
         err_ << "Name one lesson with --lesson or every lesson with --all (see --help)." << Qt::endl;
-        return 2;
+        return kWrongOptions;
     }
     if (parser.isSet(allOption)) {
         for (int i = 1; i <= lessons_.size(); ++i)
@@ -102,7 +104,7 @@ int ExportCommand::run(const QStringList& arguments) {
             position = static_cast<int>(lessons_.indexOf(lesson)) + 1;
         if (position < 1 || position > lessons_.size()) {
             err_ << "No lesson " << lesson << " (see --list)." << Qt::endl;
-            return 2;
+            return kWrongOptions;
         }
         queue_ << position;
     }
@@ -113,11 +115,11 @@ int ExportCommand::run(const QStringList& arguments) {
     request_.folder = QDir(parser.value(outputOption)).absolutePath();
     if (!isExportFolder(request_.folder)) {
         err_ << QString::fromUtf8(exportText::kChooseFolder) << Qt::endl;
-        return 2;
+        return kWrongOptions;
     }
     if (!QDir().mkpath(request_.folder)) {
         err_ << QString::fromUtf8(exportText::kCannotCreate) << ' ' << request_.folder << Qt::endl;
-        return 1;
+        return kFileNotMade;
     }
 
     terminal_ = ::isatty(STDOUT_FILENO) != 0;
@@ -131,7 +133,7 @@ int ExportCommand::run(const QStringList& arguments) {
 
 void ExportCommand::exportNext() {
     if (queue_.isEmpty() || interrupted_) {
-        QCoreApplication::exit(0);
+        QCoreApplication::exit(exitCode_);
         return;
     }
     request_.listPosition = queue_.takeFirst();
@@ -158,8 +160,13 @@ void ExportCommand::onFinished(const ExportResult& result) {
              << " clips, " << minutesAndSeconds(result.lengthMs) << (result.stopped ? "  (stopped)" : "")
              << Qt::endl;
     }
-    if (result.skipped > 0)
+    if (result.skipped > 0) {
         err_ << skippedClipsMessage(result.skipped) << Qt::endl;
+        for (const SkippedClip& clip : result.skippedClips)
+            err_ << "  " << clip.code << ": " << clip.reason << Qt::endl;
+    }
+    if (!result.stopped)
+        noteExitCode(result.file.isEmpty() ? kFileNotMade : result.skipped > 0 ? kClipsSkipped : 0);
     QMetaObject::invokeMethod(this, &ExportCommand::exportNext, Qt::QueuedConnection);
 }
 
@@ -167,7 +174,7 @@ void ExportCommand::onFailed(const ExportFailure& failure) {
     if (terminal_)
         out_ << Qt::endl;
     err_ << failure.message << ' ' << failure.detail << Qt::endl;
-    exitCode_ = 1;
+    noteExitCode(kFileNotMade);
     QMetaObject::invokeMethod(this, &ExportCommand::exportNext, Qt::QueuedConnection);
 }
 
@@ -175,10 +182,17 @@ void ExportCommand::pollInterrupt() {
     if (!interruptRequested || interrupted_)
         return;
     interrupted_ = true;
-    exitCode_ = 130;
+    exitCode_ = kInterrupted;
     job_.stop();
     if (!job_.isBusy())
         QCoreApplication::exit(exitCode_);
+}
+
+void ExportCommand::noteExitCode(int code) {
+    // An interruption stands; a file not made outweighs clips left out.
+    if (exitCode_ == kInterrupted || exitCode_ == kFileNotMade || code == 0)
+        return;
+    exitCode_ = code;
 }
 
 }  // namespace yx

@@ -19,9 +19,14 @@ class ContentStore;
 class ExportCommand : public QObject {
     Q_OBJECT
 public:
+    // Exit codes besides 0 (every file made with all its clips).
+    static constexpr int kFileNotMade = 1;  // a file could not be made (or had no clips to be made of)
+    static constexpr int kWrongOptions = 2;
+    static constexpr int kClipsSkipped = 3;   // every file made, but clips were left out of one
+    static constexpr int kInterrupted = 130;  // Ctrl+C: the file holds what was written
+
     ExportCommand(ContentStore& store, Clock& clock);
-    // Runs the command for `arguments` (argv with the program name); returns the exit code: 0 when every
-    // export finished, 1 when one failed, 2 for wrong options, 130 when interrupted.
+    // Runs the command for `arguments` (argv with the program name); returns the exit code.
     int run(const QStringList& arguments);
 
 private:
@@ -30,6 +35,8 @@ private:
     void onFinished(const ExportResult& result);
     void onFailed(const ExportFailure& failure);
     void pollInterrupt();
+    // Keeps the worse of the exit code so far and `code`.
+    void noteExitCode(int code);
 
     ContentStore& store_;
     ExportJob job_;
