@@ -46,8 +46,8 @@ void TestContent::lesson(const QString& name, const QString& unit) {
            {name, unit});
 }
 
-void TestContent::word(const QString& lesson, const QString& hanZi, const QString& jiaMing,
-                       const QString& roman, const QString& ciXing, const QString& chinese,
+void TestContent::word(const QString& lesson, const QString& kanji, const QString& kana,
+                       const QString& roman, const QString& partOfSpeech, const QString& chinese,
                        const QString& soundCode) {
     const QByteArray key = keys_.wordKey();
     const auto cipher = [](const QString& plain, const QString& hex) {
@@ -56,7 +56,7 @@ void TestContent::word(const QString& lesson, const QString& hanZi, const QStrin
     insert(schema::kJapaneseWordText,
            QStringLiteral("INSERT INTO Word(HanZi, JiaMing, Roman, CiXing, Chinese, Lesson, SoundCode) "
                           "VALUES(?, ?, ?, ?, ?, ?, ?)"),
-           {cipher(hanZi, EncryptFromJapanese(hanZi, key)), EncryptFromJapanese(jiaMing, key), roman, ciXing,
+           {cipher(kanji, EncryptFromJapanese(kanji, key)), EncryptFromJapanese(kana, key), roman, partOfSpeech,
             cipher(chinese, EncryptFromChinese(chinese, key)), lesson, soundCode});
 }
 

@@ -30,8 +30,8 @@ public:
     void unit(const QString& title);
     void lesson(const QString& name, const QString& unit);
     // A word; a null `hanZi` or `chinese` is stored as NULL.
-    void word(const QString& lesson, const QString& hanZi, const QString& jiaMing, const QString& roman,
-              const QString& ciXing, const QString& chinese, const QString& soundCode);
+    void word(const QString& lesson, const QString& kanji, const QString& kana, const QString& roman,
+              const QString& partOfSpeech, const QString& chinese, const QString& soundCode);
     // A text sentence; `lesson` is the lesson name with its kind ("… 基本课文").
     void text(const QString& lesson, const QString& japanese, const QString& chinese,
               const QString& soundCode);

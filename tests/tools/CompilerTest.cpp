@@ -26,7 +26,7 @@ TEST_F(CompilerTest, UnitsLessonsWordsAndTextsReadBackAsWritten) {
 
     const QByteArray wordKey = store.keys().wordKey();
     struct Expected {
-        QString hanZi, jiaMing, roman, ciXing, chinese, soundCode;
+        QString kanji, kana, roman, partOfSpeech, chinese, soundCode;
     };
     const std::vector<Expected> expected = {
         {"私", "わたし", "watashi", "代", "我", "QELTD0101"},
@@ -36,12 +36,12 @@ TEST_F(CompilerTest, UnitsLessonsWordsAndTextsReadBackAsWritten) {
     const std::vector<WordRecord> words = store.words("晨风教程初级第1课");
     ASSERT_EQ(words.size(), expected.size());
     for (size_t i = 0; i < words.size(); ++i) {
-        SCOPED_TRACE(expected[i].jiaMing.toStdString());
-        EXPECT_EQ(words[i].kanji.isNull(), expected[i].hanZi.isNull());
-        EXPECT_EQ(DecryptToJapanese(words[i].kanji, wordKey), expected[i].hanZi);
-        EXPECT_EQ(DecryptToJapanese(words[i].kana, wordKey), expected[i].jiaMing);
+        SCOPED_TRACE(expected[i].kana.toStdString());
+        EXPECT_EQ(words[i].kanji.isNull(), expected[i].kanji.isNull());
+        EXPECT_EQ(DecryptToJapanese(words[i].kanji, wordKey), expected[i].kanji);
+        EXPECT_EQ(DecryptToJapanese(words[i].kana, wordKey), expected[i].kana);
         EXPECT_EQ(words[i].roman, expected[i].roman);
-        EXPECT_EQ(words[i].partOfSpeech, expected[i].ciXing);
+        EXPECT_EQ(words[i].partOfSpeech, expected[i].partOfSpeech);
         EXPECT_EQ(words[i].chinese.isNull(), expected[i].chinese.isNull());
         EXPECT_EQ(DecryptToChinese(words[i].chinese, wordKey), expected[i].chinese);
         EXPECT_EQ(words[i].soundCode, expected[i].soundCode);

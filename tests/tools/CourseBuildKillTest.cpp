@@ -37,7 +37,7 @@ protected:
                 store.texts(QString::fromUtf8(kLesson), schema::kAppliedText.toString());
             if (words.empty() || texts.empty())
                 return QStringLiteral("no words or texts");
-            return DecryptToJapanese(words.front().hanZi, store.keys().wordKey()) + u'|' +
+            return DecryptToJapanese(words.front().kanji, store.keys().wordKey()) + u'|' +
                    DecryptToJapanese(texts.back().japanese, store.keys().textKey());
         } catch (const std::exception& e) {
             return QString::fromUtf8(e.what());

@@ -54,12 +54,12 @@ public:
             {QLatin1String(code), QString::fromUtf8(ping), QString::fromUtf8(pian), QString(),
              QLatin1String(schema::kPlainSounds), faYin, sound});
     }
-    void addExample(const char* code, const char* hanZhi, const char* jiaMing, const char* chinese) {
+    void addExample(const char* code, const char* kanji, const char* kana, const char* chinese) {
         content.insert(
             schema::kJapaneseVoice,
             QStringLiteral("INSERT INTO Word(ChaXunBZ, Japanese_HanZhi, Japanese_JiaMing, Chinese) "
                            "VALUES(?,?,?,?)"),
-            {QLatin1String(code), QString::fromUtf8(hanZhi), QString::fromUtf8(jiaMing),
+            {QLatin1String(code), QString::fromUtf8(kanji), QString::fromUtf8(kana),
              QString::fromUtf8(chinese)});
     }
 

@@ -33,10 +33,10 @@ inline const QString kBlankWord = QStringLiteral("复习第7课");  // one word 
 
 // A word of the course as the learner sees it.
 struct ReviewWord {
-    const char* hanZi;  // "" for none
-    const char* jiaMing;
+    const char* kanji;  // "" for none
+    const char* kana;
     const char* roman;
-    const char* ciXing;
+    const char* partOfSpeech;
     const char* chinese;  // "" for none
     const char* soundCode;
     const char* japaneseLine;   // display rule
@@ -88,8 +88,8 @@ protected:
     }
 
     void addWord(const QString& lesson, const ReviewWord& w, const QString& soundCode) {
-        content.word(lesson, QString::fromUtf8(w.hanZi).isEmpty() ? QString() : QString::fromUtf8(w.hanZi),
-                     QString::fromUtf8(w.jiaMing), QString::fromUtf8(w.roman), QString::fromUtf8(w.ciXing),
+        content.word(lesson, QString::fromUtf8(w.kanji).isEmpty() ? QString() : QString::fromUtf8(w.kanji),
+                     QString::fromUtf8(w.kana), QString::fromUtf8(w.roman), QString::fromUtf8(w.partOfSpeech),
                      QString::fromUtf8(w.chinese).isEmpty() ? QString() : QString::fromUtf8(w.chinese),
                      soundCode);
     }
