@@ -77,7 +77,8 @@ MainWindow::MainWindow(FrameServices& services, const FrameRegistry& frames, Les
     startTick_ = context_.clock.tickCount();
     state_.hintShowCount = static_cast<qint16>(context_.config.read(settings::System::LessonHintShows));
     if (state_.hintShowCount < 3)
-        guarded([this] { context_.config.write(settings::System::LessonHintShows, state_.hintShowCount + 1); });
+        guarded(
+            [this] { context_.config.write(settings::System::LessonHintShows, state_.hintShowCount + 1); });
     switch (context_.config.read(settings::System::WindowState)) {
         case 0:
             setWindowState(Qt::WindowNoState);

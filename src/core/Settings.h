@@ -71,7 +71,7 @@ inline constexpr IntKey Mode4Done{kSection, "Learn_4", 0};
 inline constexpr BoolKey ShowNeighbourWords{kSection, "GD_YX_WX_Disp", true};
 inline constexpr IntKey WordByWordMode{kSection, "ZC_Learn_Mode", 1};
 inline constexpr IntKey SpellingMode{kSection, "PX_Learn_Mode", 1};
-}  // namespace WordCJ
+}  // namespace WordLearning
 
 namespace WordReview {
 inline constexpr const char* kSection = "WordFX";
@@ -84,14 +84,14 @@ inline constexpr IntKey Mode1Done{kSection, "Learn_1", 0};
 inline constexpr IntKey Mode2Done{kSection, "Learn_2", 0};
 inline constexpr IntKey Mode3Done{kSection, "Learn_3", 0};
 inline constexpr IntKey DictationMode{kSection, "TXie_Learn_Mode", 1};
-}  // namespace WordFX
+}  // namespace WordReview
 
 namespace TextReading {
 inline constexpr const char* kSection = "Text";
 inline constexpr LessonKeys kLesson = lessonKeys(kSection);
 inline constexpr PlaybackKeys kPlayback = playbackKeys(kSection);
 inline constexpr BoolKey Loop{kSection, "Loop", false};
-}  // namespace Text
+}  // namespace TextReading
 
 namespace MiniWindow {
 inline constexpr const char* kSection = "WordMini";
@@ -99,7 +99,7 @@ inline constexpr LessonKeys kLesson = lessonKeys(kSection);
 inline constexpr IntKey SpeakTimes{kSection, "SpeakTimes", 1};
 inline constexpr IntKey PauseSeconds{kSection, "JGTime", 1};
 inline constexpr BoolKey RandomOrder{kSection, "RandomOrder", false};
-}  // namespace WordMini
+}  // namespace MiniWindow
 
 namespace Mp3Export {
 inline constexpr const char* kSection = "MP3Out";
@@ -108,7 +108,7 @@ inline constexpr const char* kSection = "MP3Out";
 inline constexpr StringKey OutPath{kSection, "OutPath", ""};
 inline constexpr IntKey SpeakTimes{kSection, "SpeakTimes", 1};
 inline constexpr IntKey PauseSeconds{kSection, "JGTime", 1};
-}  // namespace MP3Out
+}  // namespace Mp3Export
 
 namespace VoiceRepeat {
 inline constexpr const char* kSection = "VoiceRepeat";
@@ -133,7 +133,7 @@ inline constexpr BoolKey DictationSoundHint{kSection, "PX_SoundPrompt", true};
 inline constexpr BoolKey DictationKanaHint{kSection, "PX_JiaMingPrompt", true};
 inline constexpr BoolKey DictationRomanHint{kSection, "PX_RomanPrompt", true};
 inline constexpr BoolKey DictationAnswerHint{kSection, "PX_RightPrompt", true};
-}  // namespace WSYExercise
+}  // namespace KanaDrills
 
 namespace WordGame {
 inline constexpr const char* kSection = "Game01";
@@ -143,7 +143,7 @@ inline constexpr BoolKey PictureHints{kSection, "ICOTS", true};
 inline constexpr BoolKey SoundHints{kSection, "SoundTS", true};
 inline constexpr BoolKey RandomOrder{kSection, "RandomOrder", true};
 inline constexpr IntKey GameTime{kSection, "GameTime", 60};
-}  // namespace Game01
+}  // namespace WordGame
 
 namespace Speech {
 inline constexpr const char* kSection = "SystemSet";
@@ -151,7 +151,7 @@ inline constexpr IntKey KanaSpeechSpeed{kSection, "Lettter_KySpeed", -10};
 inline constexpr IntKey SpeechSpeed{kSection, "KySpeed", 0};
 inline constexpr IntKey SpeechPitch{kSection, "KyPitch", 0};
 inline constexpr IntKey SpeechVolume{kSection, "KyVolume", 100};
-}  // namespace SystemSet
+}  // namespace Speech
 
 // One value written by the settings reset.
 struct ResetValue {

@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
     test::FakeCatalog catalog;
 
     config.write(settings::WordLearning::kLesson.unitName, catalog.unitTitles().at(0));
-    config.write(settings::WordLearning::kLesson.lesson, catalog.lessonNames(catalog.unitTitles().at(0)).at(1));
+    config.write(settings::WordLearning::kLesson.lesson,
+                 catalog.lessonNames(catalog.unitTitles().at(0)).at(1));
 
     MainWindow w(env.services, frames, catalog);
     AboutWindow about(clock);

@@ -47,8 +47,8 @@ protected:
 };
 
 TEST_F(RecorderDevices, PluggedDeviceIsOfferedAndSettingsFollowTheirDevice) {
-    ASSERT_EQ(recorder.setDefaultInputChannel(1, 1), 0);     // Line: Rear
-    ASSERT_EQ(recorder.setInputVolume(1, 1, 40), 0);  // Line Rear at 40
+    ASSERT_EQ(recorder.setDefaultInputChannel(1, 1), 0);  // Line: Rear
+    ASSERT_EQ(recorder.setInputVolume(1, 1, 40), 0);      // Line Rear at 40
     ASSERT_EQ(recorder.changeInputDevice(1), 0);
 
     input.change({kHeadset, kMic, kLine});

@@ -51,8 +51,7 @@ TEST(RecorderOnPulseAudio, RecordsTheNullSinkMonitorWhileATonePlays) {
         YX_NEED_SOUND("no PulseAudio server with the NullMic source is reachable");
 
     int finalization = -1;
-    QObject::connect(&recorder, &SoundRecorder::takeFinalised,
-                     [&](int r) { finalization = r; });
+    QObject::connect(&recorder, &SoundRecorder::takeFinalised, [&](int r) { finalization = r; });
     int lastDuration = 0;
     QObject::connect(&recorder, &SoundRecorder::durationReported, [&](int ms) { lastDuration = ms; });
 

@@ -57,7 +57,7 @@ TEST_F(ConfigIniSafetyTest, AFileThatCannotBeOpenedIsNeverWrittenAndTheProgramRu
         EXPECT_EQ(ini.read(settings::System::SkinColor), 0);
         ini.write(settings::System::SkinColor, 2);  // a click on a skin dot
         EXPECT_EQ(ini.read(settings::System::SkinColor), 2);
-        EXPECT_EQ(ini.read(settings::WordCJ::kLesson.lesson), QString::fromUtf8(kFirstLesson));
+        EXPECT_EQ(ini.read(settings::WordLearning::kLesson.lesson), QString::fromUtf8(kFirstLesson));
     }
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
     EXPECT_EQ(folder.read("Config.ini"), kWritten);
@@ -92,13 +92,13 @@ TEST_F(ConfigIniSafetyTest, EachLineIsDecodedOnItsOwn) {
     // A file the program wrote, with one line added by an editor that saves GBK.
     folder.write("Config.ini", kWritten + encodeCodePage(QStringLiteral("; 备注"), kChineseCodePage) + "\n");
     ConfigIni ini(path);
-    EXPECT_EQ(ini.read(settings::WordCJ::kLesson.lesson), QStringLiteral("晨风教程初级第2课"));
+    EXPECT_EQ(ini.read(settings::WordLearning::kLesson.lesson), QStringLiteral("晨风教程初级第2课"));
     ini.write(settings::System::Tempo, 5);
     const QByteArray after = folder.read("Config.ini");
     ASSERT_TRUE(isValidUtf8(after));
     EXPECT_TRUE(QString::fromUtf8(after).contains(QStringLiteral("; 备注\n")));
-    EXPECT_EQ(ini.read(settings::WordCJ::kLesson.lesson), QStringLiteral("晨风教程初级第2课"));
-    EXPECT_EQ(ini.read(settings::MP3Out::OutPath), QStringLiteral("/home/学生/MP3"));
+    EXPECT_EQ(ini.read(settings::WordLearning::kLesson.lesson), QStringLiteral("晨风教程初级第2课"));
+    EXPECT_EQ(ini.read(settings::Mp3Export::OutPath), QStringLiteral("/home/学生/MP3"));
     EXPECT_TRUE(shown.messages.isEmpty());
 }
 
@@ -118,7 +118,8 @@ TEST_F(ConfigIniSafetyTest, Utf16FilesWithAByteOrderMarkAreReadAndSavedAsUtf8) {
         folder.write("Config.ini", c.bytes);
         ConfigIni ini(path);
         EXPECT_EQ(ini.read(settings::System::SkinColor), 3) << c.name;
-        EXPECT_EQ(ini.read(settings::WordCJ::kLesson.lesson), QStringLiteral("晨风教程初级第2课")) << c.name;
+        EXPECT_EQ(ini.read(settings::WordLearning::kLesson.lesson), QStringLiteral("晨风教程初级第2课"))
+            << c.name;
         ini.write(settings::System::Tempo, -20);
         EXPECT_EQ(folder.read("Config.ini"),
                   "[System]\nSkinColor=3\nTempo=-20\n\n[WordCJ]\nLesson=晨风教程初级第2课\n\n[MP3Out]\n"
@@ -134,7 +135,7 @@ TEST_F(ConfigIniSafetyTest, WritesGoThroughASymbolicLinkToItsTarget) {
     ini.write(settings::System::SkinColor, 1);
     EXPECT_EQ(QFileInfo(path).symLinkTarget(), target);
     EXPECT_EQ(ConfigIni(target).read(settings::System::SkinColor), 1);
-    EXPECT_EQ(ConfigIni(target).read(settings::MP3Out::OutPath), QStringLiteral("/home/学生/MP3"));
+    EXPECT_EQ(ConfigIni(target).read(settings::Mp3Export::OutPath), QStringLiteral("/home/学生/MP3"));
     EXPECT_EQ(QDir(folder.file("settings")).entryList(QDir::Files), QStringList{"Config.ini"});
 }
 

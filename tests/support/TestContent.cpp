@@ -46,9 +46,8 @@ void TestContent::lesson(const QString& name, const QString& unit) {
            {name, unit});
 }
 
-void TestContent::word(const QString& lesson, const QString& kanji, const QString& kana,
-                       const QString& roman, const QString& partOfSpeech, const QString& chinese,
-                       const QString& soundCode) {
+void TestContent::word(const QString& lesson, const QString& kanji, const QString& kana, const QString& roman,
+                       const QString& partOfSpeech, const QString& chinese, const QString& soundCode) {
     const QByteArray key = keys_.wordKey();
     const auto cipher = [](const QString& plain, const QString& hex) {
         return plain.isNull() ? QVariant() : QVariant(hex);
@@ -56,8 +55,8 @@ void TestContent::word(const QString& lesson, const QString& kanji, const QStrin
     insert(schema::kJapaneseWordText,
            QStringLiteral("INSERT INTO Word(HanZi, JiaMing, Roman, CiXing, Chinese, Lesson, SoundCode) "
                           "VALUES(?, ?, ?, ?, ?, ?, ?)"),
-           {cipher(kanji, EncryptFromJapanese(kanji, key)), EncryptFromJapanese(kana, key), roman, partOfSpeech,
-            cipher(chinese, EncryptFromChinese(chinese, key)), lesson, soundCode});
+           {cipher(kanji, EncryptFromJapanese(kanji, key)), EncryptFromJapanese(kana, key), roman,
+            partOfSpeech, cipher(chinese, EncryptFromChinese(chinese, key)), lesson, soundCode});
 }
 
 void TestContent::text(const QString& lesson, const QString& japanese, const QString& chinese,

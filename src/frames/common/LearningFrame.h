@@ -1,7 +1,7 @@
 #pragma once
 // LearningFrame: a learning frame hosted in the main window's work area. The host gives it its declared
-// component name ("WordFrame01", "VoiceFrame2", …) as its object name. The host calls setUp once, after placing and showing
-// it, and cleanUp once, just before destroying it.
+// component name ("WordFrame01", "VoiceFrame2", …) as its object name. The host calls setUp once, after
+// placing and showing it, and cleanUp once, just before destroying it.
 //
 // LessonFrame adds what every frame that studies one lesson shares: the unit and lesson it studies, the
 // label that shows the lesson and opens the lesson menu, the frame's section of the configuration file, the
@@ -50,7 +50,6 @@ public:
 
     LessonFrame(FrameServices& services, const LessonKeys& keys, QWidget* parent = nullptr);
     ~LessonFrame() override;
-
 
     const LessonKeys& lessonKeys() const { return keys_; }
     // The unit and lesson the frame studies.

@@ -40,10 +40,7 @@ QLabel* makeLine(QWidget* parent, const char* name, const QFont& font, bool wrap
 
 ListPlayerPage::ListPlayerPage(FrameServices& services, WorkingTable& table, ListPlayerSetup setup,
                                QWidget* parent)
-    : QWidget(parent),
-      services_(services),
-      table_(table),
-      hooks_(std::move(setup.hooks)) {
+    : QWidget(parent), services_(services), table_(table), hooks_(std::move(setup.hooks)) {
     setObjectName(QStringLiteral("sTabSheet1"));
     const int margin = setup.look.margin;
     auto* column = new QVBoxLayout(this);

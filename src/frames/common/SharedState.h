@@ -50,7 +50,9 @@ struct SharedState {
         const auto it = receivers_.find(learnState);
         return it == receivers_.end() ? nullptr : it->second;
     }
-    void takeReceiver(LearnState learnState, AutoPlayReceiver* receiver) { receivers_[learnState] = receiver; }
+    void takeReceiver(LearnState learnState, AutoPlayReceiver* receiver) {
+        receivers_[learnState] = receiver;
+    }
     // Another window is about to play on the clip player in a learn state of its own: the window playing
     // automatically in the current learn state pauses, so that no pending step of its playback plays over
     // the other window. autoPlaying is clear afterwards.

@@ -151,7 +151,8 @@ void WordMatchingFrame::loadLesson() {
     untimedBox_->setEnabled(true);
     gameTime_ = storedGameTime();
     showSeconds(gameTime_);
-    loadGameWords(services_.store, words_, sounds_, lessonName(), {.shuffled = randomOrder_}, services_.app.clock);
+    loadGameWords(services_.store, words_, sounds_, lessonName(), {.shuffled = randomOrder_},
+                  services_.app.clock);
     enterDealing();
 }
 

@@ -317,11 +317,9 @@ bool DocumentFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 GrammarDocumentFrame::GrammarDocumentFrame(FrameServices& services, QWidget* parent)
-    : DocumentFrame(services, DocumentSet::VeloraCJ, TreeStart::CollapsedToFirst,
-                    parent) {}
+    : DocumentFrame(services, DocumentSet::VeloraCJ, TreeStart::CollapsedToFirst, parent) {}
 
 PronunciationDocumentFrame::PronunciationDocumentFrame(FrameServices& services, QWidget* parent)
-    : DocumentFrame(services, DocumentSet::Introduction, TreeStart::Expanded,
-                    parent) {}
+    : DocumentFrame(services, DocumentSet::Introduction, TreeStart::Expanded, parent) {}
 
 }  // namespace yx

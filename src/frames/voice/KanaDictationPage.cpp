@@ -53,7 +53,8 @@ KanaDictationPage::KanaDictationPage(const KanaDrillContext& context, QWidget* p
       peekTimer_(context.clock, kPeekMs) {
     setObjectName(QStringLiteral("sTabSheet2"));
     buildControls();
-    feedback_.emplace(rightMark_, context_.effects, context_.config, settings::KanaDrills::DictationSoundHint);
+    feedback_.emplace(rightMark_, context_.effects, context_.config,
+                      settings::KanaDrills::DictationSoundHint);
     questionTimer_.setCallback([this] { askQueueHead(); });
     answerPauseTimer_.setCallback([this] { nextQuestion(); });
     peekTimer_.setCallback([this] { maskAgain(); });

@@ -37,10 +37,12 @@ struct DrillKeys {
 };
 
 const DrillKeys kDrillKeys[] = {
-    {drillKeys::ChoiceContent, drillKeys::ChoiceRandomOrder, drillKeys::ChoiceSoundHint, drillKeys::ChoiceKanaHint, drillKeys::ChoiceRomanHint,
-     drillKeys::ChoiceAnswerHint, " 在听选练习中已学习完，可以继续选择新的内容进行听选练习。"},
-    {drillKeys::DictationContent, drillKeys::DictationRandomOrder, drillKeys::DictationSoundHint, drillKeys::DictationKanaHint, drillKeys::DictationRomanHint,
-     drillKeys::DictationAnswerHint, " 在听写练习中已学习完，可以继续选择新的内容进行听选练习。"},
+    {drillKeys::ChoiceContent, drillKeys::ChoiceRandomOrder, drillKeys::ChoiceSoundHint,
+     drillKeys::ChoiceKanaHint, drillKeys::ChoiceRomanHint, drillKeys::ChoiceAnswerHint,
+     " 在听选练习中已学习完，可以继续选择新的内容进行听选练习。"},
+    {drillKeys::DictationContent, drillKeys::DictationRandomOrder, drillKeys::DictationSoundHint,
+     drillKeys::DictationKanaHint, drillKeys::DictationRomanHint, drillKeys::DictationAnswerHint,
+     " 在听写练习中已学习完，可以继续选择新的内容进行听选练习。"},
 };
 
 // The sets of the content list, in its order; the last one is every kana.

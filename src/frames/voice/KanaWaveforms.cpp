@@ -53,9 +53,8 @@ void KanaWaveforms::takeFinalised(int result) {
     if (result != SoundRecorder::kOk)
         return;
     const std::vector<std::int16_t>& pcm = recorder_.recordedPcm();
-    sound_.loadTake(SoundPlay::KanaPlayer, pcm.data(),
-                                         static_cast<qint64>(pcm.size()) / kRecordChannels, kRecordSampleRate,
-                                         kRecordChannels);
+    sound_.loadTake(SoundPlay::KanaPlayer, pcm.data(), static_cast<qint64>(pcm.size()) / kRecordChannels,
+                    kRecordSampleRate, kRecordChannels);
     sound_.analyseWaveform(SoundPlay::KanaPlayer);
 }
 

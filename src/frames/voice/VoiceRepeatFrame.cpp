@@ -230,7 +230,8 @@ void VoiceRepeatFrame::loadLesson() {
     const LoadOptions options{.shuffled = randomOrderBox_->isChecked()};
     const QString table = QLatin1String(kTableName);
     if (textsButton_->isChecked())
-        loadLessonTexts(services_.store, table_, table, lessonName(), QString(), options, services_.app.clock);
+        loadLessonTexts(services_.store, table_, table, lessonName(), QString(), options,
+                        services_.app.clock);
     else
         loadLessonWords(services_.store, table_, table, lessonName(), WordColumns::WithoutMark, options,
                         services_.app.clock);

@@ -88,8 +88,8 @@ private:
     void buildStrip();
     void buildMenu();
     QAction* addItem(QMenu* menu, const char* name, const char* caption);
-    // The strip shows: the frame's playback pauses, the window's learn state, the lesson menu, then playing from the
-    // start.
+    // The strip shows: the frame's playback pauses, the window's learn state, the lesson menu, then playing
+    // from the start.
     void takeOverPlayback();
     // The lesson, order, plays per word, speed and mute as a load reads them.
     void readSettings();

@@ -41,10 +41,10 @@ QWidget* judgingPage(QWidget* parent, std::initializer_list<QToolButton*> button
 
 WordByWordPage::WordByWordPage(FrameServices& services, WorkingTable& table, DrillPageHooks hooks,
                                QWidget* parent)
-    : WordDrillPage(
-          services, table,
-          DrillPageNames{"sTabSheet3", "sPanel49", "ZC", "sSpeedButton11", settings::WordLearning::WordByWordMode},
-          std::move(hooks), parent),
+    : WordDrillPage(services, table,
+                    DrillPageNames{"sTabSheet3", "sPanel49", "ZC", "sSpeedButton11",
+                                   settings::WordLearning::WordByWordMode},
+                    std::move(hooks), parent),
       countdownTimer_(services.app.clock, kTickMs, false) {
     body()->addWidget(buildJudging());
     countdownTimer_.setCallback([this] { countdownTick(); });

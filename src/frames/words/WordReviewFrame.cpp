@@ -50,11 +50,11 @@ void WordReviewFrame::buildPages() {
                                .restart = [this] { restartMode(); },
                                .roundConfirmed = std::move(roundConfirmed)};
     };
-    recallPage_ = new ReviewRecallPage(
-        services_, words_, hooks([this] { modeBar_->button(kListenChoose)->click(); }), pages_);
+    recallPage_ = new ReviewRecallPage(services_, words_,
+                                       hooks([this] { modeBar_->button(kListenChoose)->click(); }), pages_);
     choicePage_ = new ReviewChoicePage(services_, words_, hooks({}), pages_);
-    dictationPage_ = new ReviewDictationPage(
-        services_, words_, hooks([this] { hint().start(kHintAfterRoundMs); }), pages_);
+    dictationPage_ = new ReviewDictationPage(services_, words_,
+                                             hooks([this] { hint().start(kHintAfterRoundMs); }), pages_);
     pages_->addWidget(recallPage_);
     pages_->addWidget(choicePage_);
     pages_->addWidget(dictationPage_);

@@ -21,10 +21,10 @@ constexpr int kAnswerWidth = 420;
 
 WordSpellingPage::WordSpellingPage(FrameServices& services, WorkingTable& table, DrillPageHooks hooks,
                                    QWidget* parent)
-    : WordDrillPage(
-          services, table,
-          DrillPageNames{"sTabSheet4", "sPanel82", "PX", "sSpeedButton12", settings::WordLearning::SpellingMode},
-          std::move(hooks), parent),
+    : WordDrillPage(services, table,
+                    DrillPageNames{"sTabSheet4", "sPanel82", "PX", "sSpeedButton12",
+                                   settings::WordLearning::SpellingMode},
+                    std::move(hooks), parent),
       answerPauseTimer_(services.app.clock, kRightPauseMs),
       effects_(std::make_unique<EffectSound>(services.sound, services.app.folder)) {
     body()->addWidget(buildAnswer());

@@ -88,7 +88,9 @@ TEST_F(SoundDoneRouterTest, EachStateDrivesItsOwnWindowWithItsOwnPause) {
     config.writeInteger("Text", "JGTime", 6);
     state.autoPlaying = true;
     for (FakeReceiver* r : {&word, &mini, &text}) {
-        state.learnState = r == &word ? LearnState::WordBrowse : r == &mini ? LearnState::MiniWindow : LearnState::TextReading;
+        state.learnState = r == &word   ? LearnState::WordBrowse
+                           : r == &mini ? LearnState::MiniWindow
+                                        : LearnState::TextReading;
         router.soundDone(2);
         EXPECT_EQ(r->times, 2);
     }

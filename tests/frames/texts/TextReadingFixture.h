@@ -148,7 +148,9 @@ protected:
     RecordGrid* sentenceGrid() const { return find<RecordGrid>("DBGridEh1"); }
 
     // The values of `field` in the sentence table, row by row.
-    std::vector<QString> sentenceColumn(const char* field) const { return columnOf(frame->sentences(), field); }
+    std::vector<QString> sentenceColumn(const char* field) const {
+        return columnOf(frame->sentences(), field);
+    }
 
     ClipPlayback clips;
     std::vector<qint64> clipEnds;

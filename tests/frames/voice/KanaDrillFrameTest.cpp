@@ -378,10 +378,11 @@ TEST_P(OptionBoxTest, WritesTheKeyOfTheDrillShown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, OptionBoxTest,
-    ::testing::Values(OptionBoxCase{"sCheckBox1", drillKeys::ChoiceRandomOrder, drillKeys::DictationRandomOrder},
-                      OptionBoxCase{"sCheckBox2", drillKeys::ChoiceSoundHint, drillKeys::DictationSoundHint},
-                      OptionBoxCase{"sCheckBox3", drillKeys::ChoiceKanaHint, drillKeys::DictationKanaHint},
-                      OptionBoxCase{"sCheckBox4", drillKeys::ChoiceRomanHint, drillKeys::DictationRomanHint}));
+    ::testing::Values(
+        OptionBoxCase{"sCheckBox1", drillKeys::ChoiceRandomOrder, drillKeys::DictationRandomOrder},
+        OptionBoxCase{"sCheckBox2", drillKeys::ChoiceSoundHint, drillKeys::DictationSoundHint},
+        OptionBoxCase{"sCheckBox3", drillKeys::ChoiceKanaHint, drillKeys::DictationKanaHint},
+        OptionBoxCase{"sCheckBox4", drillKeys::ChoiceRomanHint, drillKeys::DictationRomanHint}));
 
 TEST_F(KanaDrillFrameTest, TheRightAnswerBoxIsListenAndChoosesOwn) {
     addKana(kPlainKana, schema::kPlainSounds);

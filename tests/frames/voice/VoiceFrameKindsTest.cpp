@@ -19,9 +19,12 @@ struct Declared {
 
 TEST(VoiceFrameKindsTest, DeclareEachFrameWithItsBarPlacementMenuAndCleanUp) {
     const Declared expected[] = {
-        {"VoiceFrame2", NavigationItem::Pronunciation, FramePlacement::Fixed, false, kCloseKanaPlayer | kDiscardRecording | kEmptyTemp},
-        {"VoiceFrame3", NavigationItem::Pronunciation, FramePlacement::Fixed, false, kCloseClipPlayer | kEmptyTemp},
-        {"VoiceRepeatFrame", NavigationItem::VoiceAndGrammar, FramePlacement::Fill, true, kClipFrameCleanUp | kDiscardRecording},
+        {"VoiceFrame2", NavigationItem::Pronunciation, FramePlacement::Fixed, false,
+         kCloseKanaPlayer | kDiscardRecording | kEmptyTemp},
+        {"VoiceFrame3", NavigationItem::Pronunciation, FramePlacement::Fixed, false,
+         kCloseClipPlayer | kEmptyTemp},
+        {"VoiceRepeatFrame", NavigationItem::VoiceAndGrammar, FramePlacement::Fill, true,
+         kClipFrameCleanUp | kDiscardRecording},
     };
     const FrameKinds kinds = voiceFrameKinds();
     ASSERT_EQ(kinds.size(), std::size(expected));

@@ -161,7 +161,8 @@ TEST_F(VoiceRepeatTest, TextsAreEveryKindOfTheLessonAndALessonNameIsTakenLiteral
     find<QRadioButton>("sRadioButton2")->setChecked(true);
     EXPECT_EQ(config.read(Repeat::LearnContent), 1);
     clock.advance(0);
-    EXPECT_EQ(columnOf(frame->workingTable(), "SoundCode"), (std::vector<QString>{"QELTK010101", "QELTK010102"}));
+    EXPECT_EQ(columnOf(frame->workingTable(), "SoundCode"),
+              (std::vector<QString>{"QELTK010101", "QELTK010102"}));
     EXPECT_EQ(plays.back().code, QStringLiteral("QELTK010101"));
 
     // Quotes and wildcards in a lesson name are text, not SQL.

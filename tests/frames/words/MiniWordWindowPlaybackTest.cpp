@@ -40,7 +40,8 @@ TEST_F(MiniPlaybackTest, OpeningPlaysTheFirstWordAndShowsItsMeaningOneSecondLate
 TEST_F(MiniPlaybackTest, TwoPlaysWithThreeSecondPausesAndTheFirstWordFollowsTheLast) {
     config.write(keys::SpeakTimes, 2);
     config.write(keys::PauseSeconds, 3);
-    config.write(settings::WordLearning::kPlayback.pauseSeconds, 7);  // the word frame's pause is not the window's
+    config.write(settings::WordLearning::kPlayback.pauseSeconds,
+                 7);  // the word frame's pause is not the window's
     openMini();
     for (int clip = 1; clip <= 10; ++clip) {
         endClip();

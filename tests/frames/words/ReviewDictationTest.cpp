@@ -64,7 +64,8 @@ TEST_P(DictationViewTest, TheStoredViewIsTickedAndTheJapaneseLineIsAlwaysCovered
     for (int view = 1; view <= Page::kViews; ++view)
         EXPECT_EQ(viewButton(view)->isChecked(), view == c.ticked) << view;
     EXPECT_EQ(linesShown(), c.shown);
-    EXPECT_EQ(config.read(settings::WordReview::DictationMode), c.stored);  // ticking the stored view keeps it
+    EXPECT_EQ(config.read(settings::WordReview::DictationMode),
+              c.stored);  // ticking the stored view keeps it
     answer(QStringLiteral("x"));
     EXPECT_EQ(linesShown(), (std::vector<bool>{true, true, true}));
 }

@@ -212,7 +212,8 @@ TEST_P(DrillModeEntry, StoresOneForPlaysAndPauseAndUnchecksMuteWhichBrowseKeeps)
     WordLearningFrame& f = open();
     const int mode = GetParam();
     f.modeBar().button(mode)->click();
-    EXPECT_EQ(state.learnState, mode == WordLearningFrame::kFollow ? LearnState::WordFollow : LearnState::WordByWord);
+    EXPECT_EQ(state.learnState,
+              mode == WordLearningFrame::kFollow ? LearnState::WordFollow : LearnState::WordByWord);
     EXPECT_EQ(pages()->currentIndex(), mode - 1);
     EXPECT_EQ(speakTimesSpin()->value(), 1);
     EXPECT_EQ(pauseSpin()->value(), 1);
