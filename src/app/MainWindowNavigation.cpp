@@ -51,11 +51,11 @@ std::vector<NavigationButton> MainWindow::barButtons(int item) const {
         }
         buttons.push_back(b);
     }
-    for (const BarButtonSpec& spec : barItems().at(item).buttons) {
-        buttons.push_back({item, spec.position, QString::fromLatin1(spec.name),
-                           QString::fromUtf8(spec.caption), spec.picture, nullptr, &spec,
-                           spec.homeButtonName ? QString::fromLatin1(spec.homeButtonName) : QString(),
-                           spec.homeTopLeft});
+    for (const BarButtonSpec& other : barItems().at(item).buttons) {
+        buttons.push_back({item, other.position, QString::fromLatin1(other.name),
+                           QString::fromUtf8(other.caption), other.picture, nullptr, &other,
+                           other.homeButtonName ? QString::fromLatin1(other.homeButtonName) : QString(),
+                           other.homeTopLeft});
     }
     std::stable_sort(
         buttons.begin(), buttons.end(),
