@@ -1,7 +1,8 @@
 #include "core/SystemError.h"
 
 #include <cerrno>
-#include <cstring>
+
+#include "core/LearnerMessages.h"
 
 namespace yx {
 
@@ -39,7 +40,7 @@ QString systemErrorText(int error) {
         case ENODEV:
             return QStringLiteral("不是普通文件");
         default:
-            return QString::fromLocal8Bit(std::strerror(error));
+            return learnerMessages::unknownSystemError(error);
     }
 }
 

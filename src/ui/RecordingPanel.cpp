@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include "core/LearnerMessages.h"
 #include "ui/LevelBarsPanel.h"
 
 namespace yx {
@@ -158,7 +159,7 @@ void RecordingPanel::fillChannels() {
 void RecordingPanel::deviceChosen() {
     const int d = deviceList_->currentIndex();
     if (recorder_.changeInputDevice(d) != 0) {
-        prompts_.error(deviceRefusedText());
+        prompts_.error(learnerMessages::deviceNotAccessible(deviceList_->itemText(d)));
         const QSignalBlocker block(deviceList_);
         deviceList_->setCurrentIndex(acceptedDevice_);
         return;

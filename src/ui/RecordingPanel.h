@@ -47,7 +47,6 @@ class RecordingPanel : public QWidget {
 public:
     static QString recordCaption() { return QStringLiteral("录 音"); }
     static QString stopCaption() { return QStringLiteral("停 止"); }
-    static QString deviceRefusedText() { return QStringLiteral("The selected device is not accessible"); }
 
     RecordingPanel(SoundRecorder& recorder, Clock& clock, Prompts& prompts, RecordingPanelOptions options,
                    QWidget* parent = nullptr);

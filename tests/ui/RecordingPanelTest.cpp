@@ -118,7 +118,8 @@ TEST_F(RecordingPanelTest, RefusedDeviceShowsTheErrorAndRestoresThePreviousSelec
     panel.volumeSlider()->setValue(40);
     panel.deviceList()->setCurrentIndex(2);
     ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, "The selected device is not accessible");
+    EXPECT_EQ(prompts.boxes[0].text,
+              QStringLiteral("无法使用所选的录音设备“Broken C”：它已被占用或已断开。"));
     EXPECT_EQ(prompts.boxes[0].icon, Prompts::Icon::Error);
     EXPECT_EQ(prompts.boxes[0].buttons, Prompts::Buttons::Ok);
     EXPECT_EQ(panel.deviceList()->currentIndex(), 1);

@@ -3,6 +3,7 @@
 #include "audio/SoundPlay.h"
 #include "content/ContentStore.h"
 #include "core/Error.h"
+#include "core/LearnerMessages.h"
 
 namespace yx {
 
@@ -24,7 +25,7 @@ void ClipPlayback::playSound(const QString& soundCode, double tempo, bool mute) 
     if (!clip || clip->isEmpty())
         return;
     if (!loader_.load(SoundPlay::ClipPlayer, *clip))
-        throw Error(QStringLiteral("The clip of %1 is not a sound that can be played").arg(soundCode));
+        throw Error(learnerMessages::clipNotPlayable(soundCode));
     player_.setVolume(SoundPlay::ClipPlayer, mute ? 0 : 100);
     player_.setTempoPercent(SoundPlay::ClipPlayer, tempo);
     player_.playSound(SoundPlay::ClipPlayer);

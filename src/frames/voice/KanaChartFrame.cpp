@@ -10,11 +10,15 @@
 #include <QTableView>
 #include <QTextBrowser>
 
+#include <cerrno>
+
 #include "audio/SoundPlay.h"
 #include "audio/SoundRecorder.h"
 #include "content/ContentStore.h"
 #include "core/Deltree.h"
 #include "core/Error.h"
+#include "core/LearnerMessages.h"
+#include "core/SystemError.h"
 #include "frames/common/FrameServices.h"
 #include "frames/common/TakeComparison.h"
 #include "frames/voice/KanaBoardPage.h"
@@ -36,10 +40,14 @@ const QString kRuleFile = QStringLiteral("Temp/Formula.dat");
 constexpr int kKanaRole = Qt::UserRole + 1;
 constexpr int kMeaningRole = Qt::UserRole + 2;
 
-// Writes `bytes` as the whole content of the file at `path`; false when it cannot be written.
-bool writeWholeFile(const QString& path, const QByteArray& bytes) {
+// Writes `bytes` as the whole content of the file at `path`; the reason it could not, or empty.
+QString writeWholeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return systemErrorText(errno);
+    if (file.write(bytes) != bytes.size())
+        return systemErrorText(errno != 0 ? errno : EIO);
+    return {};
 }
 
 // A column of one-character labels down the left edge of a panel ("平" "假" "名", "源" "音").
@@ -242,12 +250,12 @@ void KanaChartFrame::speakKana(const QString& code) {
 void KanaChartFrame::showRule(const QByteArray& rule) {
     const QString path = folder_.path(kRuleFile);
     QFile::remove(path);
-    if (!writeWholeFile(path, rule))
-        throw Error(QStringLiteral("Cannot create file \"%1\".").arg(path));
+    if (const QString refusal = writeWholeFile(path, rule); !refusal.isEmpty())
+        throw Error(learnerMessages::cannotCreateFile(path, refusal));
     ruleView_->clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Cannot open file \"%1\".").arg(path));
+        throw Error(learnerMessages::cannotOpenFile(path, systemErrorText(errno)));
     showRichText(*ruleView_, file.readAll());
 }
 

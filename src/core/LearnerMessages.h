@@ -1,0 +1,27 @@
+#pragma once
+// The messages the learner reads, in Chinese, in one place: what failed, the file or thing it concerns and
+// the reason. Windows and services take their message texts from here; logs may keep their own English.
+
+#include <QString>
+
+namespace yx::learnerMessages {
+
+// A clip whose bytes are no sound the player can decode.
+QString clipNotPlayable(const QString& soundCode);
+// A file that could not be made, opened, read or written, with the reason ("没有权限", …).
+QString cannotCreateFile(const QString& path, const QString& reason);
+QString cannotOpenFile(const QString& path, const QString& reason);
+QString cannotWriteFile(const QString& path, const QString& reason);
+// A recording device that refused to open.
+QString deviceNotAccessible(const QString& device);
+// A system error without a Chinese name of its own, by its number.
+QString unknownSystemError(int error);
+// An action ended by a fault whose own description is not meant for the learner (it goes to the log).
+QString actionFailed();
+// Said when no program on this desktop can open the help pages.
+QString helpCannotOpen(const QString& path);
+
+// True when `text` holds a Chinese character, as every message here does.
+bool isChineseText(const QString& text);
+
+}  // namespace yx::learnerMessages
