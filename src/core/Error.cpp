@@ -22,14 +22,14 @@ bool handleError(const std::exception& error) {
     const ErrorHandler& handler = installedHandler();
     if (!handler)
         return false;
-    // A description in English is a fault of the program's own: the log keeps it, the learner reads a
-    // Chinese message.
+    // A description without Chinese is the program's own: the log keeps it, and the learner reads it
+    // after a Chinese lead.
     const QString message = QString::fromUtf8(error.what());
     if (learnerMessages::isChineseText(message)) {
         handler(message);
     } else {
         qWarning().noquote() << "Action failed:" << message;
-        handler(learnerMessages::actionFailed());
+        handler(learnerMessages::actionFailed(message));
     }
     return true;
 }

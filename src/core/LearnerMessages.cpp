@@ -36,8 +36,8 @@ QString unknownSystemError(int error) {
     return QStringLiteral("未知的系统错误（代码 %1）").arg(error);
 }
 
-QString actionFailed() {
-    return QStringLiteral("操作未能完成：程序内部出错，详细情况已记录在日志中。");
+QString actionFailed(const QString& detail) {
+    return QStringLiteral("操作未能完成，程序出错。\n详细信息：%1").arg(detail);
 }
 
 QString helpCannotOpen(const QString& path) {

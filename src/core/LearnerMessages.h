@@ -16,8 +16,9 @@ QString cannotWriteFile(const QString& path, const QString& reason);
 QString deviceNotAccessible(const QString& device);
 // A system error without a Chinese name of its own, by its number.
 QString unknownSystemError(int error);
-// An action ended by a fault whose own description is not meant for the learner (it goes to the log).
-QString actionFailed();
+// An action ended by a fault that has no Chinese description of its own: a Chinese lead before the
+// program's own words (`detail`, which also goes to the log), so the file it names is still seen.
+QString actionFailed(const QString& detail);
 // Said when no program on this desktop can open the help pages.
 QString helpCannotOpen(const QString& path);
 

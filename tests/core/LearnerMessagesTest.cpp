@@ -44,7 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
         LearnerMessageCase{"device", [] { return lm::deviceNotAccessible(QStringLiteral("USB Mic")); },
                            QStringLiteral("USB Mic")},
         LearnerMessageCase{"unknownErrno", [] { return systemErrorText(4242); }, QStringLiteral("4242")},
-        LearnerMessageCase{"internal", [] { return lm::actionFailed(); }, QStringLiteral("日志")},
+        LearnerMessageCase{
+            "internal",
+            [] { return lm::actionFailed(QStringLiteral("Cannot open database data/QELTData.dat")); },
+            QStringLiteral("data/QELTData.dat")},
         LearnerMessageCase{"help",
                            [] { return lm::helpCannotOpen(QStringLiteral("/opt/yx/Help/index.html")); },
                            QStringLiteral("index.html")}),
@@ -64,7 +67,7 @@ TEST(LearnerMessages, EverySystemErrorHasAChineseReason) {
         EXPECT_TRUE(lm::isChineseText(systemErrorText(error))) << error;
 }
 
-// An error whose description is English reaches the error box as a Chinese message; a Chinese one as it is.
+// An error whose description is English reaches the error box after a Chinese lead; a Chinese one as it is.
 TEST(LearnerMessages, TheErrorBoxShowsEnglishDescriptionsAsAChineseMessage) {
     QStringList shown;
     const ErrorHandler previous = setErrorHandler([&shown](const QString& m) { shown << m; });
@@ -72,7 +75,8 @@ TEST(LearnerMessages, TheErrorBoxShowsEnglishDescriptionsAsAChineseMessage) {
     guarded([] { throw Error(lm::clipNotPlayable(QStringLiteral("QELTD010102"))); });
     setErrorHandler(previous);
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown[0], lm::actionFailed());
+    EXPECT_EQ(shown[0], lm::actionFailed(QStringLiteral("Dataset not in edit or insert mode")));
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("操作未能完成")));
     EXPECT_EQ(shown[1], lm::clipNotPlayable(QStringLiteral("QELTD010102")));
 }
 
