@@ -192,11 +192,28 @@ void DocumentFrame::setUp() {
     loadTree();
     if (model_->rowCount() == 0)
         return;
-    contentsTree_->setCurrentIndex(model_->index(0, 0));
+    const QModelIndex firstDocument = firstDocumentEntry();
+    contentsTree_->setCurrentIndex(firstDocument.isValid() ? firstDocument : model_->index(0, 0));
     if (start_ == TreeStart::CollapsedToFirst)
         collapseContents();
     else
         expandContents();
+    openEntry(contentsTree_->currentIndex());
+}
+
+QModelIndex DocumentFrame::firstDocumentEntry() const {
+    std::function<QModelIndex(const QModelIndex&, int)> search = [&](const QModelIndex& parent,
+                                                                     int level) -> QModelIndex {
+        for (int row = 0; row < model_->rowCount(parent); ++row) {
+            const QModelIndex index = model_->index(row, 0, parent);
+            if (level >= 2 && services_.store.document(documents_, index.data(Qt::DisplayRole).toString()))
+                return index;
+            if (const QModelIndex below = search(index, level + 1); below.isValid())
+                return below;
+        }
+        return {};
+    };
+    return search({}, 0);
 }
 
 void DocumentFrame::skinChanged() {

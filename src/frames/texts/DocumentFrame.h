@@ -7,7 +7,8 @@
 //
 // Entries of levels 0 and 1 are chapters; deeper entries name documents, which open on a click or on Enter
 // (moving through the tree with the arrow keys opens nothing). A document is looked up by its title and
-// shown from its top; a title without a document leaves the viewer empty.
+// shown from its top; a title without a document leaves the viewer empty. The frame opens on the first
+// entry that has a document, selected and shown.
 
 #include <QIcon>
 #include <QString>
@@ -67,6 +68,8 @@ private:
     void buildFrame();
     QWidget* buildButtonStrip();
     void loadTree();
+    // The first entry, in reading order, whose title names a document; invalid when none does.
+    QModelIndex firstDocumentEntry() const;
     void applyPictures();
     void followLink(const QUrl& url);
 

@@ -105,23 +105,62 @@ protected:
     QTextBrowser* viewer = nullptr;
 };
 
-TEST_F(DocumentFrameTest, GrammarTreeStartsCollapsedWithTheFirstEntryOpenOneLevel) {
+// The grammar notes open collapsed but for the way to the first document, which is selected and shown (the
+// lesson "第1课" has a document of its own, but a chapter's document is never shown).
+TEST_F(DocumentFrameTest, GrammarTreeStartsCollapsedOnTheFirstDocumentShown) {
     fill("VeloraCJ_TV", "VeloraCJ_Data");
     make<GrammarDocumentFrame>();
     EXPECT_TRUE(tree->isExpanded(entry("第一单元")));
-    EXPECT_FALSE(tree->isExpanded(entry("第1课")));
+    EXPECT_TRUE(tree->isExpanded(entry("第1课")));
+    EXPECT_FALSE(tree->isExpanded(entry("第2课")));
     EXPECT_FALSE(tree->isExpanded(entry("第二单元")));
-    EXPECT_EQ(tree->currentIndex(), entry("第一单元"));
-    EXPECT_TRUE(shown().isEmpty());  // selecting the first entry opens nothing
+    EXPECT_EQ(tree->currentIndex(), entry("名词句"));
+    EXPECT_TRUE(shown().startsWith("RTF one"));
+    EXPECT_EQ(scrolled(), 0);
 }
 
-TEST_F(DocumentFrameTest, IntroductionStartsFullyExpanded) {
+TEST_F(DocumentFrameTest, IntroductionStartsFullyExpandedOnTheFirstDocumentShown) {
     fill("Introduction_TV", "Introduction_Data");
     make<PronunciationDocumentFrame>();
     for (const char* chapter : {"第一单元", "第1课", "第2课", "第二单元", "第3课", "敬语"})
         EXPECT_TRUE(tree->isExpanded(entry(chapter))) << chapter;
+    EXPECT_EQ(tree->currentIndex(), entry("名词句"));
+    EXPECT_TRUE(shown().startsWith("RTF one"));
+    clickEntry("助词");
+    EXPECT_TRUE(shown().startsWith("RTF two"));
     clickEntry("名词句");
     EXPECT_TRUE(shown().startsWith("RTF one"));
+}
+
+// Titles without a document are passed over on opening; a tree without any document opens on its first
+// entry with the viewer empty.
+TEST_F(DocumentFrameTest, OpeningPassesOverTitlesWithoutADocument) {
+    for (const Entry& e : kTree) {
+        content.insert("Grammar",
+                       QStringLiteral("INSERT INTO VeloraCJ_TV (Key, Parent, List) VALUES (?1, ?2, ?3)"),
+                       {e.key, e.parent ? QVariant(e.parent) : QVariant(), QString::fromUtf8(e.list)});
+    }
+    content.insert("Grammar", QStringLiteral("INSERT INTO VeloraCJ_Data (Title, Data) VALUES (?1, ?2)"),
+                   {QStringLiteral("敬语的种类"), QByteArray("{\\rtf1 deep}")});
+    make<GrammarDocumentFrame>();
+    EXPECT_EQ(tree->currentIndex(), entry("敬语的种类"));
+    EXPECT_TRUE(tree->isExpanded(entry("敬语")));
+    EXPECT_FALSE(tree->isExpanded(entry("第一单元")));
+    EXPECT_EQ(shown(), QStringLiteral("deep"));
+}
+
+TEST_F(DocumentFrameTest, ATreeWithoutDocumentsOpensOnItsFirstEntryWithTheViewerEmpty) {
+    for (const Entry& e : kTree) {
+        content.insert("Grammar",
+                       QStringLiteral("INSERT INTO VeloraCJ_TV (Key, Parent, List) VALUES (?1, ?2, ?3)"),
+                       {e.key, e.parent ? QVariant(e.parent) : QVariant(), QString::fromUtf8(e.list)});
+    }
+    content.database("Grammar");
+    make<GrammarDocumentFrame>();
+    EXPECT_EQ(tree->currentIndex(), entry("第一单元"));
+    EXPECT_TRUE(tree->isExpanded(entry("第一单元")));
+    EXPECT_FALSE(tree->isExpanded(entry("第1课")));
+    EXPECT_TRUE(shown().isEmpty());
 }
 
 TEST_F(DocumentFrameTest, ADocumentEntryShowsItsDocumentFromTheTop) {
@@ -167,11 +206,12 @@ TEST_F(DocumentFrameTest, EnterOpensTheEntryButArrowKeysOnlyMove) {
     fill("VeloraCJ_TV", "VeloraCJ_Data");
     make<GrammarDocumentFrame>();
     tree->expandAll();
+    clickEntry("助词");
     tree->setFocus();
     tree->setCurrentIndex(entry("第1课"));
     QTest::keyClick(tree, Qt::Key_Down);
     EXPECT_EQ(tree->currentIndex(), entry("名词句"));
-    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_TRUE(shown().startsWith("RTF two"));  // the arrow opened nothing
     QTest::keyClick(tree, Qt::Key_Return);
     EXPECT_TRUE(shown().startsWith("RTF one"));
     QTest::keyClick(tree, Qt::Key_Down);
