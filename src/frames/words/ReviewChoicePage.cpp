@@ -14,6 +14,7 @@
 #include "content/Random.h"
 #include "content/WorkingTable.h"
 #include "frames/common/FrameServices.h"
+#include "frames/common/JudgingButtons.h"
 #include "frames/common/WordDisplay.h"
 #include "ui/Skin.h"
 
@@ -72,6 +73,10 @@ ReviewChoicePage::ReviewChoicePage(FrameServices& services, WorkingTable& table,
     for (int position = 0; position < kChoices; ++position)
         column->addWidget(buildAnswerRow(position), 1);
     column->addWidget(buildStrip());
+    answerKeys_ = new JudgingButtons(this, services_.app.clock);
+    for (int position = 0; position < kChoices; ++position)
+        answerKeys_->add(choiceButtons_[static_cast<size_t>(position)],
+                         {Qt::Key_1 + position, Qt::Key_A + position});
 
     dealTimer_.setCallback([this] { enterAsking(); });
     answerPauseTimer_.setCallback([this] { enterDealing(); });
@@ -155,6 +160,8 @@ QWidget* ReviewChoicePage::buildStrip() {
         count->setMinimumWidth(28);
     doneLabel_ = makeLabel(strip, QStringLiteral("TXuan_JSLabel"));
     totalLabel_ = makeLabel(strip, QStringLiteral("TXuan_RecCount_Label"));
+    for (QLabel* counter : {doneLabel_, totalLabel_})
+        counter->setFont(counterFont());
     speakButton_ = new QToolButton(strip);
     speakButton_->setObjectName(QStringLiteral("sSpeedButton4"));
     speakButton_->setText(QStringLiteral("发 音"));
@@ -238,6 +245,7 @@ void ReviewChoicePage::clear() {
     totalLabel_->setText(totalCaption());
     for (QToolButton* button : choiceButtons_)
         button->setEnabled(true);
+    questionCaption_->show();
 }
 
 void ReviewChoicePage::clearQuestion() {
@@ -271,6 +279,7 @@ void ReviewChoicePage::enterTooFewWords() {
     phase_ = Phase::TooFewWords;
     queue_.clear();
     questionLabel_->setText(QString::fromUtf8(kTooFewWords));
+    questionCaption_->hide();  // the notice is no word
     showQuestionText();
     for (QToolButton* button : choiceButtons_)
         button->setEnabled(false);
@@ -334,6 +343,8 @@ void ReviewChoicePage::enterAsking() {
     questionLabel_->setText(question);
     showQuestionText();
     phase_ = Phase::Asking;
+    answerKeys_->changed();
+    answerKeys_->focusPage();
     play();
 }
 

@@ -5,7 +5,7 @@
 // right one goes to a drawn position. A right answer takes the word out of the round, a wrong one sends it
 // behind all the others: the chosen answer is marked at once, the right one half a second later, and the
 // next question follows 1.5 s after a right answer or 2.5 s after a wrong one. "提示内容" shows or hides the
-// question text. A lesson needs four words for a question.
+// question text. A lesson needs four words for a question. Keys 1 to 4 or A to D pick an answer.
 
 #include <QWidget>
 
@@ -27,6 +27,7 @@ class QToolButton;
 
 namespace yx {
 
+class JudgingButtons;
 class WorkingTable;
 struct FrameServices;
 
@@ -150,6 +151,7 @@ private:
     QLabel* questionCaption_ = nullptr;
     QLabel* questionLabel_ = nullptr;
     std::array<QToolButton*, kChoices> choiceButtons_{};
+    JudgingButtons* answerKeys_ = nullptr;  // 1 … 4 and A … D for the answer buttons
     std::array<QLabel*, kChoices> choiceLabels_{};
     std::array<QLabel*, kChoices> choiceMarks_{};
     QLabel* rightCountLabel_ = nullptr;

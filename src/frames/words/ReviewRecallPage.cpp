@@ -11,6 +11,7 @@
 
 #include "content/WorkingTable.h"
 #include "frames/common/FrameServices.h"
+#include "frames/common/JudgingButtons.h"
 #include "frames/common/WordDisplay.h"
 #include "frames/words/WordLinesPanel.h"
 #include "ui/Skin.h"
@@ -93,6 +94,18 @@ QWidget* ReviewRecallPage::buildPhaseButtons() {
     connect(rightButton_, &QToolButton::clicked, this, [this] { rightClicked(); });
     connect(wrongButton_, &QToolButton::clicked, this, [this] { wrongClicked(); });
     connect(nextWordButton_, &QToolButton::clicked, this, [this] { nextWordClicked(); });
+    judgingKeys_ = new JudgingButtons(this, services_.app.clock);
+    judgingKeys_->add(rightButton_, {Qt::Key_1, Qt::Key_A});
+    judgingKeys_->add(wrongButton_, {Qt::Key_2, Qt::Key_B});
+    judgingKeys_->add(nextWordButton_, {Qt::Key_Return});
+    judgingKeys_->addAction(Qt::Key_Space, [this] {
+        if (queue_.isFinished() || phase_ != Phase::Listening)
+            return false;
+        uncoverJapanese();
+        uncoverMeaning();
+        return true;
+    });
+    connect(phaseButtons_, &QStackedWidget::currentChanged, this, [this] { judgingKeys_->changed(); });
     return phaseButtons_;
 }
 
@@ -103,6 +116,8 @@ QWidget* ReviewRecallPage::buildCounters() {
     doneLabel_->setObjectName(QStringLiteral("HX_JSLabel"));
     totalLabel_ = new QLabel(strip);
     totalLabel_->setObjectName(QStringLiteral("HX_RecCount_Label"));
+    for (QLabel* counter : {doneLabel_, totalLabel_})
+        counter->setFont(counterFont());
     speakButton_ = makeButton(strip, "sSpeedButton11", "发 音");
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(4, 0, 4, 0);
@@ -149,6 +164,7 @@ void ReviewRecallPage::enterListening() {
     meaningUncovered_ = false;
     doneLabel_->setText(doneText(queue_.done()));
     showPhase(Phase::Listening);
+    judgingKeys_->focusPage();
     if (queue_.moveTableToHead(table_))
         playHead();
 }

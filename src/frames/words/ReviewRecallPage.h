@@ -4,6 +4,7 @@
 // romanisation too, when wanted) and judges themself: "正 确" takes the word out of the round, "错 误" asks
 // them to read it aloud three times and "下一个" sends it behind all the other words. The round ends with
 // the last word judged right; OK then goes on to listen-and-choose, Cancel starts the recall again.
+// Keys: Space uncovers both lines, 1 or A is "正 确", 2 or B "错 误", Enter "下一个".
 
 #include <QWidget>
 
@@ -16,6 +17,7 @@ class QToolButton;
 
 namespace yx {
 
+class JudgingButtons;
 class WordLinesPanel;
 class WorkingTable;
 struct FrameServices;
@@ -95,6 +97,7 @@ private:
     QToolButton* rightButton_ = nullptr;     // 正 确
     QToolButton* wrongButton_ = nullptr;     // 错 误
     QToolButton* nextWordButton_ = nullptr;  // 下一个
+    JudgingButtons* judgingKeys_ = nullptr;  // the keys of the buttons and their settling
     QLabel* doneLabel_ = nullptr;
     QLabel* totalLabel_ = nullptr;
     QToolButton* speakButton_ = nullptr;  // 发 音

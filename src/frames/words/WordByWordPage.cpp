@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "frames/common/FrameServices.h"
+#include "frames/common/JudgingButtons.h"
 #include "ui/Skin.h"
 
 namespace yx {
@@ -68,6 +69,14 @@ QWidget* WordByWordPage::buildJudging() {
     judgingButtons_->addWidget(judgingPage(judgingButtons_, {rightButton_, wrongButton_}));
     judgingButtons_->addWidget(judgingPage(judgingButtons_, {nextWordButton_}));
 
+    judgingKeys_ = new JudgingButtons(this, services_.app.clock);
+    judgingKeys_->add(rememberButton_, {Qt::Key_1, Qt::Key_A, Qt::Key_Space});
+    judgingKeys_->add(forgetButton_, {Qt::Key_2, Qt::Key_B});
+    judgingKeys_->add(rightButton_, {Qt::Key_1, Qt::Key_A});
+    judgingKeys_->add(wrongButton_, {Qt::Key_2, Qt::Key_B});
+    judgingKeys_->add(nextWordButton_, {Qt::Key_Return});
+    connect(judgingButtons_, &QStackedWidget::currentChanged, this, [this] { judgingKeys_->changed(); });
+
     connect(rememberButton_, &QToolButton::clicked, this, [this] { remembered(); });
     connect(forgetButton_, &QToolButton::clicked, this, [this] { forgotten(); });
     connect(rightButton_, &QToolButton::clicked, this, [this] { confirmedRight(); });
@@ -110,6 +119,7 @@ void WordByWordPage::enterAsking() {
     showStartingPrompt();
     countdownStartTick_ = services_.app.clock.tickCount();
     countdownTimer_.start();
+    judgingKeys_->focusPage();
     play();
 }
 

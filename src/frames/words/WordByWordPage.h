@@ -5,6 +5,10 @@
 // / "错 误"); only "正 确" lets the word leave the queue. "不记得", "错 误" and the time-out reveal and play
 // the word and offer "下一个", which sends it behind all others. The last word confirmed ends the round: OK
 // goes on to the spelling mode, Cancel starts the round again.
+//
+// Keys: 1 or A (or Space, which reveals) for "记 得" and "正 确", 2 or B for "不记得" and "错 误", Enter for
+// "下一个". After the buttons change they ignore the mouse for a moment, so a double-click on "正 确" does
+// not also judge the next word on the "记 得" in its place.
 
 #include <cstdint>
 #include <initializer_list>
@@ -16,6 +20,8 @@ class QStackedWidget;
 class QToolButton;
 
 namespace yx {
+
+class JudgingButtons;
 
 class WordByWordPage : public WordDrillPage {
     Q_OBJECT
@@ -50,6 +56,7 @@ public:
     Phase phase() const { return phase_; }
     // The judging countdown, ticking every 100 ms while the page asks.
     Timer& countdownTimer() { return countdownTimer_; }
+    const JudgingButtons& judgingKeys() const { return *judgingKeys_; }
 
 protected:
     void headShown() override;
@@ -80,6 +87,7 @@ private:
     QToolButton* rightButton_ = nullptr;        // "正 确"
     QToolButton* wrongButton_ = nullptr;        // "错 误"
     QToolButton* nextWordButton_ = nullptr;     // "下一个"
+    JudgingButtons* judgingKeys_ = nullptr;     // the keys of the judging buttons and their settling
     Timer countdownTimer_;
     std::uint32_t countdownStartTick_ = 0;
     Phase phase_ = Phase::Idle;

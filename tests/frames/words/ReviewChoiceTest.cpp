@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <set>
 
+#include <QTest>
+
 #include "ReviewFrameFixture.h"
 #include "frames/common/AnswerFeedback.h"
 
@@ -304,6 +306,7 @@ TEST_P(ShortLessonTest, FewerThanFourWordsGiveNoQuestionAndInertButtons) {
     click("sCheckBox3");                 // the notice shows even without the hint
     EXPECT_EQ(text("sLabel_TS"), QStringLiteral("本课单词不足4个，无法进行听选练习。"));
     EXPECT_FALSE(questionLabel()->isHidden());
+    EXPECT_TRUE(find<QLabel>("sPanel_DispTS")->isHidden());  // the notice is no word: no "单词:" before it
     EXPECT_EQ(page().phase(), Page::Phase::TooFewWords);
     for (int p = 0; p < 4; ++p) {
         EXPECT_FALSE(choiceButton(p)->isEnabled());
@@ -321,6 +324,46 @@ TEST_P(ShortLessonTest, FewerThanFourWordsGiveNoQuestionAndInertButtons) {
 
 INSTANTIATE_TEST_SUITE_P(Lessons, ShortLessonTest,
                          ::testing::Values(kEmptyLesson, kReview1, kReview2, kReview3));
+
+// After a short lesson, a lesson with a question shows the question's caption again.
+TEST_F(ChoiceTest, TheQuestionCaptionComesBackWithAQuestion) {
+    openChoice(kReview3);
+    ASSERT_TRUE(find<QLabel>("sPanel_DispTS")->isHidden());
+    openChoice(kReview5);
+    EXPECT_TRUE(asking());
+    EXPECT_FALSE(find<QLabel>("sPanel_DispTS")->isHidden());
+    EXPECT_EQ(text("sPanel_DispTS"), QStringLiteral("单词:"));
+}
+
+// Keys 1 … 4 and A … D pick the answer at A … D; each button's tooltip says which.
+struct ChoiceKeyCase {
+    Qt::Key key;
+    int position;
+};
+
+class ChoiceKeyTest : public ChoiceTest, public ::testing::WithParamInterface<ChoiceKeyCase> {};
+
+TEST_P(ChoiceKeyTest, PicksItsAnswer) {
+    openChoice();
+    const ChoiceKeyCase& c = GetParam();
+    QTest::keyClick(&page(), c.key);
+    ASSERT_EQ(page().phase(), Page::Phase::Answered);
+    const bool right = c.position == page().rightPosition();
+    EXPECT_EQ(page().rightCount(), right ? 1 : 0);
+    EXPECT_EQ(page().wrongCount(), right ? 0 : 1);
+    EXPECT_EQ(answerMarkOf(*choiceMark(c.position)), right ? AnswerMark::Right : AnswerMark::Wrong);
+    EXPECT_EQ(choiceButton(c.position)->toolTip(),
+              QStringLiteral("快捷键：%1 或 %2").arg(c.position + 1).arg(QChar(u'A' + c.position)));
+    // A second key during the pause books nothing.
+    QTest::keyClick(&page(), Qt::Key_1);
+    EXPECT_EQ(page().rightCount() + page().wrongCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ChoiceKeyTest,
+                         ::testing::Values(ChoiceKeyCase{Qt::Key_1, 0}, ChoiceKeyCase{Qt::Key_2, 1},
+                                           ChoiceKeyCase{Qt::Key_3, 2}, ChoiceKeyCase{Qt::Key_4, 3},
+                                           ChoiceKeyCase{Qt::Key_A, 0}, ChoiceKeyCase{Qt::Key_B, 1},
+                                           ChoiceKeyCase{Qt::Key_C, 2}, ChoiceKeyCase{Qt::Key_D, 3}));
 
 TEST_F(ChoiceTest, AQuestionIsOpenUntilAnsweredAndTheNextOneOpensAfterThePause) {
     openChoice();

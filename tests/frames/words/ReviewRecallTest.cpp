@@ -238,5 +238,28 @@ TEST_F(RecallTest, RandomOrderRecallsEveryWordOnceWithItsOwnLines) {
     EXPECT_EQ(prompts.boxes.size(), 1u);
 }
 
+// Space uncovers both lines; 1 or A is "正 确", 2 or B "错 误", Enter "下一个".
+TEST_F(RecallTest, KeysUncoverAndJudgeAsTheButtonsDo) {
+    open();
+    QTest::keyClick(&page(), Qt::Key_Return);  // no "下一个" shown: nothing
+    QTest::keyClick(&page(), Qt::Key_1);       // no "正 确" shown: nothing
+    EXPECT_EQ(page().phase(), Page::Phase::Listening);
+    EXPECT_EQ(page().uncoveredLines(), 0);
+    QTest::keyClick(&page(), Qt::Key_Space);
+    EXPECT_EQ(page().uncoveredLines(), 2);
+    EXPECT_EQ(page().phase(), Page::Phase::Judging);
+    QTest::keyClick(&page(), Qt::Key_A);
+    EXPECT_EQ(page().queue().left(), 4);
+    EXPECT_EQ(page().phase(), Page::Phase::Listening);
+    QTest::keyClick(&page(), Qt::Key_Space);
+    QTest::keyClick(&page(), Qt::Key_2);
+    EXPECT_EQ(page().phase(), Page::Phase::ReadingAloud);
+    QTest::keyClick(&page(), Qt::Key_Enter);
+    EXPECT_EQ(page().phase(), Page::Phase::Listening);
+    EXPECT_EQ(page().queue().left(), 4);
+    EXPECT_EQ(page().queue().entries().back(), 2);
+    EXPECT_EQ(button("sSpeedButton10")->toolTip(), QStringLiteral("快捷键：回车"));
+}
+
 }  // namespace
 }  // namespace yx::test

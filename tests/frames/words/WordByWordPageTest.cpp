@@ -3,8 +3,11 @@
 
 #include "WordFrameFixture.h"
 
+#include <QKeyEvent>
 #include <QRadioButton>
+#include <QTest>
 
+#include "frames/common/JudgingButtons.h"
 #include "frames/words/WordByWordPage.h"
 
 namespace yx::test {
@@ -34,6 +37,9 @@ protected:
         click("sSpeedButton6");
         click("sSpeedButton8");
     }
+    // A click of the mouse on the button, as the learner makes it.
+    void mouseClick(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void press(int key) { QTest::keyClick(&page(), static_cast<Qt::Key>(key)); }
     // "不记得" then "下一个": the head word goes behind all others.
     void postponeHead() {
         click("sSpeedButton7");
@@ -391,6 +397,115 @@ INSTANTIATE_TEST_SUITE_P(
                       ViewCase{3, 3, 3, false, false, false}, ViewCase{3, 0, 0, true, false, false},
                       ViewCase{4, 1, 1, true, false, false}, ViewCase{4, 2, 2, false, true, true},
                       ViewCase{4, 3, 3, false, false, false}, ViewCase{4, 0, 0, true, false, false}));
+
+}  // namespace
+}  // namespace yx::test
+
+namespace yx::test {
+namespace {
+
+using Phase = WordByWordPage::Phase;
+
+// A double-click on "正 确" lands its second click on the next word's "记 得" in the same place: the
+// buttons ignore the mouse for a moment after they change, so the next word is not judged unseen.
+TEST_F(WordByWordTest, TheButtonsIgnoreTheMouseForAMomentAfterTheyChange) {
+    openWordByWord();
+    clock.advance(JudgingButtons::kSettleMs);
+    mouseClick("sSpeedButton6");
+    ASSERT_EQ(page().phase(), Phase::Confirming);
+    mouseClick("sSpeedButton8");  // the second click of a double-click on "记 得"
+    EXPECT_EQ(page().phase(), Phase::Confirming);
+    clock.advance(JudgingButtons::kSettleMs - 1);
+    mouseClick("sSpeedButton8");
+    EXPECT_EQ(page().phase(), Phase::Confirming);
+    clock.advance(1);
+    mouseClick("sSpeedButton8");
+    ASSERT_EQ(page().phase(), Phase::Asking);
+    EXPECT_EQ(shown(), QStringLiteral("りんご"));
+    mouseClick("sSpeedButton6");  // the second click of a double-click on "正 确"
+    EXPECT_EQ(page().phase(), Phase::Asking);
+    EXPECT_TRUE(page().countdownTimer().isActive());
+    EXPECT_TRUE(hidden("ZC_ChineseLabel"));
+    EXPECT_EQ(page().queue().entries(), (std::deque<int>{2, 3, 4, 5}));
+    clock.advance(JudgingButtons::kSettleMs);
+    mouseClick("sSpeedButton6");
+    EXPECT_EQ(page().phase(), Phase::Confirming);
+}
+
+// Keys pressed on the page, and where they leave it.
+struct KeyCase {
+    const char* name;
+    std::vector<int> keys;
+    Phase phase;
+    int judgingPage;
+    std::deque<int> queue;
+};
+
+class WordByWordKeys : public WordByWordTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(WordByWordKeys, AnswerAsTheirButtonsDo) {
+    const KeyCase& c = GetParam();
+    openWordByWord();
+    for (const int key : c.keys)
+        press(key);
+    EXPECT_EQ(page().phase(), c.phase);
+    EXPECT_EQ(judgingPage(), c.judgingPage);
+    EXPECT_EQ(page().queue().entries(), c.queue);
+}
+
+const std::deque<int> kAll = {1, 2, 3, 4, 5};
+INSTANTIATE_TEST_SUITE_P(
+    Keys, WordByWordKeys,
+    ::testing::Values(
+        KeyCase{"OneRemembers", {Qt::Key_1}, Phase::Confirming, WordByWordPage::kConfirm, kAll},
+        KeyCase{"ARemembers", {Qt::Key_A}, Phase::Confirming, WordByWordPage::kConfirm, kAll},
+        KeyCase{"SpaceReveals", {Qt::Key_Space}, Phase::Confirming, WordByWordPage::kConfirm, kAll},
+        KeyCase{"TwoForgets", {Qt::Key_2}, Phase::ReadingAloud, WordByWordPage::kNext, kAll},
+        KeyCase{"BForgets", {Qt::Key_B}, Phase::ReadingAloud, WordByWordPage::kNext, kAll},
+        KeyCase{"OneThenOneIsRight",
+                {Qt::Key_1, Qt::Key_1},
+                Phase::Asking,
+                WordByWordPage::kRemember,
+                {2, 3, 4, 5}},
+        KeyCase{"OneThenBIsWrong", {Qt::Key_1, Qt::Key_B}, Phase::ReadingAloud, WordByWordPage::kNext, kAll},
+        KeyCase{"TwoThenEnterIsNext",
+                {Qt::Key_2, Qt::Key_Return},
+                Phase::Asking,
+                WordByWordPage::kRemember,
+                {2, 3, 4, 5, 1}},
+        KeyCase{"KeypadEnterIsNext",
+                {Qt::Key_2, Qt::Key_Enter},
+                Phase::Asking,
+                WordByWordPage::kRemember,
+                {2, 3, 4, 5, 1}},
+        // Keys of no button shown change nothing.
+        KeyCase{"EnterWhileAsking", {Qt::Key_Return}, Phase::Asking, WordByWordPage::kRemember, kAll},
+        KeyCase{"ThreeOrC", {Qt::Key_3, Qt::Key_C}, Phase::Asking, WordByWordPage::kRemember, kAll}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WordByWordTest, AHeldKeyAnswersOnceAndTheTooltipsNameTheKeys) {
+    openWordByWord();
+    press(Qt::Key_1);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"), true);
+    QCoreApplication::sendEvent(&page(), &repeat);
+    EXPECT_EQ(page().phase(), Phase::Confirming);
+    EXPECT_EQ(page().queue().entries(), kAll);
+    EXPECT_EQ(button("sSpeedButton6")->toolTip(), QStringLiteral("快捷键：1 或 A 或 空格"));
+    EXPECT_EQ(button("sSpeedButton7")->toolTip(), QStringLiteral("快捷键：2 或 B"));
+    EXPECT_EQ(button("sSpeedButton8")->toolTip(), QStringLiteral("快捷键：1 或 A"));
+    EXPECT_EQ(button("sSpeedButton9")->toolTip(), QStringLiteral("快捷键：2 或 B"));
+    EXPECT_EQ(button("sSpeedButton10")->toolTip(), QStringLiteral("快捷键：回车"));
+}
+
+// The page takes the focus with each word, so that the keys reach it.
+TEST_F(WordByWordTest, ThePageTakesTheFocusWithEachWord) {
+    openWordByWord();
+    EXPECT_EQ(frame->window()->focusWidget(), &page());
+    button("sSpeedButton1")->setFocus();
+    press(Qt::Key_1);
+    press(Qt::Key_1);
+    EXPECT_EQ(frame->window()->focusWidget(), &page());
+}
 
 }  // namespace
 }  // namespace yx::test
