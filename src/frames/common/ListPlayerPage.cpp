@@ -180,11 +180,17 @@ void ListPlayerPage::firstDisplay() {
     showCurrentRow();
     if (services_.fullScreenShowing())
         services_.fullScreen->setLessonText(fullScreenLesson());
+    // A reload ends a paused playback as a stop does: "继续" would resume what is gone. An empty list has
+    // nothing to play or move to.
+    const bool hasItems = table_.isActive() && !table_.isEmpty();
+    if (playButton_->text() == QString::fromUtf8(AutoPlaybackCycle::kResumeCaption))
+        playButton_->setText(QString::fromUtf8(AutoPlaybackCycle::kReplayCaption));
+    playButton_->setEnabled(hasItems);
     playButton_->show();
     pauseButton_->hide();
     stopButton_->setEnabled(false);
     previousButton_->setEnabled(false);
-    nextButton_->setEnabled(true);
+    nextButton_->setEnabled(hasItems);
     focusDisplay();
 }
 

@@ -93,8 +93,9 @@ public:
 
     // Empties the two lines.
     void clearDisplay();
-    // The first display after a load: the first row, its position, the idle buttons and the focus; the
-    // full-screen display, while it shows, gets the lesson, the lines and the position.
+    // The first display after a load: the first row, its position, the idle buttons ("继续" of a paused
+    // playback becomes "播放"; play and next are disabled for an empty list) and the focus; the full-screen
+    // display, while it shows, gets the lesson, the lines and the position.
     void firstDisplay();
     // The table's row change: shows and plays the new current row.
     void rowChanged();

@@ -233,6 +233,59 @@ TEST_F(AutoPlayTest, AClipThatCannotBePlayedPausesThePlaybackWithItsErrorBox) {
     setErrorHandler(previous);
 }
 
+// Whatever ends a paused or stopped playback by reloading the lesson — another mode and back, another
+// lesson, the random order — the lesson starts again at 1/N with the buttons of a stopped playback: "播放",
+// never "继续", and stop disabled.
+enum class Reload { ModeAndBack, Lesson, RandomOrder };
+
+class PlaybackReloadTest : public AutoPlayTest, public ::testing::WithParamInterface<Reload> {
+protected:
+    void reload(WordLearningFrame& f) {
+        switch (GetParam()) {
+            case Reload::ModeAndBack:
+                f.modeBar().button(WordLearningFrame::kSpelling)->click();
+                clock.advance(WordLearningFrame::kLoadDelayMs);
+                f.modeBar().button(WordLearningFrame::kBrowse)->click();
+                break;
+            case Reload::Lesson:
+                f.takeLessonChoice(QStringLiteral("第 1 单元  测试"), kLesson5, config);
+                f.reloadLesson();
+                break;
+            case Reload::RandomOrder:
+                randomOrderBox()->click();
+                break;
+        }
+        clock.advance(WordLearningFrame::kLoadDelayMs);
+    }
+};
+
+TEST_P(PlaybackReloadTest, LeavesTheIdleButtonsAfterAPauseOrAStop) {
+    for (const char* halt : {"sBitBtn2", "sBitBtn3"}) {
+        WordLearningFrame& f = open();
+        click("sBitBtn1");
+        click("sBitBtn5");
+        click(halt);
+        reload(f);
+        EXPECT_EQ(button("sBitBtn1")->text(), QString::fromUtf8(AutoPlaybackCycle::kReplayCaption)) << halt;
+        EXPECT_TRUE(button("sBitBtn1")->isEnabled()) << halt;
+        EXPECT_FALSE(button("sBitBtn3")->isEnabled()) << halt;
+        EXPECT_TRUE(text("LL_JSPanel").startsWith(QStringLiteral("1/"))) << halt;
+        EXPECT_FALSE(state.autoPlaying) << halt;
+        // "播放" starts the playback again, and "停 止" can end it.
+        const size_t before = plays.size();
+        click("sBitBtn1");
+        EXPECT_EQ(plays.size(), before + 1) << halt;
+        EXPECT_TRUE(button("sBitBtn3")->isEnabled()) << halt;
+        click("sBitBtn3");
+        frame->cleanUp();
+        delete frame;
+        frame = nullptr;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reloads, PlaybackReloadTest,
+                         ::testing::Values(Reload::ModeAndBack, Reload::Lesson, Reload::RandomOrder));
+
 TEST_F(AutoPlayTest, ChoosingALessonStopsTheFullScreenPlaybackAndReloadsInBrowseMode) {
     services.fullScreen = &fullScreen;
     WordLearningFrame& f = open();

@@ -2,6 +2,8 @@
 
 #include "WordFrameFixture.h"
 
+#include <QTest>
+
 #include "frames/common/ModeButton.h"
 #include "frames/common/RecordGrid.h"
 
@@ -110,6 +112,25 @@ TEST_F(WordFrameTest, ALessonWithoutWordsShowsNoMeaningAndPlaysNothing) {
     emit find<RecordGrid>("DBGridEh1")->cellClicked();
     clock.advance(10000);
     EXPECT_TRUE(plays.empty());
+}
+
+// Nothing to play and nowhere to go: "播 放" and "下一个" are disabled, and the settings stay open.
+TEST_F(WordFrameTest, ALessonWithoutWordsDisablesPlayAndNext) {
+    config.write(keys::kLesson.lesson, kEmptyLesson);
+    open();
+    EXPECT_FALSE(button("sBitBtn1")->isEnabled());
+    EXPECT_FALSE(button("sBitBtn5")->isEnabled());
+    EXPECT_FALSE(button("sBitBtn4")->isEnabled());
+    EXPECT_FALSE(button("sBitBtn3")->isEnabled());
+    QTest::mouseClick(button("sBitBtn1"), Qt::LeftButton);
+    EXPECT_FALSE(state.autoPlaying);
+    EXPECT_TRUE(settingsPanel()->isEnabled());
+    // A lesson with words enables them again.
+    frame->takeLessonChoice(QStringLiteral("第 1 单元  测试"), kLesson5, config);
+    frame->reloadLesson();
+    clock.advance(WordLearningFrame::kLoadDelayMs);
+    EXPECT_TRUE(button("sBitBtn1")->isEnabled());
+    EXPECT_TRUE(button("sBitBtn5")->isEnabled());
 }
 
 TEST_F(WordFrameTest, NextAndPreviousMoveThroughTheListAndPlayEachWord) {
