@@ -119,6 +119,8 @@ QWidget* ReviewDictationPage::buildCounters() {
     doneLabel_->setObjectName(QStringLiteral("TXie_JSLabel"));
     totalLabel_ = new QLabel(strip);
     totalLabel_->setObjectName(QStringLiteral("TXie_RecCount_Label"));
+    for (QLabel* counter : {doneLabel_, totalLabel_})
+        counter->setFont(counterFont());
     speakButton_ = new QToolButton(strip);
     speakButton_->setObjectName(QStringLiteral("sSpeedButton12"));
     speakButton_->setText(QStringLiteral("发 音"));
@@ -130,7 +132,12 @@ QWidget* ReviewDictationPage::buildCounters() {
     row->addWidget(totalLabel_);
     row->addStretch(1);
     row->addWidget(speakButton_);
-    connect(speakButton_, &QToolButton::clicked, this, [this] { playHead(); });
+    connect(speakButton_, &QToolButton::clicked, this, [this] {
+        if (phase_ == Phase::RoundOver)
+            restartAfterRound();
+        else
+            playHead();
+    });
     return strip;
 }
 
@@ -142,6 +149,8 @@ void ReviewDictationPage::clear() {
     linesPanel_->clear();
     feedback_.clear();
     answerEdit_->clear();
+    answerEdit_->setReadOnly(false);
+    answerEdit_->setPlaceholderText(QString());
     doneLabel_->setText(doneCaption());
     totalLabel_->setText(totalCaption());
 }
@@ -216,6 +225,12 @@ void ReviewDictationPage::playHead() {
 }
 
 void ReviewDictationPage::submitAnswer(const QString& typed) {
+    if (phase_ == Phase::RoundOver) {
+        restartAfterRound();
+        return;
+    }
+    if (typed.trimmed().isEmpty())
+        return;  // a stray Enter
     if (phase_ != Phase::Listening || queue_.isFinished() || table_.recNo() != queue_.head())
         return;
     enterAnswered(
@@ -243,10 +258,24 @@ void ReviewDictationPage::pauseEnded() {
 void ReviewDictationPage::finishRound() {
     doneLabel_->setText(doneText(wordCount_));
     const QString text = hooks_.lesson() + QLatin1Char('\n') + QString::fromUtf8(kRoundEndText);
-    if (services_.app.prompts.confirm(text))
+    if (services_.app.prompts.confirm(text)) {
+        enterRoundOver();
         hooks_.roundConfirmed();
-    else
+    } else {
         hooks_.restart();
+    }
+}
+
+void ReviewDictationPage::enterRoundOver() {
+    phase_ = Phase::RoundOver;
+    answerEdit_->clear();
+    answerEdit_->setReadOnly(true);
+    answerEdit_->setPlaceholderText(QString::fromUtf8(kRoundOverText));
+}
+
+void ReviewDictationPage::restartAfterRound() {
+    phase_ = Phase::Idle;
+    hooks_.restart();
 }
 
 }  // namespace yx

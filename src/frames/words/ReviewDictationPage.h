@@ -6,6 +6,9 @@
 // is. Three views choose what is shown before the answer — romanisation and meaning ("音标词意"), the
 // meaning only ("纯 词 意") or nothing ("纯 听 力"); the Japanese line is always covered — and are
 // remembered in the section [WordFX].
+//
+// An empty answer (a stray Enter) is ignored. A round ended with OK leaves the box read-only with the next
+// step in it: Enter or "发 音" starts the round again, and the lesson menu chooses another lesson.
 
 #include <QWidget>
 
@@ -37,12 +40,14 @@ public:
     static constexpr int kViews = 3;
     static constexpr const char* kRoundEndText =
         "在听写记忆中已经学习完，点击“确定”选择新的课程进行学习，点击“取消”则重新开始听写记忆学习。";
+    static constexpr const char* kRoundOverText = "本轮听写已完成：按回车或“发 音”重新开始，或选择新的课程";
 
     // Where the page is with the head word.
     enum class Phase {
         Idle,       // no round, or no word to ask
         Listening,  // the head word plays in the view and the box takes one answer
         Answered,   // the answer is judged and all three lines show; after the pause the round moves on
+        RoundOver,  // the round ended with OK: the box is read-only and Enter or "发 音" starts again
     };
 
     ReviewDictationPage(FrameServices& services, WorkingTable& table, ReviewPageHooks hooks,
@@ -83,6 +88,10 @@ private:
     // The end of the pause: the answered word leaves the round or goes behind the others.
     void pauseEnded();
     void finishRound();
+    // The round ended with OK: the box says what comes next and takes no more answers.
+    void enterRoundOver();
+    // Enter or "发 音" after the round: the round starts again.
+    void restartAfterRound();
 
     // The tick or cross beside the box; made before the feedback that shows in it.
     QLabel* answerMark_ = nullptr;

@@ -119,6 +119,8 @@ void WordSpellingPage::answerSubmitted(const QString& text) {
     // No word, or the word on screen is answered already.
     if (queue().isFinished() || (phase_ != Phase::Idle && phase_ != Phase::Answering))
         return;
+    if (text.trimmed().isEmpty())
+        return;  // a stray Enter costs no word
     lastAnswerRight_ =
         isRightAnswer(text, {table_.text(QStringLiteral("HanZi")), table_.text(QStringLiteral("JiaMing"))});
     feedback_->show(lastAnswerRight_);

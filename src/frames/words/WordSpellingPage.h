@@ -3,9 +3,9 @@
 // shown in the chosen view and played, and the learner types it (through an input method) into the answer
 // box. Enter with no composition open judges the answer at once — its kanji or its kana spelling, blanks
 // around it ignored — with a tick or a cross and, when answer sounds are on, "ok.wav" or "no.wav"; all three
-// lines are revealed. After 1.5 s (right) or 3.5 s (wrong) the word leaves the queue or goes behind all
-// others. The answer to the last word ends the round, right or wrong: OK sends the learner to choose a new
-// lesson, Cancel starts the spelling round again.
+// lines are revealed; an empty answer (a stray Enter) is ignored. After 1.5 s (right) or 3.5 s (wrong) the
+// word leaves the queue or goes behind all others. The answer to the last word ends the round, right or
+// wrong: OK sends the learner to choose a new lesson, Cancel starts the spelling round again.
 
 #include <memory>
 

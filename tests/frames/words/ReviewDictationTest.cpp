@@ -119,8 +119,26 @@ INSTANTIATE_TEST_SUITE_P(Answers, DictationAnswerTest,
                          ::testing::Values(AnswerCase{"学校", true}, AnswerCase{"がっこう", true},
                                            AnswerCase{"  がっこう\u3000", true},
                                            AnswerCase{"ガッコウ", false},
-                                           AnswerCase{"学校 (がっこう)", false}, AnswerCase{"", false},
+                                           AnswerCase{"学校 (がっこう)", false},
                                            AnswerCase{"gakkou", false}));
+
+// A stray Enter in an empty box, or one holding blanks only, is no answer: no mark, no sound, the word stays.
+class DictationEmptyAnswerTest : public DictationTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DictationEmptyAnswerTest, IsIgnored) {
+    openIn(WordReviewFrame::kDictation);
+    answer(QString::fromUtf8(GetParam()));
+    EXPECT_EQ(page().phase(), Page::Phase::Listening);
+    EXPECT_EQ(mark(), std::nullopt);
+    EXPECT_FALSE(page().timers().anyActive());
+    clock.advance(Page::kWrongPauseMs);
+    EXPECT_EQ(currentCode(), QStringLiteral("QELTD010101"));
+    EXPECT_EQ(page().queue().left(), 5);
+    answer(QStringLiteral("がっこう"));
+    EXPECT_EQ(mark(), AnswerMark::Right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blanks, DictationEmptyAnswerTest, ::testing::Values("", "   ", "\u3000", "\t"));
 
 TEST_F(DictationTest, AFurtherAnswerDuringThePauseIsNotJudged) {
     openIn(WordReviewFrame::kDictation);
@@ -154,6 +172,44 @@ TEST_F(DictationTest, TheLastWordEndsTheRoundWhateverTheAnswerAndOkPointsAtTheLe
     // A further answer books nothing.
     answer(QStringLiteral("学校"));
     EXPECT_EQ(prompts.boxes.size(), 1u);
+}
+
+// After OK the box no longer looks like it waits for an answer: it is read-only and says what comes next, and
+// Enter (or "发 音") starts the round again.
+TEST_F(DictationTest, AfterOkTheBoxSaysWhatComesNextAndEnterStartsAgain) {
+    openIn(WordReviewFrame::kDictation, kReview1);
+    prompts.queueAnswer(Prompts::Answer::Ok);
+    answer(QStringLiteral("がっこう"));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(page().phase(), Page::Phase::RoundOver);
+    EXPECT_TRUE(answerEdit()->isReadOnly());
+    EXPECT_TRUE(answerEdit()->text().isEmpty());
+    EXPECT_EQ(answerEdit()->placeholderText(), QString::fromUtf8(Page::kRoundOverText));
+    const size_t playedBefore = plays.size();
+    QTest::keyClick(answerEdit(), Qt::Key_Return);
+    clock.advance(WordReviewFrame::kLoadDelayMs);
+    EXPECT_EQ(page().phase(), Page::Phase::Listening);
+    EXPECT_FALSE(answerEdit()->isReadOnly());
+    EXPECT_TRUE(answerEdit()->placeholderText().isEmpty());
+    EXPECT_EQ(plays.size(), playedBefore + 1);
+    EXPECT_EQ(page().queue().left(), 1);
+    EXPECT_EQ(mark(), std::nullopt);
+    EXPECT_EQ(prompts.boxes.size(), 1u);
+}
+
+TEST_F(DictationTest, AfterOkTheSpeakButtonStartsAgain) {
+    openIn(WordReviewFrame::kDictation, kReview1);
+    prompts.queueAnswer(Prompts::Answer::Ok);
+    const QString word = lastPlayed();
+    answer(QStringLiteral("x"));
+    ASSERT_EQ(page().phase(), Page::Phase::RoundOver);
+    const size_t playedBefore = plays.size();
+    click("sSpeedButton12");
+    clock.advance(WordReviewFrame::kLoadDelayMs);
+    EXPECT_EQ(page().phase(), Page::Phase::Listening);
+    EXPECT_EQ(plays.size(), playedBefore + 1);
+    EXPECT_EQ(lastPlayed(), word);
+    EXPECT_FALSE(answerEdit()->isReadOnly());
 }
 
 TEST_F(DictationTest, CancelAtTheEndStartsTheDictationAgain) {

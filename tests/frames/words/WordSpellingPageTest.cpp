@@ -96,15 +96,39 @@ TEST_P(SpellingAnswers, AreJudgedAtOnceThenTheWordStaysForItsPause) {
     EXPECT_EQ(page().queue().entries(), left);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BlanksScriptsAndWidths, SpellingAnswers,
-    ::testing::Values(AnswerCase{"Kanji", "学校", true}, AnswerCase{"Kana", "がっこう", true},
-                      AnswerCase{"AsciiBlanks", "  学校 \t", true},
-                      AnswerCase{"FullWidthBlanks", "\u3000がっこう\u3000", true},
-                      AnswerCase{"Katakana", "ガッコウ", false},
-                      AnswerCase{"HalfWidthKatakana", "ｶﾞｯｺｳ", false}, AnswerCase{"Romaji", "gakkou", false},
-                      AnswerCase{"BlankInside", "学 校", false}, AnswerCase{"Empty", "", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BlanksScriptsAndWidths, SpellingAnswers,
+                         ::testing::Values(AnswerCase{"Kanji", "学校", true},
+                                           AnswerCase{"Kana", "がっこう", true},
+                                           AnswerCase{"AsciiBlanks", "  学校 \t", true},
+                                           AnswerCase{"FullWidthBlanks", "\u3000がっこう\u3000", true},
+                                           AnswerCase{"Katakana", "ガッコウ", false},
+                                           AnswerCase{"HalfWidthKatakana", "ｶﾞｯｺｳ", false},
+                                           AnswerCase{"Romaji", "gakkou", false},
+                                           AnswerCase{"BlankInside", "学 校", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SpellingEmptyAnswers : public SpellingTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+// A stray Enter in an empty box, or one holding blanks only, costs no word: no mark, no sound, no pause, and
+// the word waits for its answer.
+TEST_P(SpellingEmptyAnswers, AreIgnored) {
+    openSpelling();
+    answer(QString::fromUtf8(GetParam().typed));
+    EXPECT_FALSE(mark().has_value());
+    EXPECT_EQ(effectMs(), 0);
+    EXPECT_FALSE(allRevealed());
+    EXPECT_EQ(page().phase(), WordSpellingPage::Phase::Answering);
+    clock.advance(WordSpellingPage::kWrongPauseMs);
+    EXPECT_EQ(shown(), QStringLiteral("学校 (がっこう)"));
+    EXPECT_EQ(page().queue().entries(), (std::deque<int>{1, 2, 3, 4, 5}));
+    answer(QStringLiteral("学校"));
+    EXPECT_EQ(mark(), AnswerMark::Right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blanks, SpellingEmptyAnswers,
+                         ::testing::Values(AnswerCase{"Empty", "", false}, AnswerCase{"Spaces", "   ", false},
+                                           AnswerCase{"FullWidthBlank", "\u3000", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpellingTest, AWaveDashAndAFullWidthTildeCountAsOne) {
     content.word(QStringLiteral("测试第4课"), QString(), QStringLiteral("〜さん"), "san", "接尾",
