@@ -240,7 +240,8 @@ void MiniWordWindow::loadWords() {
 }
 
 void MiniWordWindow::rowChanged() {
-    clearLines();
+    // The meaning stays until the new word's meaning replaces it.
+    wordLine_->clear();
     if (services_.state.autoPlaying)
         wordTimer_.start(1);
 }

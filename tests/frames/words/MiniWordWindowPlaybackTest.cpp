@@ -43,18 +43,26 @@ TEST_F(MiniPlaybackTest, TwoPlaysWithThreeSecondPausesAndTheFirstWordFollowsTheL
     config.write(settings::WordLearning::kPlayback.pauseSeconds,
                  7);  // the word frame's pause is not the window's
     openMini();
+    clock.advance(MiniWordWindow::kMeaningDelayMs);  // the first word's meaning shows
     for (int clip = 1; clip <= 10; ++clip) {
         endClip();
         const size_t before = plays.size();
+        const QString shownMeaning = meaning();
+        ASSERT_FALSE(shownMeaning.isEmpty()) << "clip " << clip;
         clock.advance(2999);
         EXPECT_EQ(plays.size(), before) << "clip " << clip;
         clock.advance(1);
         clock.advance(1);  // a new word comes through the row change a moment later
         ASSERT_EQ(plays.size(), before + 1) << "clip " << clip;
-        if (clip % 2 == 1)
-            EXPECT_FALSE(meaning().isEmpty()) << "a repeated word keeps its lines";
-        else
-            EXPECT_TRUE(meaning().isEmpty()) << "a new word clears the meaning";
+        // A repeated word keeps its lines; a new word's meaning replaces the last one a second later, and
+        // till then the last one stays.
+        EXPECT_EQ(meaning(), shownMeaning) << "clip " << clip;
+        if (clip % 2 == 0) {
+            clock.advance(MiniWordWindow::kMeaningDelayMs - 2);  // the word showed 1 ms ago
+            EXPECT_EQ(meaning(), shownMeaning) << "clip " << clip;
+            clock.advance(1);
+            EXPECT_NE(meaning(), shownMeaning) << "clip " << clip;
+        }
     }
     EXPECT_EQ(codesPlayed(), codes({0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 0}));
     EXPECT_EQ(word(), QStringLiteral("学校 (がっこう)"));
