@@ -1,5 +1,6 @@
 #include "app/AboutWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -118,6 +119,8 @@ void AboutWindow::showEvent(QShowEvent* event) {
     const QRect area = workArea_ ? QRect(workArea_->mapToGlobal(QPoint(0, 0)), workArea_->size())
                                  : (screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768));
     move(centredOver(area, size()));
+    // The box lives for the whole run: it takes the colours of the skin chosen since it was last shown.
+    setPalette(QApplication::palette());
     versionLabel_->setText(publisher::versionText());
     closing_ = false;
     closeTimer_.start();

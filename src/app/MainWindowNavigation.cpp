@@ -15,6 +15,7 @@
 #include "app/MainWindow.h"
 #include "app/Publisher.h"
 #include "core/Error.h"
+#include "core/LearnerMessages.h"
 #include "ui/BarFrame.h"
 #include "ui/NavigationBar.h"
 
@@ -125,6 +126,10 @@ void MainWindow::connectBarButton(QToolButton* button, const NavigationButton& d
     button->setEnabled(isAvailable(definition));
     if (!button->isEnabled())
         return;
+    // Only a frame's button stays pressed: a window, a page or a box opened from the bar leaves the pressed
+    // button with the frame in the work area.
+    if (!definition.frame)
+        button->setCheckable(false);
     std::function<void()> action;
     if (const FrameKind* kind = definition.frame) {
         action = [this, kind] { host_->openFrame(*kind); };
@@ -165,7 +170,8 @@ void MainWindow::openHelp() {
         context_.prompts.warning(QStringLiteral("找不到帮助文件：%1").arg(path));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        context_.prompts.warning(learnerMessages::helpCannotOpen(path));
 }
 
 void MainWindow::homeButtonClicked(const NavigationButton& target) {

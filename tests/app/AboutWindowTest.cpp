@@ -6,6 +6,7 @@
 
 #include "UiTestApp.h"
 #include "app/AboutWindow.h"
+#include "ui/Skin.h"
 
 namespace yx {
 namespace {
@@ -26,6 +27,21 @@ TEST_F(AboutWindowTest, ClosesAfter4000MsAndNotBefore) {
     clock.advance(1);
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+// The box made at start-up is shown again from the bar after a change of skin: it takes the new colours.
+TEST_F(AboutWindowTest, TakesTheColoursOfASkinChosenAfterItWasMade) {
+    Skin skin;
+    skin.install(app);
+    about.show();
+    clock.advance(4000);
+    ASSERT_FALSE(about.isVisible());
+    ASSERT_TRUE(skin.apply(3));
+    about.show();
+    auto* panel = about.findChild<QWidget*>(QStringLiteral("sPanel1"));
+    EXPECT_EQ(panel->palette().color(QPalette::Window), skin.windowColor());
+    EXPECT_EQ(about.grab().toImage().pixelColor(10, 10).rgb(), skin.windowColor().rgb());
+    skin.apply(0);
 }
 
 TEST_F(AboutWindowTest, NeitherEscNorCloseEndsItEarly) {

@@ -11,6 +11,7 @@
 #include "app/HomePage.h"
 #include "app/Publisher.h"
 #include "app/StatusBar.h"
+#include "core/LearnerMessages.h"
 #include "ui/BalloonHint.h"
 
 namespace yx {
@@ -330,6 +331,34 @@ TEST_F(MainWindowTest, HelpOpensTheHelpPagesOrSaysTheyAreMissing) {
     clickBarButton("BarButton1");
     ASSERT_EQ(recorder.urls.size(), 1);
     EXPECT_EQ(recorder.urls[0], QUrl::fromLocalFile(folder.file(QStringLiteral("help/Main.htm"))));
+}
+
+// With no program to open the help pages (the offscreen platform opens no documents), the learner is told.
+TEST_F(MainWindowTest, HelpSaysSoWhenNothingCanOpenIt) {
+    folder.write(QStringLiteral("help/Main.htm"), "<html></html>");
+    makeWindow().show();
+    openItem(4);
+    clickBarButton("BarButton1");
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].icon, Prompts::Icon::Warning);
+    EXPECT_EQ(prompts.boxes[0].text,
+              learnerMessages::helpCannotOpen(folder.file(QStringLiteral("help/Main.htm"))));
+}
+
+// A button that opens a window leaves the frame's button pressed: after "迷你单词" closes, the bar still
+// shows the frame in the work area.
+TEST_F(MainWindowTest, AWindowOpenedFromTheBarLeavesTheFramesButtonPressed) {
+    MainWindow& w = makeWindow();
+    int opened = 0;
+    w.setDialog(BarDialog::MiniWordWindow, [&opened] { ++opened; });
+    w.show();
+    openItem(1);
+    clickBarButton("BarButton1");
+    ASSERT_TRUE(w.currentBarFrame()->button(QStringLiteral("BarButton1"))->isChecked());
+    clickBarButton("BarButton3");
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(w.currentBarFrame()->button(QStringLiteral("BarButton3"))->isChecked());
+    EXPECT_TRUE(w.currentBarFrame()->button(QStringLiteral("BarButton1"))->isChecked());
 }
 
 TEST_F(MainWindowTest, WebPageAndFeedbackButtonsOpenTheirLinks) {

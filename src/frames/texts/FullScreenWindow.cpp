@@ -1,6 +1,7 @@
 #include "frames/texts/FullScreenWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@
 #include "frames/common/WordDisplay.h"
 #include "frames/texts/FitLineLabel.h"
 #include "frames/texts/TextReadingFrame.h"
+#include "ui/BalloonHint.h"
 #include "ui/Skin.h"
 
 namespace yx {
@@ -214,6 +216,11 @@ void FullScreenWindow::showFilled() {
     show();
     raise();
     focusDisplay();
+    // Hint balloons of the windows below would float over the display.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* balloon = qobject_cast<BalloonHint*>(window); balloon && balloon->isVisible())
+            balloon->hideHint();
+    }
 
     if (const FullScreenHost* shown = host()) {
         setLessonText(shown->fullScreenLesson());

@@ -1,5 +1,7 @@
 #include "frames/words/ReviewPage.h"
 
+#include "ui/Skin.h"
+
 namespace yx {
 
 QString doneCaption() {
@@ -8,6 +10,10 @@ QString doneCaption() {
 
 QString totalCaption() {
     return QStringLiteral("总共:");
+}
+
+QFont counterFont() {
+    return Skin::chineseFont(14, true);
 }
 
 QString doneText(int done) {

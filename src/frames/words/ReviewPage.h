@@ -2,6 +2,7 @@
 // What the three pages of the word review frame (recall, listen-and-choose, dictation) share: the hooks to
 // their frame, and the texts of their counters and prompts.
 
+#include <QFont>
 #include <QString>
 
 #include <functional>
@@ -25,5 +26,7 @@ QString doneText(int done);
 QString totalText(int total);
 QString doneCaption();
 QString totalCaption();
+// The font of the "完成:" and "总共:" counters on every drill and review page: bold, as one set.
+QFont counterFont();
 
 }  // namespace yx

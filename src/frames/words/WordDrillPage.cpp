@@ -13,7 +13,7 @@
 #include "content/WorkingTable.h"
 #include "core/ConfigIni.h"
 #include "frames/common/FrameServices.h"
-#include "ui/Skin.h"
+#include "frames/words/ReviewPage.h"
 
 namespace yx {
 namespace {
@@ -23,7 +23,7 @@ constexpr std::array<const char*, 3> kViewCaptions = {"单词认知", "词义认
 QLabel* makeCounter(QWidget* parent, const QString& name, const char* caption) {
     auto* label = new QLabel(QString::fromUtf8(caption), parent);
     label->setObjectName(name);
-    label->setFont(Skin::chineseFont(14, true));
+    label->setFont(counterFont());
     label->setMinimumWidth(80);
     return label;
 }

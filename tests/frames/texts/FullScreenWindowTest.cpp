@@ -8,6 +8,7 @@
 
 #include "TextReadingFixture.h"
 #include "frames/texts/FitLineLabel.h"
+#include "ui/BalloonHint.h"
 
 namespace yx::test {
 namespace {
@@ -52,6 +53,23 @@ TEST_F(FullScreenTest, ShowingFillsTheLessonBarByContentKind) {
         EXPECT_FALSE(form.isShowing());
     }
     EXPECT_TRUE(plays.empty());
+}
+
+// A hint balloon that shows when the display opens goes down: it would float over the display.
+TEST_F(FullScreenTest, ShowingTakesTheHintBalloonsDown) {
+    open();
+    openFullScreen();
+    QWidget owner;
+    owner.show();
+    BalloonHint lessonHint(clock, &owner);
+    BalloonHint otherHint(clock, &owner);
+    lessonHint.showHint(QPoint(100, 100), QStringLiteral("点击这里，选择学习课程！"),
+                        QStringLiteral("提示："), 5000);
+    ASSERT_TRUE(lessonHint.isVisible());
+    show();
+    EXPECT_FALSE(lessonHint.isVisible());
+    EXPECT_FALSE(otherHint.isVisible());
+    EXPECT_TRUE(fullScreen->isVisible());
 }
 
 TEST_F(FullScreenTest, TheHostsDoubleClickAndButtonShowIt) {
