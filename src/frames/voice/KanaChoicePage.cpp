@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/Settings.h"
+#include "frames/common/JudgingButtons.h"
 #include "ui/Skin.h"
 
 namespace yx {
@@ -58,6 +59,10 @@ void KanaChoicePage::buildControls() {
         choiceTexts_[i]->setGeometry(236, top, 260, kRowHeight);
         choiceTexts_[i]->hide();
     }
+
+    answerKeys_ = new JudgingButtons(this, context_.clock);
+    for (int i = 0; i < kChoices; ++i)
+        answerKeys_->add(choiceButtons_[i], {Qt::Key_1 + i, Qt::Key_A + i});
 
     auto* rightCaption = drillLabel(this, "sLabel2", Skin::chineseFont(21), QStringLiteral("正确:"));
     rightCaption->setGeometry(560, 120, 70, 32);
@@ -144,6 +149,8 @@ void KanaChoicePage::enterAsking(int recNo) {
         choiceButtons_[i]->setEnabled(used);
     }
     phase_ = Phase::Asking;
+    answerKeys_->changed();
+    answerKeys_->focusPage();
     hintLabel_->show();
     setHints(options_.kanaHint, options_.romanHint);
     playClip();

@@ -3,7 +3,7 @@
 // and shown among up to four written choices A–D; one click judges it. A right answer leaves the queue, a
 // wrong one goes behind all others and shows the cross at once and, with "正确答案提示", the tick at the
 // right choice 500 ms later. The next question comes 1500 ms after the answer (2000 ms after a wrong one with
-// the answer hint).
+// the answer hint). Keys 1 to 4 or A to D pick a choice.
 
 #include <QString>
 
@@ -19,6 +19,8 @@ class QLabel;
 class QPushButton;
 
 namespace yx {
+
+class JudgingButtons;
 
 class KanaChoicePage : public KanaDrillPage {
     Q_OBJECT
@@ -82,6 +84,7 @@ private:
 
     std::array<QLabel*, kChoices> choiceMarks_{};
     std::array<QAbstractButton*, kChoices> choiceButtons_{};
+    JudgingButtons* answerKeys_ = nullptr;  // 1 … 4 and A … D for the choices
     std::array<QLabel*, kChoices> choiceTexts_{};
     QLabel* hintLabel_ = nullptr;
     QPushButton* playButton_ = nullptr;

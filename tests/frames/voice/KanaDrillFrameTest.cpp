@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QStackedWidget>
+#include <QTest>
 
 #include <numeric>
 
@@ -31,6 +32,24 @@ protected:
                choice().timers().anyActive() || dictation().timers().anyActive();
     }
 };
+
+// Keys 1 … 4 and A … D pick the choice at A … D, as its button (whose tooltip names them) does.
+TEST_F(KanaDrillFrameTest, KeysPickTheChoices) {
+    addKana(kPlainKana, schema::kPlainSounds);
+    config.write(drillKeys::ChoiceRandomOrder, false);
+    open();
+    const int right = choice().question().rightPosition;
+    QTest::keyClick(&choice(), static_cast<Qt::Key>(Qt::Key_1 + right));
+    EXPECT_EQ(choice().markAt(right), AnswerMark::Right);
+    EXPECT_EQ(text("Right_Label"), QStringLiteral("1"));
+    EXPECT_EQ(find<QAbstractButton>("sSpeedButton_C")->toolTip(), QStringLiteral("快捷键：3 或 C"));
+    clock.advance(1500);
+    clock.advance(0);
+    const int wrong = choice().question().rightPosition == 0 ? 1 : 0;
+    QTest::keyClick(&choice(), static_cast<Qt::Key>(Qt::Key_A + wrong));
+    EXPECT_EQ(choice().markAt(wrong), AnswerMark::Wrong);
+    EXPECT_EQ(text("Wrong_Label"), QStringLiteral("1"));
+}
 
 TEST_F(KanaDrillFrameTest, SetUpShowsTheStoredDrillScriptAndTheSetStoredForThatDrill) {
     addKana(kPlainKana, schema::kPlainSounds);
