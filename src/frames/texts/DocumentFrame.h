@@ -2,7 +2,7 @@
 // The document viewers: a contents tree on a folding side panel and a rich-text viewer beside it. The grammar
 // notes (GrammarDocumentFrame, "GrammarFrame") and the pronunciation introduction
 // (PronunciationDocumentFrame, "VoiceFrame1") are the same frame over two document sets; they differ in their
-// tables and in how the tree starts (the grammar notes collapsed with the first entry open one level, the
+// tables and in how the tree starts (the grammar notes collapsed but for the way to the first document, the
 // introduction fully expanded).
 //
 // Entries of levels 0 and 1 are chapters; deeper entries name documents, which open on a click or on Enter
