@@ -1,6 +1,7 @@
 #pragma once
 // The messages the learner reads, in Chinese, in one place: what failed, the file or thing it concerns and
-// the reason. Windows and services take their message texts from here; logs may keep their own English.
+// the reason. The program's windows and services take their message texts from here; logs may keep their own
+// English.
 
 #include <QString>
 
