@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "audio/analysis/AnalysisSignal.h"
 #include "audio/analysis/Dtw.h"
 #include "audio/analysis/PitchTrack.h"
 #include "audio/analysis/VoiceActivity.h"
+#include "audio/analysis/WarpedCepstrum.h"
 
 namespace yx {
 namespace {
@@ -16,11 +18,10 @@ namespace {
 constexpr double kNoVoiceLufs = -60;
 constexpr double kQuietLufs = -42;
 
-// Weighted mean MFCC distance along the alignment at which the sound counts as the same, and as another
-// sound (measured on the course's clips: the same clip slowed, hurried or with noise at 20 dB SNR keeps
-// under 0.8; kana of another vowel lie from 0.8 to 2.5, the lowest where Japanese devoices the vowel).
-constexpr double kSameSoundDistance = 0.6;
-constexpr double kDifferentSoundDistance = 1.5;
+// Weighted mean cepstral distance along the alignment at which the sound counts as the same, and as another
+// sound (measured with bench/score-sense on the course's kana said by other voices).
+constexpr double kSameSoundDistance = 1.0;
+constexpr double kDifferentSoundDistance = 3.0;
 constexpr double kDifferentSoundBelow = 0.5;  // sound similarity under which the sound hint is given
 
 // Pitch: the model's movement is judged when it has this many voiced frames; the RMS difference of the two
@@ -133,18 +134,44 @@ float transposeToModel(const std::vector<float>& model, std::vector<float>& take
     return shift;
 }
 
-// The mean MFCC distance of the aligned frame pairs, each weighed by the amplitude of the louder frame.
+// The mean distance of the aligned frame pairs of `modelRows` and `takeRows`, each weighed by the amplitude
+// of the louder frame.
 double weightedDistance(const DtwAlignment& alignment, const VoiceFeatures& model,
-                        const VoiceFeatures& take) {
+                        const FeatureMatrix& modelRows, const VoiceFeatures& take,
+                        const FeatureMatrix& takeRows) {
     double sum = 0, weights = 0;
     for (const auto& [i, j] : alignment.path) {
         const float level =
             std::max(model.levelDb[static_cast<std::size_t>(i)], take.levelDb[static_cast<std::size_t>(j)]);
         const double weight = std::pow(10.0, level / 20);
-        sum += weight * featureDistance(model.mfcc.row(i), take.mfcc.row(j), model.mfcc.dimensions);
+        sum += weight * featureDistance(modelRows.row(i), takeRows.row(j), modelRows.dimensions);
         weights += weight;
     }
     return weights > 0 ? sum / weights : 0;
+}
+
+// Takes half the mean of each coefficient off, each frame weighed by its amplitude (`levelDb`, ≤ 0).
+void takeOffHalfMean(FeatureMatrix& rows, const std::vector<float>& levelDb) {
+    const int frames = rows.frames();
+    double weights = 0;
+    std::vector<double> sums(static_cast<std::size_t>(rows.dimensions), 0.0);
+    for (int k = 0; k < frames; ++k) {
+        const double weight = std::pow(10.0, levelDb[static_cast<std::size_t>(k)] / 20);
+        weights += weight;
+        for (int d = 0; d < rows.dimensions; ++d)
+            sums[static_cast<std::size_t>(d)] += weight * rows.row(k)[d];
+    }
+    if (weights <= 0)
+        return;
+    for (int k = 0; k < frames; ++k)
+        for (int d = 0; d < rows.dimensions; ++d)
+            rows.values[static_cast<std::size_t>(k * rows.dimensions + d)] -=
+                static_cast<float>(0.5 * sums[static_cast<std::size_t>(d)] / weights);
+}
+
+std::size_t unitWarpIndex() {
+    const std::vector<double>& warps = speakerWarps();
+    return static_cast<std::size_t>(std::find(warps.begin(), warps.end(), 1.0) - warps.begin());
 }
 
 // Pitch similarity and hints from the model's curve and the warped, transposed take curve.
@@ -240,6 +267,10 @@ VoiceFeatures analyseVoice(const PcmBuffer& sound) {
     const float loudest = *std::max_element(features.levelDb.begin(), features.levelDb.end());
     for (float& level : features.levelDb)
         level -= loudest;
+    for (const FeatureMatrix& warped : warpedCepstra(part, speakerWarps())) {
+        features.envelopes.push_back(warped.slice(offset, span.frames()));
+        takeOffHalfMean(features.envelopes.back(), features.levelDb);
+    }
     return features;
 }
 
@@ -259,8 +290,18 @@ VoiceComparison compareVoices(const VoiceFeatures& model, const VoiceFeatures& t
     if (take.originalLufs < kQuietLufs)
         hints.push_back(VoiceHint::TooQuiet);
 
-    const DtwAlignment alignment = alignByDtw(model.mfcc, take.mfcc);
-    result.soundDistance = weightedDistance(alignment, model, take);
+    const FeatureMatrix& modelRows = model.envelopes[unitWarpIndex()];
+    DtwAlignment alignment;
+    result.soundDistance = std::numeric_limits<double>::infinity();
+    for (std::size_t w = 0; w < take.envelopes.size(); ++w) {
+        DtwAlignment tried = alignByDtw(modelRows, take.envelopes[w]);
+        const double distance = weightedDistance(tried, model, modelRows, take, take.envelopes[w]);
+        if (distance < result.soundDistance) {
+            result.soundDistance = distance;
+            result.speakerWarp = speakerWarps()[w];
+            alignment = std::move(tried);
+        }
+    }
     result.soundSimilarity = clamp01((kDifferentSoundDistance - result.soundDistance) /
                                      (kDifferentSoundDistance - kSameSoundDistance));
     if (result.soundSimilarity < kDifferentSoundBelow)

@@ -4,11 +4,14 @@
 // dynamic time warping. From the alignment come a similarity score 0–100 and up to two short hints in
 // Chinese, and the two pitch curves on the model's time axis for drawing.
 //
-// The score is the sound's similarity (mean MFCC distance along the alignment, each pair of frames weighed
-// by the amplitude of the louder, so that the vowels count more than soft edges and noise), lowered by a
-// differing pitch movement and by a tempo far from the model's. Pitch is compared as movement: each speaker's
-// curve is taken relative to its own middle, so a learner with a lower or higher voice than the model is not
-// marked down.
+// The sound is described by the cepstra of its spectral envelope; the take's are computed over a range of
+// frequency warps (see WarpedCepstrum.h) and the warp that brings the take nearest the model is the one
+// compared, so that a speaker with a longer or shorter vocal tract than the model's is not marked down for
+// it. The score is the sound's similarity (mean cepstral distance along the alignment, each pair of frames
+// weighed by the amplitude of the louder, so that the vowels count more than soft edges and noise), lowered
+// by a differing pitch movement and by a tempo far from the model's. Pitch is compared as movement: each
+// speaker's curve is taken relative to its own middle, so a learner with a lower or higher voice than the
+// model is not marked down.
 
 #include <QString>
 #include <QStringList>
@@ -39,6 +42,9 @@ struct VoiceFeatures {
     double voiceStartMs = 0;     // where the voice begins in the sound
     std::vector<float> pitchHz;  // per 10 ms frame of the voice, 0 where unvoiced
     FeatureMatrix mfcc;          // per 10 ms frame of the voice
+    // Envelope cepstra per 10 ms frame of the voice, one matrix per factor of speakerWarps(), each with
+    // half its loudness-weighted mean taken off (the recording's and the voice's colour).
+    std::vector<FeatureMatrix> envelopes;
     std::vector<float> levelDb;  // per 10 ms frame of the voice, relative to its loudest frame (≤ 0)
 
     int frames() const { return static_cast<int>(pitchHz.size()); }
@@ -66,7 +72,8 @@ struct VoiceComparison {
     double pitchSimilarity = 0;
     double timingSimilarity = 0;
     double tempoRatio = 1;
-    double soundDistance = 0;  // mean MFCC distance along the alignment, louder frames weighing more
+    double soundDistance = 0;  // mean cepstral distance along the alignment, louder frames weighing more
+    double speakerWarp = 1;    // the frequency warp of the take that came nearest the model
 
     QStringList hintTexts() const;
     double durationMs() const { return static_cast<double>(modelPitchHz.size()) * kFrameMs; }
