@@ -34,6 +34,8 @@ constexpr double kFullCoverage = 0.6;
 constexpr double kMovingRangeSemitones = 3.0;  // a model range from which the pitch hints apply
 constexpr double kFlatRangeShare = 0.5;        // a take range under this share of the model's is too flat
 constexpr double kSameDirection = 0.3;         // correlation of the two movements under which they differ
+constexpr double kUnlikePitch = 0.5;           // a pitch similarity under which the pitch hint is given
+constexpr double kFallSemitones = 1.0;         // a drop from one mora to the next that counts as the fall
 
 // Tempo: within this ratio either way the timing is as good as the model's; at the second it counts 0.
 constexpr double kFreeTempoRatio = 1.25;
@@ -207,7 +209,61 @@ void comparePitch(const std::vector<float>& model, const std::vector<float>& tak
         hints.push_back(VoiceHint::PitchDirection);
 }
 
+// The mean pitch in semitones of each of `count` equal parts of a curve (frames 0 where unvoiced); a part
+// without a voiced frame takes its neighbour's value, NaN when nothing is voiced.
+std::vector<double> moraLevels(const std::vector<float>& pitchHz, int count) {
+    std::vector<double> levels(static_cast<std::size_t>(count), std::nan(""));
+    const auto frames = static_cast<int>(pitchHz.size());
+    for (int m = 0; m < count; ++m) {
+        double sum = 0;
+        int voiced = 0;
+        for (int k = m * frames / count; k < (m + 1) * frames / count; ++k)
+            if (const float hz = pitchHz[static_cast<std::size_t>(k)]; hz > 0) {
+                sum += semitonesOf(hz);
+                ++voiced;
+            }
+        if (voiced > 0)
+            levels[static_cast<std::size_t>(m)] = sum / voiced;
+    }
+    for (std::size_t m = 1; m < levels.size(); ++m)  // fill gaps forwards, then backwards
+        if (std::isnan(levels[m]))
+            levels[m] = levels[m - 1];
+    for (std::size_t m = levels.size() - 1; m-- > 0;)
+        if (std::isnan(levels[m]))
+            levels[m] = levels[m + 1];
+    return levels;
+}
+
+// The mora after which a curve falls: the largest drop from one mora to the next when it reaches
+// kFallSemitones, 0 when none does.
+int fallFromCurve(const std::vector<float>& pitchHz, int morae) {
+    const std::vector<double> levels = moraLevels(pitchHz, morae);
+    int fall = 0;
+    double largest = kFallSemitones;
+    for (std::size_t m = 0; m + 1 < levels.size(); ++m)
+        if (levels[m] - levels[m + 1] >= largest) {
+            largest = levels[m] - levels[m + 1];
+            fall = static_cast<int>(m) + 1;
+        }
+    return fall;
+}
+
+// The mora after which a high-low pattern falls first, 0 when it does not.
+int fallFromPattern(const std::vector<bool>& high) {
+    for (std::size_t m = 0; m + 1 < high.size(); ++m)
+        if (high[m] && !high[m + 1])
+            return static_cast<int>(m) + 1;
+    return 0;
+}
+
 }  // namespace
+
+QString accentFallText(int modelFallMora, int takeFallMora) {
+    const auto where = [](int mora) {
+        return mora > 0 ? QStringLiteral("在第%1拍后下降").arg(mora) : QStringLiteral("没有下降");
+    };
+    return QStringLiteral("声调：示范%1，你的读音%2").arg(where(modelFallMora), where(takeFallMora));
+}
 
 QString hintText(VoiceHint hint) {
     switch (hint) {
@@ -219,6 +275,8 @@ QString hintText(VoiceHint hint) {
             return QStringLiteral("发音与示范差别较大");
         case VoiceHint::PitchDirection:
             return QStringLiteral("音高走向不同");
+        case VoiceHint::AccentFall:
+            return QStringLiteral("声调与示范不同");
         case VoiceHint::FlatPitch:
             return QStringLiteral("音调起伏不足");
         case VoiceHint::TooFast:
@@ -236,7 +294,8 @@ double VoiceFeatures::voiceMs() const {
 QStringList VoiceComparison::hintTexts() const {
     QStringList texts;
     for (VoiceHint hint : hints)
-        texts << hintText(hint);
+        texts << (hint == VoiceHint::AccentFall ? accentFallText(modelFallMora, takeFallMora)
+                                                : hintText(hint));
     return texts;
 }
 
@@ -274,7 +333,8 @@ VoiceFeatures analyseVoice(const PcmBuffer& sound) {
     return features;
 }
 
-VoiceComparison compareVoices(const VoiceFeatures& model, const VoiceFeatures& take) {
+VoiceComparison compareVoices(const VoiceFeatures& model, const VoiceFeatures& take,
+                              const ModelMorae& morae) {
     VoiceComparison result;
     if (!model.hasVoice)
         return result;
@@ -309,7 +369,22 @@ VoiceComparison compareVoices(const VoiceFeatures& model, const VoiceFeatures& t
 
     result.takePitchHz = warpedTakePitch(alignment.path, take, model.frames());
     result.takeTransposeSemitones = transposeToModel(result.modelPitchHz, result.takePitchHz);
-    comparePitch(result.modelPitchHz, result.takePitchHz, result, hints);
+    if (morae.count > 1) {
+        std::vector<VoiceHint> movementHints;
+        comparePitch(result.modelPitchHz, result.takePitchHz, result, movementHints);
+        result.modelFallMora = static_cast<int>(morae.high.size()) == morae.count
+                                   ? fallFromPattern(morae.high)
+                                   : fallFromCurve(result.modelPitchHz, morae.count);
+        result.takeFallMora = fallFromCurve(result.takePitchHz, morae.count);
+        if (result.takeFallMora != result.modelFallMora) {
+            hints.push_back(VoiceHint::AccentFall);
+            result.pitchSimilarity = std::min(result.pitchSimilarity, kUnlikePitch);
+        } else if (result.pitchSimilarity < kUnlikePitch) {
+            hints.push_back(VoiceHint::PitchDirection);
+        }
+    } else {
+        comparePitch(result.modelPitchHz, result.takePitchHz, result, hints);
+    }
 
     result.tempoRatio = static_cast<double>(take.frames()) / model.frames();
     const double stretch = std::abs(std::log(result.tempoRatio));
@@ -330,8 +405,8 @@ VoiceComparison compareVoices(const VoiceFeatures& model, const VoiceFeatures& t
     return result;
 }
 
-VoiceComparison compareVoices(const PcmBuffer& model, const PcmBuffer& take) {
-    return compareVoices(analyseVoice(model), analyseVoice(take));
+VoiceComparison compareVoices(const PcmBuffer& model, const PcmBuffer& take, const ModelMorae& morae) {
+    return compareVoices(analyseVoice(model), analyseVoice(take), morae);
 }
 
 }  // namespace yx

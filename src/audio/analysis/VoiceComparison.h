@@ -29,9 +29,10 @@ enum class VoiceHint {
     TooQuiet,        // 声音太小
     DifferentSound,  // 发音与示范差别较大
     PitchDirection,  // 音高走向不同
-    FlatPitch,       // 音调起伏不足
-    TooFast,         // 说得太快
-    TooSlow,         // 说得太慢
+    AccentFall,  // 声调：示范在第2拍后下降，你的读音在第1拍后下降 (see VoiceComparison::hintTexts)
+    FlatPitch,  // 音调起伏不足
+    TooFast,    // 说得太快
+    TooSlow,    // 说得太慢
 };
 QString hintText(VoiceHint hint);
 
@@ -52,6 +53,14 @@ struct VoiceFeatures {
 };
 
 VoiceFeatures analyseVoice(const PcmBuffer& sound);
+
+// What is known of the model's morae: how many its reading has (0: unknown) and, when its pitch accent is
+// known, which of them are said high (empty: read from the model clip's own pitch curve). With the morae
+// known, the pitch hint says after which mora the model's pitch falls and after which the take's does.
+struct ModelMorae {
+    int count = 0;
+    std::vector<bool> high;
+};
 
 struct VoiceComparison {
     static constexpr double kFrameMs = 10;
@@ -75,11 +84,20 @@ struct VoiceComparison {
     double soundDistance = 0;  // mean cepstral distance along the alignment, louder frames weighing more
     double speakerWarp = 1;    // the frequency warp of the take that came nearest the model
 
+    // With the model's morae known: the mora (1-based) after which the pitch falls in the model and in the
+    // take, 0 where it does not fall within the word.
+    int modelFallMora = 0;
+    int takeFallMora = 0;
+
     QStringList hintTexts() const;
     double durationMs() const { return static_cast<double>(modelPitchHz.size()) * kFrameMs; }
 };
 
-VoiceComparison compareVoices(const VoiceFeatures& model, const VoiceFeatures& take);
-VoiceComparison compareVoices(const PcmBuffer& model, const PcmBuffer& take);
+VoiceComparison compareVoices(const VoiceFeatures& model, const VoiceFeatures& take,
+                              const ModelMorae& morae = {});
+VoiceComparison compareVoices(const PcmBuffer& model, const PcmBuffer& take, const ModelMorae& morae = {});
+
+// The text of the accent hint: "声调：示范在第2拍后下降，你的读音在第1拍后下降" ("没有下降" for 0).
+QString accentFallText(int modelFallMora, int takeFallMora);
 
 }  // namespace yx
