@@ -227,7 +227,9 @@ TEST_F(KanaChartTest, ARecordingOfExactly3500MsRunsOnAndTheFirstReportAboveStops
     clock.advance(0);
     clock.advance(0);
     ASSERT_TRUE(learnerPanel()->hasPicture());
-    EXPECT_EQ(learnerPanel()->pictureTopLeft(), waveformAt(360));  // 360 peaks
+    // 360 peaks, wider than the panel: the whole take is drawn, merged to the panel's width.
+    EXPECT_EQ(learnerPanel()->pictureTopLeft(), QPoint(0, 0));
+    EXPECT_EQ(learnerPanel()->picture().width(), learnerPanel()->width());
     EXPECT_EQ(modelPanel()->pictureTopLeft(), waveformAt(30));
 }
 
