@@ -71,6 +71,7 @@ WordFollowPage::WordFollowPage(FrameServices& services, WorkingTable& table, Fol
     connect(speakButton_, &QPushButton::clicked, this, [this] { hooks_.playCurrent(); });
 
     comparison_ = std::make_unique<TakeComparison>(services_.store, services_.recorder, *comparisonView_);
+    connect(recordingPanel_, &RecordingPanel::recordingStarted, this, [this] { comparison_->takeStarted(); });
     connect(recordingPanel_, &RecordingPanel::recordPressed, this, [this] {
         recordingHere_ = true;
         comparison_->clearView();

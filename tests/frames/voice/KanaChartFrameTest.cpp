@@ -210,6 +210,33 @@ TEST_F(KanaChartTest, ExampleWordsFollowTheKanaAndTheGridRow) {
     EXPECT_EQ(caption("sDBText1"), QStringLiteral("愛"));
 }
 
+TEST_F(KanaChartTest, AnotherKanaChosenWhileRecordingLeavesTheTakeWithTheKanaItWasRecordedFor) {
+    const PitchComparisonView& view = frame->comparisonView();
+    const PcmBuffer voice = decodeMemory(clip(1200), QStringLiteral("voice"));
+    input.setPattern(toInt16(voice.samples));
+    click("sSpeedButton2");  // い, the 1.2 s clip the take copies
+    clock.advance(0);
+    click("sBitBtn2");
+    clock.advance(700);
+    click("sSpeedButton1");  // あ, a 0.3 s clip, while the take runs
+    clock.advance(800);
+    if (recordButton()->text() == QStringLiteral("停 止"))
+        click("sBitBtn2");
+    clock.advance(0);
+    clock.advance(0);
+    ASSERT_TRUE(view.hasComparison());
+    const double iVoiceMs = analyseVoice(voice).voiceMs();
+    const double aVoiceMs = analyseVoice(decodeMemory(clip(300), QStringLiteral("a"))).voiceMs();
+    ASSERT_GT(iVoiceMs, 2 * aVoiceMs);
+    EXPECT_DOUBLE_EQ(view.comparison().durationMs(), iVoiceMs);  // い's model, not あ's
+    EXPECT_GT(view.comparison().score, 60);
+
+    // The next take belongs to あ.
+    recordFor(1500);
+    ASSERT_TRUE(view.hasComparison());
+    EXPECT_DOUBLE_EQ(view.comparison().durationMs(), aVoiceMs);
+}
+
 TEST_F(KanaChartTest, ARecordingOfExactly3500MsRunsOnAndTheFirstReportAboveStopsIt) {
     click("sSpeedButton1");
     clock.advance(0);
