@@ -34,8 +34,9 @@ constexpr double kFullCoverage = 0.6;
 constexpr double kMovingRangeSemitones = 3.0;  // a model range from which the pitch hints apply
 constexpr double kFlatRangeShare = 0.5;        // a take range under this share of the model's is too flat
 constexpr double kSameDirection = 0.3;         // correlation of the two movements under which they differ
-constexpr double kUnlikePitch = 0.5;           // a pitch similarity under which the pitch hint is given
-constexpr double kFallSemitones = 1.0;         // a drop from one mora to the next that counts as the fall
+constexpr double kUnlikePitch = 0.8;  // with the morae known, a pitch similarity under which a hint is given
+constexpr double kWrongFallPitch = 0.5;  // the most pitch similarity a take that falls elsewhere keeps
+constexpr double kFallSemitones = 1.0;   // a drop from one mora to the next that counts as the fall
 
 // Tempo: within this ratio either way the timing is as good as the model's; at the second it counts 0.
 constexpr double kFreeTempoRatio = 1.25;
@@ -378,7 +379,7 @@ VoiceComparison compareVoices(const VoiceFeatures& model, const VoiceFeatures& t
         result.takeFallMora = fallFromCurve(result.takePitchHz, morae.count);
         if (result.takeFallMora != result.modelFallMora) {
             hints.push_back(VoiceHint::AccentFall);
-            result.pitchSimilarity = std::min(result.pitchSimilarity, kUnlikePitch);
+            result.pitchSimilarity = std::min(result.pitchSimilarity, kWrongFallPitch);
         } else if (result.pitchSimilarity < kUnlikePitch) {
             hints.push_back(VoiceHint::PitchDirection);
         }
