@@ -1,5 +1,6 @@
 #include "ui/PitchComparisonView.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -75,6 +76,26 @@ QPainterPath pathOf(const std::vector<float>& curve, const QRectF& chart, Range 
 }
 
 }  // namespace
+
+QStringList hintLines(const QString& hint, const QFontMetrics& metrics, int width) {
+    const auto fits = [&](const QString& line) { return metrics.horizontalAdvance(line) <= width; };
+    if (fits(hint) || hint.size() < 2)
+        return {hint};
+    if (const qsizetype comma = hint.indexOf(u'，'); comma > 0 && comma + 1 < hint.size()) {
+        const QString first = hint.left(comma + 1), second = hint.mid(comma + 1);
+        if (fits(first) && fits(second))
+            return {first, second};
+    }
+    for (qsizetype count = 2; count <= hint.size(); ++count) {
+        QStringList lines;
+        for (qsizetype k = 0; k < count; ++k)
+            lines << hint.mid(k * hint.size() / count,
+                              (k + 1) * hint.size() / count - k * hint.size() / count);
+        if (std::all_of(lines.begin(), lines.end(), fits))
+            return lines;
+    }
+    return QStringList(hint.split(QString(), Qt::SkipEmptyParts));
+}
 
 PitchComparisonView::PitchComparisonView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PitchComparisonView"));
@@ -165,8 +186,10 @@ void PitchComparisonView::paintEvent(QPaintEvent*) {
     painter.setFont(Skin::chineseFont(12));
     const QRectF hintBox(column.left(), scoreBox.bottom() + 4, column.width(),
                          column.bottom() - scoreBox.bottom() - 4);
-    painter.drawText(hintBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                     comparison_.hintTexts().join('\n'));
+    QStringList lines;
+    for (const QString& hint : comparison_.hintTexts())
+        lines << hintLines(hint, painter.fontMetrics(), static_cast<int>(hintBox.width()));
+    painter.drawText(hintBox, Qt::AlignHCenter | Qt::AlignTop, lines.join(u'\n'));
 }
 
 }  // namespace yx

@@ -10,7 +10,14 @@
 
 #include "audio/analysis/VoiceComparison.h"
 
+class QFontMetrics;
+
 namespace yx {
+
+// A hint broken into lines no wider than `width` for the narrow score column: whole where it fits, else
+// after its comma where both halves fit, else into lines of equal character counts, so that no line is
+// left with a lone character.
+QStringList hintLines(const QString& hint, const QFontMetrics& metrics, int width);
 
 class PitchComparisonView : public QWidget {
     Q_OBJECT

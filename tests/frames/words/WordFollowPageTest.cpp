@@ -180,6 +180,32 @@ TEST_F(FollowPageTest, ATakeIsKeptForItsWordAndPlaysBack) {
     EXPECT_EQ(recorder.status(), RecorderStatus::PlayingRecorded);
 }
 
+TEST_F(FollowPageTest, TheControlsRowFitsThePageWithNothingOverAnother) {
+    WordLearningFrame& f = openFollow();
+    f.show();
+    QWidget& page = f.followPage();
+    const auto rectOn = [&](const char* name) {
+        auto* widget = page.findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget ? QRect(widget->mapTo(&page, QPoint(0, 0)), widget->size()) : QRect();
+    };
+    const QRect comparison = rectOn("PitchComparisonView");
+    const QRect pageRect = page.rect();
+    for (const char* name :
+         {"SliderVolume1", "sPanel_SpectrumDisp", "ComboInputDevices", "sSpeedButton13", "sSpeedButton14"}) {
+        const QRect control = rectOn(name);
+        EXPECT_FALSE(control.intersects(comparison)) << name;
+        EXPECT_TRUE(pageRect.contains(control)) << name;
+    }
+    EXPECT_TRUE(pageRect.contains(comparison));
+    // The "音 量" caption above the slider is not covered either.
+    for (const QLabel* label : page.findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("音 量")) {
+            EXPECT_FALSE(QRect(label->mapTo(&page, QPoint(0, 0)), label->size()).intersects(comparison));
+        }
+    }
+}
+
 TEST_F(FollowPageTest, ATakeIsComparedWithItsWordsClipUntilTheRowChanges) {
     const PcmBuffer model = syllable(900);
     content.clip(schema::kJapaneseWordSound01, "Word01", QStringLiteral("QELTD010101"), encodeWav(model));
