@@ -103,11 +103,19 @@ PitchComparisonView::PitchComparisonView(QWidget* parent) : QWidget(parent) {
 
 void PitchComparisonView::setComparison(const VoiceComparison& comparison) {
     comparison_ = comparison.compared ? comparison : VoiceComparison{};
+    notice_.clear();
     update();
 }
 
 void PitchComparisonView::clear() {
     comparison_ = {};
+    notice_.clear();
+    update();
+}
+
+void PitchComparisonView::showNotice(const QString& notice) {
+    comparison_ = {};
+    notice_ = notice;
     update();
 }
 
@@ -154,9 +162,10 @@ void PitchComparisonView::paintEvent(QPaintEvent*) {
     if (!hasComparison()) {
         painter.setPen(p.color(QPalette::Mid));
         // On two lines where the chart is narrow (the kana chart's).
-        const QString waiting = QStringLiteral("录音后在这里比较音高");
-        const bool fits = painter.fontMetrics().horizontalAdvance(waiting) <= chart.width();
-        painter.drawText(chart, Qt::AlignCenter, fits ? waiting : QStringLiteral("录音后在这里\n比较音高"));
+        const QString waiting = notice_.isEmpty() ? QStringLiteral("录音后在这里比较音高") : notice_;
+        painter.drawText(
+            chart, Qt::AlignCenter,
+            hintLines(waiting, painter.fontMetrics(), static_cast<int>(chart.width())).join(u'\n'));
         return;
     }
 

@@ -27,6 +27,10 @@ public:
     // Shows `comparison`; one that was not compared (a model without voice) clears the view.
     void setComparison(const VoiceComparison& comparison);
     void clear();
+    // Instead of a comparison, a line saying why there is none (a take too long to compare); clear() or a
+    // comparison takes it away.
+    void showNotice(const QString& notice);
+    const QString& notice() const { return notice_; }
     bool hasComparison() const { return comparison_.compared; }
     const VoiceComparison& comparison() const { return comparison_; }
 
@@ -38,6 +42,7 @@ protected:
 
 private:
     VoiceComparison comparison_;
+    QString notice_;
 };
 
 }  // namespace yx

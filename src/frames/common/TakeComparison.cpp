@@ -57,6 +57,11 @@ bool TakeComparison::compareTake() {
     const VoiceFeatures* model = modelFeatures(*item);
     if (!model)
         return false;
+    if (static_cast<qint64>(pcm.size()) / kRecordChannels >
+        qint64{kLongestComparedTakeMs} * kRecordSampleRate / 1000) {
+        view_.showNotice(QStringLiteral("录音超过%1秒，不作比较").arg(kLongestComparedTakeMs / 1000));
+        return false;
+    }
     PcmBuffer take;
     take.sampleRate = kRecordSampleRate;
     take.channels = kRecordChannels;

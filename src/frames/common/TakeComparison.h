@@ -3,8 +3,9 @@
 // lesson clip in voice repeat and word follow-reading, a kana's own sound in the kana chart), and the pitch
 // comparison view shows both curves, the score and the hints. The item current when recording begins is
 // the one the take is compared with, even when another item is chosen while it runs. The model is analysed
-// once per item, at its first take; a model that cannot be read (no clip, bytes that are no sound) leaves
-// the view empty, with no message.
+// once per item, at its first take; a take longer than kLongestComparedTakeMs is not compared (the view says
+// so), which keeps the comparison short enough for the window's thread; a model that cannot be read (no clip,
+// bytes that are no sound) leaves the view empty, with no message.
 
 #include <QByteArray>
 #include <QString>
@@ -23,6 +24,8 @@ class SoundRecorder;
 
 class TakeComparison {
 public:
+    static constexpr int kLongestComparedTakeMs = 30000;
+
     TakeComparison(ContentStore& store, SoundRecorder& recorder, PitchComparisonView& view);
 
     // A new item (its sound code; empty for none): the view is cleared and the model of the last item

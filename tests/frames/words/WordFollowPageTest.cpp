@@ -8,6 +8,7 @@
 
 #include "content/Schema.h"
 
+#include "frames/common/TakeComparison.h"
 #include "frames/words/WordFollowPage.h"
 #include "ui/LevelBarsPanel.h"
 #include "ui/PitchComparisonView.h"
@@ -204,6 +205,22 @@ TEST_F(FollowPageTest, TheControlsRowFitsThePageWithNothingOverAnother) {
             EXPECT_FALSE(QRect(label->mapTo(&page, QPoint(0, 0)), label->size()).intersects(comparison));
         }
     }
+}
+
+TEST_F(FollowPageTest, ATakeOverTheLengthLimitIsNotComparedAndTheViewSaysSo) {
+    const PcmBuffer model = syllable(900);
+    content.clip(schema::kJapaneseWordSound01, "Word01", QStringLiteral("QELTD010101"), encodeWav(model));
+    WordLearningFrame& f = openFollow();
+    const PitchComparisonView& view = f.followPage().comparisonView();
+    input.setPattern(toInt16(model.samples));
+    recordFor(TakeComparison::kLongestComparedTakeMs + 1000);
+    EXPECT_FALSE(view.hasComparison());
+    EXPECT_EQ(view.notice(), QStringLiteral("录音超过30秒，不作比较"));
+
+    // A take within the limit is compared, and the notice goes.
+    recordFor(TakeComparison::kLongestComparedTakeMs - 1000);
+    EXPECT_TRUE(view.hasComparison());
+    EXPECT_TRUE(view.notice().isEmpty());
 }
 
 TEST_F(FollowPageTest, ATakeIsComparedWithItsWordsClipUntilTheRowChanges) {
