@@ -322,13 +322,14 @@ VoiceFeatures analyseVoice(const PcmBuffer& sound) {
     const int offset = span.first - firstFrame;
     const std::vector<float> pitch = pitchCurve(part);
     features.pitchHz.assign(pitch.begin() + offset, pitch.begin() + offset + span.frames());
-    features.mfcc = mfccFeatures(part).slice(offset, span.frames());
     features.levelDb.assign(levels.begin() + span.first, levels.begin() + span.last + 1);
     const float loudest = *std::max_element(features.levelDb.begin(), features.levelDb.end());
     for (float& level : features.levelDb)
         level -= loudest;
-    for (const FeatureMatrix& warped : warpedCepstra(part, speakerWarps())) {
-        features.envelopes.push_back(warped.slice(offset, span.frames()));
+    const std::vector<FeatureMatrix> warped = warpedCepstra(part, speakerWarps());
+    features.mfcc = warped[unitWarpIndex()].slice(offset, span.frames());
+    for (const FeatureMatrix& rows : warped) {
+        features.envelopes.push_back(rows.slice(offset, span.frames()));
         takeOffHalfMean(features.envelopes.back(), features.levelDb);
     }
     return features;

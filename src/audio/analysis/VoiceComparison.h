@@ -1,6 +1,6 @@
 #pragma once
 // The comparison of a learner's take with the model clip. Both sounds are brought to one loudness, trimmed
-// to their voice, and described by their pitch curve and MFCC features; the take is aligned to the model by
+// to their voice, and described by their pitch curve and mel cepstra; the take is aligned to the model by
 // dynamic time warping. From the alignment come a similarity score 0–100 and up to two short hints in
 // Chinese, and the two pitch curves on the model's time axis for drawing.
 //
@@ -42,7 +42,7 @@ struct VoiceFeatures {
     bool hasVoice = false;       // false when nothing rose above the noise floor
     double voiceStartMs = 0;     // where the voice begins in the sound
     std::vector<float> pitchHz;  // per 10 ms frame of the voice, 0 where unvoiced
-    FeatureMatrix mfcc;          // per 10 ms frame of the voice
+    FeatureMatrix mfcc;          // per 10 ms frame of the voice: the envelope cepstra as they are (warp 1)
     // Envelope cepstra per 10 ms frame of the voice, one matrix per factor of speakerWarps(), each with
     // half its loudness-weighted mean taken off (the recording's and the voice's colour).
     std::vector<FeatureMatrix> envelopes;
