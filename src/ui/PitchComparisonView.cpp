@@ -1,5 +1,6 @@
 #include "ui/PitchComparisonView.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -76,17 +77,45 @@ QPainterPath pathOf(const std::vector<float>& curve, const QRectF& chart, Range 
 
 }  // namespace
 
+QStringList hintLines(const QString& hint, const QFontMetrics& metrics, int width) {
+    const auto fits = [&](const QString& line) { return metrics.horizontalAdvance(line) <= width; };
+    if (fits(hint) || hint.size() < 2)
+        return {hint};
+    if (const qsizetype comma = hint.indexOf(u'，'); comma > 0 && comma + 1 < hint.size()) {
+        const QString first = hint.left(comma + 1), second = hint.mid(comma + 1);
+        if (fits(first) && fits(second))
+            return {first, second};
+    }
+    for (qsizetype count = 2; count <= hint.size(); ++count) {
+        QStringList lines;
+        for (qsizetype k = 0; k < count; ++k)
+            lines << hint.mid(k * hint.size() / count,
+                              (k + 1) * hint.size() / count - k * hint.size() / count);
+        if (std::all_of(lines.begin(), lines.end(), fits))
+            return lines;
+    }
+    return QStringList(hint.split(QString(), Qt::SkipEmptyParts));
+}
+
 PitchComparisonView::PitchComparisonView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PitchComparisonView"));
 }
 
 void PitchComparisonView::setComparison(const VoiceComparison& comparison) {
     comparison_ = comparison.compared ? comparison : VoiceComparison{};
+    notice_.clear();
     update();
 }
 
 void PitchComparisonView::clear() {
     comparison_ = {};
+    notice_.clear();
+    update();
+}
+
+void PitchComparisonView::showNotice(const QString& notice) {
+    comparison_ = {};
+    notice_ = notice;
     update();
 }
 
@@ -133,9 +162,10 @@ void PitchComparisonView::paintEvent(QPaintEvent*) {
     if (!hasComparison()) {
         painter.setPen(p.color(QPalette::Mid));
         // On two lines where the chart is narrow (the kana chart's).
-        const QString waiting = QStringLiteral("录音后在这里比较音高");
-        const bool fits = painter.fontMetrics().horizontalAdvance(waiting) <= chart.width();
-        painter.drawText(chart, Qt::AlignCenter, fits ? waiting : QStringLiteral("录音后在这里\n比较音高"));
+        const QString waiting = notice_.isEmpty() ? QStringLiteral("录音后在这里比较音高") : notice_;
+        painter.drawText(
+            chart, Qt::AlignCenter,
+            hintLines(waiting, painter.fontMetrics(), static_cast<int>(chart.width())).join(u'\n'));
         return;
     }
 
@@ -165,8 +195,10 @@ void PitchComparisonView::paintEvent(QPaintEvent*) {
     painter.setFont(Skin::chineseFont(12));
     const QRectF hintBox(column.left(), scoreBox.bottom() + 4, column.width(),
                          column.bottom() - scoreBox.bottom() - 4);
-    painter.drawText(hintBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                     comparison_.hintTexts().join('\n'));
+    QStringList lines;
+    for (const QString& hint : comparison_.hintTexts())
+        lines << hintLines(hint, painter.fontMetrics(), static_cast<int>(hintBox.width()));
+    painter.drawText(hintBox, Qt::AlignHCenter | Qt::AlignTop, lines.join(u'\n'));
 }
 
 }  // namespace yx

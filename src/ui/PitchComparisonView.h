@@ -10,7 +10,14 @@
 
 #include "audio/analysis/VoiceComparison.h"
 
+class QFontMetrics;
+
 namespace yx {
+
+// A hint broken into lines no wider than `width` for the narrow score column: whole where it fits, else
+// after its comma where both halves fit, else into lines of equal character counts, so that no line is
+// left with a lone character.
+QStringList hintLines(const QString& hint, const QFontMetrics& metrics, int width);
 
 class PitchComparisonView : public QWidget {
     Q_OBJECT
@@ -20,6 +27,10 @@ public:
     // Shows `comparison`; one that was not compared (a model without voice) clears the view.
     void setComparison(const VoiceComparison& comparison);
     void clear();
+    // Instead of a comparison, a line saying why there is none (a take too long to compare); clear() or a
+    // comparison takes it away.
+    void showNotice(const QString& notice);
+    const QString& notice() const { return notice_; }
     bool hasComparison() const { return comparison_.compared; }
     const VoiceComparison& comparison() const { return comparison_; }
 
@@ -31,6 +42,7 @@ protected:
 
 private:
     VoiceComparison comparison_;
+    QString notice_;
 };
 
 }  // namespace yx

@@ -197,6 +197,7 @@ void RecordingPanel::recordClicked() {
         // The recording format (44 100 Hz, 2 channels, 16 bit, in memory) is the recorder's only one.
         recorder_.startRecording(deviceList_->currentIndex(), channelList_->currentIndex(), QString());
         recordButton_->setText(stopCaption());
+        emit recordingStarted();
     } else {
         stopSequence(StopOrigin::RecordButton);
     }

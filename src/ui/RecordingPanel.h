@@ -91,6 +91,8 @@ signals:
     void recordPressed();
     // In the stop sequence, right after the recorder has been stopped.
     void recordingStopped();
+    // A new take has begun: the recorder has been started from the record button.
+    void recordingStarted();
 
 private:
     QGridLayout* buildControls();

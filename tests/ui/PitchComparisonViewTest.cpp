@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 
 #include "UiTestApp.h"
 #include "ui/PitchComparisonView.h"
+#include "ui/Skin.h"
 
 namespace yx::test {
 namespace {
@@ -92,6 +94,36 @@ TEST_F(PitchComparisonViewTest, NewPaletteRepaintsInItsColours) {
     const QImage image = grab();
     EXPECT_EQ(pixelsOf(image, QColor(230, 90, 10)), 0);
     EXPECT_GT(pixelsOf(image, QColor(10, 160, 60)), 200);
+}
+
+TEST(HintLines, LinesFitAndNoneIsALoneCharacter) {
+    uiApplication();
+    const QFontMetrics metrics(Skin::chineseFont(12));
+    const int character = metrics.horizontalAdvance(QStringLiteral("音"));
+    struct Case {
+        QString hint;
+        int widthInCharacters;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {QStringLiteral("声音太小"), 6, {QStringLiteral("声音太小")}},
+        {QStringLiteral("没有录到声音"), 5, {QStringLiteral("没有录"), QStringLiteral("到声音")}},
+        {QStringLiteral("发音与示范差别较大"), 8, {QStringLiteral("发音与示"), QStringLiteral("范差别较大")}},
+        {QStringLiteral("发音与示范差别较大"),
+         3,
+         {QStringLiteral("发音与"), QStringLiteral("示范差"), QStringLiteral("别较大")}},
+        {QStringLiteral("声调：示范在第2拍后下降，你的读音在第1拍后下降"),
+         14,
+         {QStringLiteral("声调：示范在第2拍后下降，"), QStringLiteral("你的读音在第1拍后下降")}},
+    };
+    for (const Case& c : cases) {
+        const int width = c.widthInCharacters * character;
+        const QStringList lines = hintLines(c.hint, metrics, width);
+        EXPECT_EQ(lines, c.lines) << c.hint.toStdString();
+        EXPECT_EQ(lines.join(QString()), c.hint);
+        for (const QString& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), width) << line.toStdString();
+    }
 }
 
 }  // namespace

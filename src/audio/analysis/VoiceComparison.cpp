@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "audio/analysis/AnalysisSignal.h"
 #include "audio/analysis/Dtw.h"
 #include "audio/analysis/PitchTrack.h"
 #include "audio/analysis/VoiceActivity.h"
+#include "audio/analysis/WarpedCepstrum.h"
 
 namespace yx {
 namespace {
@@ -16,11 +18,10 @@ namespace {
 constexpr double kNoVoiceLufs = -60;
 constexpr double kQuietLufs = -42;
 
-// Weighted mean MFCC distance along the alignment at which the sound counts as the same, and as another
-// sound (measured on the course's clips: the same clip slowed, hurried or with noise at 20 dB SNR keeps
-// under 0.8; kana of another vowel lie from 0.8 to 2.5, the lowest where Japanese devoices the vowel).
-constexpr double kSameSoundDistance = 0.6;
-constexpr double kDifferentSoundDistance = 1.5;
+// Weighted mean cepstral distance along the alignment at which the sound counts as the same, and as another
+// sound (measured with bench/score-sense on the course's kana said by other voices).
+constexpr double kSameSoundDistance = 1.0;
+constexpr double kDifferentSoundDistance = 3.0;
 constexpr double kDifferentSoundBelow = 0.5;  // sound similarity under which the sound hint is given
 
 // Pitch: the model's movement is judged when it has this many voiced frames; the RMS difference of the two
@@ -33,6 +34,9 @@ constexpr double kFullCoverage = 0.6;
 constexpr double kMovingRangeSemitones = 3.0;  // a model range from which the pitch hints apply
 constexpr double kFlatRangeShare = 0.5;        // a take range under this share of the model's is too flat
 constexpr double kSameDirection = 0.3;         // correlation of the two movements under which they differ
+constexpr double kUnlikePitch = 0.8;  // with the morae known, a pitch similarity under which a hint is given
+constexpr double kWrongFallPitch = 0.5;  // the most pitch similarity a take that falls elsewhere keeps
+constexpr double kFallSemitones = 1.0;   // a drop from one mora to the next that counts as the fall
 
 // Tempo: within this ratio either way the timing is as good as the model's; at the second it counts 0.
 constexpr double kFreeTempoRatio = 1.25;
@@ -133,18 +137,44 @@ float transposeToModel(const std::vector<float>& model, std::vector<float>& take
     return shift;
 }
 
-// The mean MFCC distance of the aligned frame pairs, each weighed by the amplitude of the louder frame.
+// The mean distance of the aligned frame pairs of `modelRows` and `takeRows`, each weighed by the amplitude
+// of the louder frame.
 double weightedDistance(const DtwAlignment& alignment, const VoiceFeatures& model,
-                        const VoiceFeatures& take) {
+                        const FeatureMatrix& modelRows, const VoiceFeatures& take,
+                        const FeatureMatrix& takeRows) {
     double sum = 0, weights = 0;
     for (const auto& [i, j] : alignment.path) {
         const float level =
             std::max(model.levelDb[static_cast<std::size_t>(i)], take.levelDb[static_cast<std::size_t>(j)]);
         const double weight = std::pow(10.0, level / 20);
-        sum += weight * featureDistance(model.mfcc.row(i), take.mfcc.row(j), model.mfcc.dimensions);
+        sum += weight * featureDistance(modelRows.row(i), takeRows.row(j), modelRows.dimensions);
         weights += weight;
     }
     return weights > 0 ? sum / weights : 0;
+}
+
+// Takes half the mean of each coefficient off, each frame weighed by its amplitude (`levelDb`, ≤ 0).
+void takeOffHalfMean(FeatureMatrix& rows, const std::vector<float>& levelDb) {
+    const int frames = rows.frames();
+    double weights = 0;
+    std::vector<double> sums(static_cast<std::size_t>(rows.dimensions), 0.0);
+    for (int k = 0; k < frames; ++k) {
+        const double weight = std::pow(10.0, levelDb[static_cast<std::size_t>(k)] / 20);
+        weights += weight;
+        for (int d = 0; d < rows.dimensions; ++d)
+            sums[static_cast<std::size_t>(d)] += weight * rows.row(k)[d];
+    }
+    if (weights <= 0)
+        return;
+    for (int k = 0; k < frames; ++k)
+        for (int d = 0; d < rows.dimensions; ++d)
+            rows.values[static_cast<std::size_t>(k * rows.dimensions + d)] -=
+                static_cast<float>(0.5 * sums[static_cast<std::size_t>(d)] / weights);
+}
+
+std::size_t unitWarpIndex() {
+    const std::vector<double>& warps = speakerWarps();
+    return static_cast<std::size_t>(std::find(warps.begin(), warps.end(), 1.0) - warps.begin());
 }
 
 // Pitch similarity and hints from the model's curve and the warped, transposed take curve.
@@ -180,7 +210,61 @@ void comparePitch(const std::vector<float>& model, const std::vector<float>& tak
         hints.push_back(VoiceHint::PitchDirection);
 }
 
+// The mean pitch in semitones of each of `count` equal parts of a curve (frames 0 where unvoiced); a part
+// without a voiced frame takes its neighbour's value, NaN when nothing is voiced.
+std::vector<double> moraLevels(const std::vector<float>& pitchHz, int count) {
+    std::vector<double> levels(static_cast<std::size_t>(count), std::nan(""));
+    const auto frames = static_cast<int>(pitchHz.size());
+    for (int m = 0; m < count; ++m) {
+        double sum = 0;
+        int voiced = 0;
+        for (int k = m * frames / count; k < (m + 1) * frames / count; ++k)
+            if (const float hz = pitchHz[static_cast<std::size_t>(k)]; hz > 0) {
+                sum += semitonesOf(hz);
+                ++voiced;
+            }
+        if (voiced > 0)
+            levels[static_cast<std::size_t>(m)] = sum / voiced;
+    }
+    for (std::size_t m = 1; m < levels.size(); ++m)  // fill gaps forwards, then backwards
+        if (std::isnan(levels[m]))
+            levels[m] = levels[m - 1];
+    for (std::size_t m = levels.size() - 1; m-- > 0;)
+        if (std::isnan(levels[m]))
+            levels[m] = levels[m + 1];
+    return levels;
+}
+
+// The mora after which a curve falls: the largest drop from one mora to the next when it reaches
+// kFallSemitones, 0 when none does.
+int fallFromCurve(const std::vector<float>& pitchHz, int morae) {
+    const std::vector<double> levels = moraLevels(pitchHz, morae);
+    int fall = 0;
+    double largest = kFallSemitones;
+    for (std::size_t m = 0; m + 1 < levels.size(); ++m)
+        if (levels[m] - levels[m + 1] >= largest) {
+            largest = levels[m] - levels[m + 1];
+            fall = static_cast<int>(m) + 1;
+        }
+    return fall;
+}
+
+// The mora after which a high-low pattern falls first, 0 when it does not.
+int fallFromPattern(const std::vector<bool>& high) {
+    for (std::size_t m = 0; m + 1 < high.size(); ++m)
+        if (high[m] && !high[m + 1])
+            return static_cast<int>(m) + 1;
+    return 0;
+}
+
 }  // namespace
+
+QString accentFallText(int modelFallMora, int takeFallMora) {
+    const auto where = [](int mora) {
+        return mora > 0 ? QStringLiteral("在第%1拍后下降").arg(mora) : QStringLiteral("没有下降");
+    };
+    return QStringLiteral("声调：示范%1，你的读音%2").arg(where(modelFallMora), where(takeFallMora));
+}
 
 QString hintText(VoiceHint hint) {
     switch (hint) {
@@ -192,6 +276,8 @@ QString hintText(VoiceHint hint) {
             return QStringLiteral("发音与示范差别较大");
         case VoiceHint::PitchDirection:
             return QStringLiteral("音高走向不同");
+        case VoiceHint::AccentFall:
+            return QStringLiteral("声调与示范不同");
         case VoiceHint::FlatPitch:
             return QStringLiteral("音调起伏不足");
         case VoiceHint::TooFast:
@@ -209,7 +295,8 @@ double VoiceFeatures::voiceMs() const {
 QStringList VoiceComparison::hintTexts() const {
     QStringList texts;
     for (VoiceHint hint : hints)
-        texts << hintText(hint);
+        texts << (hint == VoiceHint::AccentFall ? accentFallText(modelFallMora, takeFallMora)
+                                                : hintText(hint));
     return texts;
 }
 
@@ -235,15 +322,21 @@ VoiceFeatures analyseVoice(const PcmBuffer& sound) {
     const int offset = span.first - firstFrame;
     const std::vector<float> pitch = pitchCurve(part);
     features.pitchHz.assign(pitch.begin() + offset, pitch.begin() + offset + span.frames());
-    features.mfcc = mfccFeatures(part).slice(offset, span.frames());
     features.levelDb.assign(levels.begin() + span.first, levels.begin() + span.last + 1);
     const float loudest = *std::max_element(features.levelDb.begin(), features.levelDb.end());
     for (float& level : features.levelDb)
         level -= loudest;
+    const std::vector<FeatureMatrix> warped = warpedCepstra(part, speakerWarps());
+    features.mfcc = warped[unitWarpIndex()].slice(offset, span.frames());
+    for (const FeatureMatrix& rows : warped) {
+        features.envelopes.push_back(rows.slice(offset, span.frames()));
+        takeOffHalfMean(features.envelopes.back(), features.levelDb);
+    }
     return features;
 }
 
-VoiceComparison compareVoices(const VoiceFeatures& model, const VoiceFeatures& take) {
+VoiceComparison compareVoices(const VoiceFeatures& model, const VoiceFeatures& take,
+                              const ModelMorae& morae) {
     VoiceComparison result;
     if (!model.hasVoice)
         return result;
@@ -259,8 +352,18 @@ VoiceComparison compareVoices(const VoiceFeatures& model, const VoiceFeatures& t
     if (take.originalLufs < kQuietLufs)
         hints.push_back(VoiceHint::TooQuiet);
 
-    const DtwAlignment alignment = alignByDtw(model.mfcc, take.mfcc);
-    result.soundDistance = weightedDistance(alignment, model, take);
+    const FeatureMatrix& modelRows = model.envelopes[unitWarpIndex()];
+    DtwAlignment alignment;
+    result.soundDistance = std::numeric_limits<double>::infinity();
+    for (std::size_t w = 0; w < take.envelopes.size(); ++w) {
+        DtwAlignment tried = alignByDtw(modelRows, take.envelopes[w]);
+        const double distance = weightedDistance(tried, model, modelRows, take, take.envelopes[w]);
+        if (distance < result.soundDistance) {
+            result.soundDistance = distance;
+            result.speakerWarp = speakerWarps()[w];
+            alignment = std::move(tried);
+        }
+    }
     result.soundSimilarity = clamp01((kDifferentSoundDistance - result.soundDistance) /
                                      (kDifferentSoundDistance - kSameSoundDistance));
     if (result.soundSimilarity < kDifferentSoundBelow)
@@ -268,7 +371,22 @@ VoiceComparison compareVoices(const VoiceFeatures& model, const VoiceFeatures& t
 
     result.takePitchHz = warpedTakePitch(alignment.path, take, model.frames());
     result.takeTransposeSemitones = transposeToModel(result.modelPitchHz, result.takePitchHz);
-    comparePitch(result.modelPitchHz, result.takePitchHz, result, hints);
+    if (morae.count > 1) {
+        std::vector<VoiceHint> movementHints;
+        comparePitch(result.modelPitchHz, result.takePitchHz, result, movementHints);
+        result.modelFallMora = static_cast<int>(morae.high.size()) == morae.count
+                                   ? fallFromPattern(morae.high)
+                                   : fallFromCurve(result.modelPitchHz, morae.count);
+        result.takeFallMora = fallFromCurve(result.takePitchHz, morae.count);
+        if (result.takeFallMora != result.modelFallMora) {
+            hints.push_back(VoiceHint::AccentFall);
+            result.pitchSimilarity = std::min(result.pitchSimilarity, kWrongFallPitch);
+        } else if (result.pitchSimilarity < kUnlikePitch) {
+            hints.push_back(VoiceHint::PitchDirection);
+        }
+    } else {
+        comparePitch(result.modelPitchHz, result.takePitchHz, result, hints);
+    }
 
     result.tempoRatio = static_cast<double>(take.frames()) / model.frames();
     const double stretch = std::abs(std::log(result.tempoRatio));
@@ -289,8 +407,8 @@ VoiceComparison compareVoices(const VoiceFeatures& model, const VoiceFeatures& t
     return result;
 }
 
-VoiceComparison compareVoices(const PcmBuffer& model, const PcmBuffer& take) {
-    return compareVoices(analyseVoice(model), analyseVoice(take));
+VoiceComparison compareVoices(const PcmBuffer& model, const PcmBuffer& take, const ModelMorae& morae) {
+    return compareVoices(analyseVoice(model), analyseVoice(take), morae);
 }
 
 }  // namespace yx

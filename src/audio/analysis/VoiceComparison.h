@@ -1,14 +1,17 @@
 #pragma once
 // The comparison of a learner's take with the model clip. Both sounds are brought to one loudness, trimmed
-// to their voice, and described by their pitch curve and MFCC features; the take is aligned to the model by
+// to their voice, and described by their pitch curve and mel cepstra; the take is aligned to the model by
 // dynamic time warping. From the alignment come a similarity score 0–100 and up to two short hints in
 // Chinese, and the two pitch curves on the model's time axis for drawing.
 //
-// The score is the sound's similarity (mean MFCC distance along the alignment, each pair of frames weighed
-// by the amplitude of the louder, so that the vowels count more than soft edges and noise), lowered by a
-// differing pitch movement and by a tempo far from the model's. Pitch is compared as movement: each speaker's
-// curve is taken relative to its own middle, so a learner with a lower or higher voice than the model is not
-// marked down.
+// The sound is described by the cepstra of its spectral envelope; the take's are computed over a range of
+// frequency warps (see WarpedCepstrum.h) and the warp that brings the take nearest the model is the one
+// compared, so that a speaker with a longer or shorter vocal tract than the model's is not marked down for
+// it. The score is the sound's similarity (mean cepstral distance along the alignment, each pair of frames
+// weighed by the amplitude of the louder, so that the vowels count more than soft edges and noise), lowered
+// by a differing pitch movement and by a tempo far from the model's. Pitch is compared as movement: each
+// speaker's curve is taken relative to its own middle, so a learner with a lower or higher voice than the
+// model is not marked down.
 
 #include <QString>
 #include <QStringList>
@@ -26,9 +29,10 @@ enum class VoiceHint {
     TooQuiet,        // 声音太小
     DifferentSound,  // 发音与示范差别较大
     PitchDirection,  // 音高走向不同
-    FlatPitch,       // 音调起伏不足
-    TooFast,         // 说得太快
-    TooSlow,         // 说得太慢
+    AccentFall,  // 声调：示范在第2拍后下降，你的读音在第1拍后下降 (see VoiceComparison::hintTexts)
+    FlatPitch,  // 音调起伏不足
+    TooFast,    // 说得太快
+    TooSlow,    // 说得太慢
 };
 QString hintText(VoiceHint hint);
 
@@ -38,7 +42,10 @@ struct VoiceFeatures {
     bool hasVoice = false;       // false when nothing rose above the noise floor
     double voiceStartMs = 0;     // where the voice begins in the sound
     std::vector<float> pitchHz;  // per 10 ms frame of the voice, 0 where unvoiced
-    FeatureMatrix mfcc;          // per 10 ms frame of the voice
+    FeatureMatrix mfcc;          // per 10 ms frame of the voice: the envelope cepstra as they are (warp 1)
+    // Envelope cepstra per 10 ms frame of the voice, one matrix per factor of speakerWarps(), each with
+    // half its loudness-weighted mean taken off (the recording's and the voice's colour).
+    std::vector<FeatureMatrix> envelopes;
     std::vector<float> levelDb;  // per 10 ms frame of the voice, relative to its loudest frame (≤ 0)
 
     int frames() const { return static_cast<int>(pitchHz.size()); }
@@ -46,6 +53,14 @@ struct VoiceFeatures {
 };
 
 VoiceFeatures analyseVoice(const PcmBuffer& sound);
+
+// What is known of the model's morae: how many its reading has (0: unknown) and, when its pitch accent is
+// known, which of them are said high (empty: read from the model clip's own pitch curve). With the morae
+// known, the pitch hint says after which mora the model's pitch falls and after which the take's does.
+struct ModelMorae {
+    int count = 0;
+    std::vector<bool> high;
+};
 
 struct VoiceComparison {
     static constexpr double kFrameMs = 10;
@@ -66,13 +81,23 @@ struct VoiceComparison {
     double pitchSimilarity = 0;
     double timingSimilarity = 0;
     double tempoRatio = 1;
-    double soundDistance = 0;  // mean MFCC distance along the alignment, louder frames weighing more
+    double soundDistance = 0;  // mean cepstral distance along the alignment, louder frames weighing more
+    double speakerWarp = 1;    // the frequency warp of the take that came nearest the model
+
+    // With the model's morae known: the mora (1-based) after which the pitch falls in the model and in the
+    // take, 0 where it does not fall within the word.
+    int modelFallMora = 0;
+    int takeFallMora = 0;
 
     QStringList hintTexts() const;
     double durationMs() const { return static_cast<double>(modelPitchHz.size()) * kFrameMs; }
 };
 
-VoiceComparison compareVoices(const VoiceFeatures& model, const VoiceFeatures& take);
-VoiceComparison compareVoices(const PcmBuffer& model, const PcmBuffer& take);
+VoiceComparison compareVoices(const VoiceFeatures& model, const VoiceFeatures& take,
+                              const ModelMorae& morae = {});
+VoiceComparison compareVoices(const PcmBuffer& model, const PcmBuffer& take, const ModelMorae& morae = {});
+
+// The text of the accent hint: "声调：示范在第2拍后下降，你的读音在第1拍后下降" ("没有下降" for 0).
+QString accentFallText(int modelFallMora, int takeFallMora);
 
 }  // namespace yx

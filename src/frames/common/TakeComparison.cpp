@@ -2,6 +2,7 @@
 
 #include "audio/AudioFile.h"
 #include "audio/SoundRecorder.h"
+#include "audio/analysis/AccentMorae.h"
 #include "content/ContentStore.h"
 #include "core/Error.h"
 #include "ui/PitchComparisonView.h"
@@ -9,56 +10,63 @@
 namespace yx {
 
 TakeComparison::TakeComparison(ContentStore& store, SoundRecorder& recorder, PitchComparisonView& view)
-    : store_(store), recorder_(recorder), view_(view) {}
+    : store_(store), recorder_(recorder), view_(view), item_(std::make_shared<Item>()) {}
 
-void TakeComparison::setItem(const QString& soundCode) {
+void TakeComparison::startItem(Item item) {
     view_.clear();
-    soundCode_ = soundCode;
-    itemSound_.reset();
-    modelRead_ = false;
-    model_.reset();
+    item_ = std::make_shared<Item>(std::move(item));
+}
+
+void TakeComparison::setItem(const QString& soundCode, const QString& reading, const WordAccent& accent) {
+    startItem({soundCode, std::nullopt, modelMoraeOf(reading, accent)});
 }
 
 void TakeComparison::setItemSound(const QByteArray& sound, const QString& name) {
-    setItem(sound.isEmpty() ? QString() : name);
-    itemSound_ = sound;
-}
-
-std::optional<QByteArray> TakeComparison::modelSound() const {
-    return itemSound_ ? itemSound_ : store_.clipSound(soundCode_);
+    startItem({sound.isEmpty() ? QString() : name, sound, {}});
 }
 
 void TakeComparison::clearView() {
     view_.clear();
 }
 
-const VoiceFeatures* TakeComparison::modelFeatures() {
-    if (!modelRead_) {
-        modelRead_ = true;
+void TakeComparison::takeStarted() {
+    takeItem_ = item_;
+}
+
+const VoiceFeatures* TakeComparison::modelFeatures(Item& item) {
+    if (!item.modelRead) {
+        item.modelRead = true;
         try {
-            const std::optional<QByteArray> clip = modelSound();
+            const std::optional<QByteArray> clip = item.sound ? item.sound : store_.clipSound(item.soundCode);
             if (clip && !clip->isEmpty())
-                model_ = analyseVoice(decodeMemory(*clip, soundCode_));
+                item.model =
+                    std::make_shared<const VoiceFeatures>(analyseVoice(decodeMemory(*clip, item.soundCode)));
         } catch (const Error&) {
             // The clip could not be read: there is nothing to compare with.
         }
     }
-    return model_ ? &*model_ : nullptr;
+    return item.model.get();
 }
 
 bool TakeComparison::compareTake() {
     view_.clear();
+    const std::shared_ptr<Item> item = takeItem_ ? std::exchange(takeItem_, nullptr) : item_;
     const std::vector<std::int16_t>& pcm = recorder_.recordedPcm();
-    if (soundCode_.isEmpty() || pcm.empty())
+    if (item->soundCode.isEmpty() || pcm.empty())
         return false;
-    const VoiceFeatures* model = modelFeatures();
+    const VoiceFeatures* model = modelFeatures(*item);
     if (!model)
         return false;
+    if (static_cast<qint64>(pcm.size()) / kRecordChannels >
+        qint64{kLongestComparedTakeMs} * kRecordSampleRate / 1000) {
+        view_.showNotice(QStringLiteral("录音超过%1秒，不作比较").arg(kLongestComparedTakeMs / 1000));
+        return false;
+    }
     PcmBuffer take;
     take.sampleRate = kRecordSampleRate;
     take.channels = kRecordChannels;
     take.samples = fromInt16(pcm.data(), static_cast<qint64>(pcm.size()));
-    view_.setComparison(compareVoices(*model, analyseVoice(take)));
+    view_.setComparison(compareVoices(*model, analyseVoice(take), item->morae));
     return view_.hasComparison();
 }
 

@@ -121,6 +121,7 @@ KanaChartFrame::KanaChartFrame(FrameServices& services, QWidget* parent)
     waveforms_ = std::make_unique<KanaWaveforms>(sound_, recorder_, services.app.skin, *modelPanel_,
                                                  *learnerPanel_, *recordingGauge_);
     comparison_ = std::make_unique<TakeComparison>(store_, recorder_, *comparisonView_);
+    connect(recordingPanel_, &RecordingPanel::recordingStarted, this, [this] { comparison_->takeStarted(); });
     connect(recordingPanel_, &RecordingPanel::recordPressed, this, [this] {
         waveforms_->recordPressed();
         comparison_->clearView();

@@ -1,11 +1,14 @@
 #pragma once
 // The waveform pipeline of the kana chart: the model clip and the learner's recording are analysed on
 // player 1 of the shared player, and each analysis result is rendered and drawn into the model panel or the
-// learner's panel, centred by its own peak count. Also keeps the gauge that grows while recording and tells
-// when a recording has passed the kana chart's 3.5-second limit.
-// Holds references to the player, the recorder, the skin and the frame's panels, which outlive it.
+// learner's panel, centred by its own peak count. A take longer than its panel is wide (one column per
+// 10 ms) is drawn whole, its peaks merged to the panel's width. Also keeps the gauge that grows while
+// recording and tells when a recording has passed the kana chart's 3.5-second limit. Holds references to the
+// player, the recorder, the skin and the frame's panels, which outlive it.
 
 #include <QImage>
+
+#include <vector>
 
 class QProgressBar;
 
@@ -26,6 +29,8 @@ public:
 
     // x of a waveform of `peaks` columns centred on a panel `panelWidth` wide (negative when wider).
     static int waveformX(int panelWidth, int peaks);
+    // `peaks` merged to at most `columns` columns, each the largest of the peaks it covers.
+    static std::vector<float> fitPeaks(const std::vector<float>& peaks, int columns);
 
     // The waveform colours of player 1: the main window's colour over the skin's shadow colour.
     void setColours();
@@ -60,9 +65,10 @@ private:
     WaveformPanel& modelPanel_;
     WaveformPanel& learnerPanel_;
     QProgressBar& gauge_;
-    bool drawModel_ = true;   // the next analysis result goes to the model panel
-    int totalWavePeaks_ = 0;  // the peaks of the last analysis; 0 means nothing to draw
-    QImage waveform_;         // the last rendered waveform
+    bool drawModel_ = true;         // the next analysis result goes to the model panel
+    int totalWavePeaks_ = 0;        // the peaks of the last analysis; 0 means nothing to draw
+    QImage waveform_;               // the last rendered waveform
+    std::vector<float> takePeaks_;  // the last finalised take's peaks, one per 10 ms
 };
 
 }  // namespace yx

@@ -60,6 +60,7 @@ VoiceRepeatFrame::VoiceRepeatFrame(FrameServices& services, QWidget* parent)
     column->addWidget(buildBottomBar());
 
     comparison_ = std::make_unique<TakeComparison>(services.store, services.recorder, *comparisonView_);
+    connect(recordingPanel_, &RecordingPanel::recordingStarted, this, [this] { comparison_->takeStarted(); });
     loadTimer_.setCallback([this] { loadLesson(); });
     connect(&table_, &WorkingTable::afterScroll, this, [this] { rowChanged(); });
     connect(recordingPanel_, &RecordingPanel::recordPressed, this, [this] { comparison_->clearView(); });

@@ -26,9 +26,11 @@ namespace {
 const QString kFlagField = QStringLiteral("GD_Flag");
 constexpr int kMarkSize = 28;
 constexpr int kNavigationSize = 40;
-const QSize kSpectrumSize(360, 60);
-constexpr int kDeviceListWidth = 210;
-const QSize kComparisonMinimum(320, 130);
+// The controls row fits the frame's 814 pixels: the word's buttons, the recording panel (its lists and the
+// spectrum as wide as the panel's controls) and the pitch comparison beside them, none over another.
+const QSize kSpectrumSize(270, 44);
+constexpr int kDeviceListWidth = 150;
+const QSize kComparisonMinimum(300, 130);
 const QString kSoundCodeField = QStringLiteral("SoundCode");
 
 QLabel* makeStrip(QWidget* parent, const char* name) {
@@ -71,6 +73,7 @@ WordFollowPage::WordFollowPage(FrameServices& services, WorkingTable& table, Fol
     connect(speakButton_, &QPushButton::clicked, this, [this] { hooks_.playCurrent(); });
 
     comparison_ = std::make_unique<TakeComparison>(services_.store, services_.recorder, *comparisonView_);
+    connect(recordingPanel_, &RecordingPanel::recordingStarted, this, [this] { comparison_->takeStarted(); });
     connect(recordingPanel_, &RecordingPanel::recordPressed, this, [this] {
         recordingHere_ = true;
         comparison_->clearView();

@@ -210,6 +210,33 @@ TEST_F(KanaChartTest, ExampleWordsFollowTheKanaAndTheGridRow) {
     EXPECT_EQ(caption("sDBText1"), QStringLiteral("愛"));
 }
 
+TEST_F(KanaChartTest, AnotherKanaChosenWhileRecordingLeavesTheTakeWithTheKanaItWasRecordedFor) {
+    const PitchComparisonView& view = frame->comparisonView();
+    const PcmBuffer voice = decodeMemory(clip(1200), QStringLiteral("voice"));
+    input.setPattern(toInt16(voice.samples));
+    click("sSpeedButton2");  // い, the 1.2 s clip the take copies
+    clock.advance(0);
+    click("sBitBtn2");
+    clock.advance(700);
+    click("sSpeedButton1");  // あ, a 0.3 s clip, while the take runs
+    clock.advance(800);
+    if (recordButton()->text() == QStringLiteral("停 止"))
+        click("sBitBtn2");
+    clock.advance(0);
+    clock.advance(0);
+    ASSERT_TRUE(view.hasComparison());
+    const double iVoiceMs = analyseVoice(voice).voiceMs();
+    const double aVoiceMs = analyseVoice(decodeMemory(clip(300), QStringLiteral("a"))).voiceMs();
+    ASSERT_GT(iVoiceMs, 2 * aVoiceMs);
+    EXPECT_DOUBLE_EQ(view.comparison().durationMs(), iVoiceMs);  // い's model, not あ's
+    EXPECT_GT(view.comparison().score, 60);
+
+    // The next take belongs to あ.
+    recordFor(1500);
+    ASSERT_TRUE(view.hasComparison());
+    EXPECT_DOUBLE_EQ(view.comparison().durationMs(), aVoiceMs);
+}
+
 TEST_F(KanaChartTest, ARecordingOfExactly3500MsRunsOnAndTheFirstReportAboveStopsIt) {
     click("sSpeedButton1");
     clock.advance(0);
@@ -227,7 +254,9 @@ TEST_F(KanaChartTest, ARecordingOfExactly3500MsRunsOnAndTheFirstReportAboveStops
     clock.advance(0);
     clock.advance(0);
     ASSERT_TRUE(learnerPanel()->hasPicture());
-    EXPECT_EQ(learnerPanel()->pictureTopLeft(), waveformAt(360));  // 360 peaks
+    // 360 peaks, wider than the panel: the whole take is drawn, merged to the panel's width.
+    EXPECT_EQ(learnerPanel()->pictureTopLeft(), QPoint(0, 0));
+    EXPECT_EQ(learnerPanel()->picture().width(), learnerPanel()->width());
     EXPECT_EQ(modelPanel()->pictureTopLeft(), waveformAt(30));
 }
 

@@ -95,6 +95,45 @@ TEST_F(KanaWaveformsTest, APeakCountWiderThanThePanelGivesANegativeX) {
     EXPECT_EQ(model.pictureTopLeft(), QPoint(-15, 0));
 }
 
+TEST(FitPeaks, MergesToTheColumnsKeepingEachGroupsLargest) {
+    struct Case {
+        std::vector<float> peaks;
+        int columns;
+        std::vector<float> fitted;
+    };
+    const Case cases[] = {
+        {{0.1f, 0.2f, 0.3f}, 5, {0.1f, 0.2f, 0.3f}},
+        {{0.1f, 0.9f, 0.3f, 0.2f}, 2, {0.9f, 0.3f}},
+        {{0.5f, 0.1f, 0.1f, 0.1f, 0.1f, 0.7f}, 3, {0.5f, 0.1f, 0.7f}},
+        {{0.1f, 0.2f, 0.8f, 0.3f, 0.4f}, 2, {0.8f, 0.4f}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KanaWaveforms::fitPeaks(c.peaks, c.columns), c.fitted) << c.columns;
+}
+
+TEST_F(KanaWaveformsTest, ATakeLongerThanThePanelIsDrawnWholeScaledToIt) {
+    playModel(300);
+    // 3 s: 300 peaks for a 270-pixel panel. The take's last half second is loud, the rest quiet, so the
+    // loud end must show at the panel's right edge.
+    std::vector<std::int16_t> pattern(kRecordSampleRate * kRecordChannels * 3, 1000);
+    std::fill(pattern.end() - kRecordSampleRate * kRecordChannels / 2, pattern.end(), 30000);
+    input.setPattern(pattern);
+    record(3000);
+    ASSERT_TRUE(learner.hasPicture());
+    EXPECT_EQ(learner.pictureTopLeft(), QPoint(0, 0));
+    const QImage& picture = learner.picture();
+    const auto barHeight = [&](int x) {
+        int height = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            height += picture.pixelColor(x, y).rgb() == skin.windowColor().rgb() ? 1 : 0;
+        return height;
+    };
+    EXPECT_GT(barHeight(picture.width() - 2), picture.height() / 2);  // the loud end, at the right edge
+    EXPECT_LT(barHeight(picture.width() / 2), picture.height() / 8);  // the quiet middle
+    // The model is still drawn one column per 10 ms.
+    EXPECT_EQ(model.pictureTopLeft(), QPoint(120, 0));
+}
+
 TEST_F(KanaWaveformsTest, ThePictureIsDrawnInTheSkinColours) {
     playModel(300);
     const QImage& picture = model.picture();

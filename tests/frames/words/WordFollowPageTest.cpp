@@ -8,6 +8,7 @@
 
 #include "content/Schema.h"
 
+#include "frames/common/TakeComparison.h"
 #include "frames/words/WordFollowPage.h"
 #include "ui/LevelBarsPanel.h"
 #include "ui/PitchComparisonView.h"
@@ -178,6 +179,48 @@ TEST_F(FollowPageTest, ATakeIsKeptForItsWordAndPlaysBack) {
     EXPECT_FALSE(recorder.recordedPcm().empty());
     click("sSpeedButton14");
     EXPECT_EQ(recorder.status(), RecorderStatus::PlayingRecorded);
+}
+
+TEST_F(FollowPageTest, TheControlsRowFitsThePageWithNothingOverAnother) {
+    WordLearningFrame& f = openFollow();
+    f.show();
+    QWidget& page = f.followPage();
+    const auto rectOn = [&](const char* name) {
+        auto* widget = page.findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget ? QRect(widget->mapTo(&page, QPoint(0, 0)), widget->size()) : QRect();
+    };
+    const QRect comparison = rectOn("PitchComparisonView");
+    const QRect pageRect = page.rect();
+    for (const char* name :
+         {"SliderVolume1", "sPanel_SpectrumDisp", "ComboInputDevices", "sSpeedButton13", "sSpeedButton14"}) {
+        const QRect control = rectOn(name);
+        EXPECT_FALSE(control.intersects(comparison)) << name;
+        EXPECT_TRUE(pageRect.contains(control)) << name;
+    }
+    EXPECT_TRUE(pageRect.contains(comparison));
+    // The "音 量" caption above the slider is not covered either.
+    for (const QLabel* label : page.findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("音 量")) {
+            EXPECT_FALSE(QRect(label->mapTo(&page, QPoint(0, 0)), label->size()).intersects(comparison));
+        }
+    }
+}
+
+TEST_F(FollowPageTest, ATakeOverTheLengthLimitIsNotComparedAndTheViewSaysSo) {
+    const PcmBuffer model = syllable(900);
+    content.clip(schema::kJapaneseWordSound01, "Word01", QStringLiteral("QELTD010101"), encodeWav(model));
+    WordLearningFrame& f = openFollow();
+    const PitchComparisonView& view = f.followPage().comparisonView();
+    input.setPattern(toInt16(model.samples));
+    recordFor(TakeComparison::kLongestComparedTakeMs + 1000);
+    EXPECT_FALSE(view.hasComparison());
+    EXPECT_EQ(view.notice(), QStringLiteral("录音超过30秒，不作比较"));
+
+    // A take within the limit is compared, and the notice goes.
+    recordFor(TakeComparison::kLongestComparedTakeMs - 1000);
+    EXPECT_TRUE(view.hasComparison());
+    EXPECT_TRUE(view.notice().isEmpty());
 }
 
 TEST_F(FollowPageTest, ATakeIsComparedWithItsWordsClipUntilTheRowChanges) {

@@ -1,0 +1,151 @@
+#include "audio/analysis/WarpedCepstrum.h"
+
+#include <array>
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+#include "audio/analysis/AnalysisSignal.h"
+#include "audio/analysis/VoiceActivity.h"
+
+namespace yx {
+namespace {
+
+constexpr int kFftSize = 512;
+constexpr int kWindow = 400;  // 25 ms
+constexpr std::size_t kBands = 24;
+constexpr double kLowestHz = 100;
+constexpr double kHighestHz = 6000;
+
+double melOf(double hz) {
+    return 2595 * std::log10(1 + hz / 700);
+}
+double hzOfMel(double mel) {
+    return 700 * (std::pow(10.0, mel / 2595) - 1);
+}
+
+// In-place radix-2 FFT of kFftSize points.
+void fft(std::vector<std::complex<double>>& x) {
+    const std::size_t n = x.size();
+    for (std::size_t i = 1, j = 0; i < n; ++i) {
+        std::size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
+        j ^= bit;
+        if (i < j)
+            std::swap(x[i], x[j]);
+    }
+    for (std::size_t len = 2; len <= n; len <<= 1) {
+        const std::complex<double> step = std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(len));
+        for (std::size_t i = 0; i < n; i += len) {
+            std::complex<double> w = 1;
+            for (std::size_t k = 0; k < len / 2; ++k) {
+                const std::complex<double> u = x[i + k];
+                const std::complex<double> v = x[i + k + len / 2] * w;
+                x[i + k] = u + v;
+                x[i + k + len / 2] = u - v;
+                w *= step;
+            }
+        }
+    }
+}
+
+// Triangular bands over the spectrum's bins, their edges evenly spaced on the mel scale and then moved by
+// `warp`; each band keeps the weights of the bins it covers.
+struct BandWeights {
+    struct Band {
+        std::size_t firstBin = 0;
+        std::vector<double> weights;
+        double total = 0;
+    };
+    std::array<Band, kBands> bands;
+};
+
+BandWeights bandWeights(double warp) {
+    std::array<double, kBands + 2> edges{};
+    const double low = melOf(kLowestHz), high = melOf(kHighestHz);
+    for (std::size_t b = 0; b < edges.size(); ++b)
+        edges[b] = hzOfMel(low + (high - low) * static_cast<double>(b) / (kBands + 1)) * warp;
+    BandWeights bank;
+    for (std::size_t b = 0; b < kBands; ++b) {
+        const double lo = edges[b], mid = edges[b + 1], hi = edges[b + 2];
+        BandWeights::Band& band = bank.bands[b];
+        for (std::size_t bin = 0; bin <= kFftSize / 2; ++bin) {
+            const double hz = static_cast<double>(bin) * kAnalysisRate / kFftSize;
+            const double w = hz <= lo || hz >= hi ? 0
+                             : hz <= mid          ? (hz - lo) / (mid - lo)
+                                                  : (hi - hz) / (hi - mid);
+            if (w <= 0)
+                continue;
+            if (band.weights.empty())
+                band.firstBin = bin;
+            band.weights.resize(bin - band.firstBin + 1, 0.0);
+            band.weights.back() = w;
+            band.total += w;
+        }
+    }
+    return bank;
+}
+
+}  // namespace
+
+const std::vector<double>& speakerWarps() {
+    static const std::vector<double> warps = {0.82, 0.87, 0.92, 0.96, 1.0, 1.04, 1.09, 1.14, 1.2, 1.26};
+    return warps;
+}
+
+std::vector<FeatureMatrix> warpedCepstra(const std::vector<float>& samples,
+                                         const std::vector<double>& warps) {
+    const int frames = static_cast<int>((samples.size() + kHopSamples - 1) / kHopSamples);
+    std::vector<FeatureMatrix> features(warps.size());
+    std::vector<BandWeights> banks;
+    for (std::size_t w = 0; w < warps.size(); ++w) {
+        features[w].dimensions = kEnvelopeCoefficients;
+        features[w].values.assign(static_cast<std::size_t>(frames) * kEnvelopeCoefficients, 0.0f);
+        banks.push_back(bandWeights(warps[w]));
+    }
+    std::vector<double> window(kWindow);
+    double windowPower = 0;
+    for (std::size_t i = 0; i < window.size(); ++i) {
+        window[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * (static_cast<double>(i) + 0.5) / kWindow);
+        windowPower += window[i] * window[i];
+    }
+    // The analysis's white-noise floor, as it shows in each bin of the windowed spectrum.
+    const double floorPower = std::pow(10.0, kNoiseFloorDbfs / 10) * windowPower;
+    const int size = static_cast<int>(samples.size());
+    std::vector<std::complex<double>> spectrum(kFftSize);
+    std::vector<double> power(kFftSize / 2 + 1);
+    std::array<double, kBands> logBands{};
+    for (int k = 0; k < frames; ++k) {
+        std::fill(spectrum.begin(), spectrum.end(), 0.0);
+        for (int i = 0; i < kWindow; ++i) {
+            const int at = k * kHopSamples - kWindow / 2 + i;
+            if (at >= 0 && at < size)
+                spectrum[static_cast<std::size_t>(i)] =
+                    window[static_cast<std::size_t>(i)] * samples[static_cast<std::size_t>(at)];
+        }
+        fft(spectrum);
+        for (std::size_t bin = 0; bin < power.size(); ++bin)
+            power[bin] = std::norm(spectrum[bin]) + floorPower;
+        for (std::size_t w = 0; w < warps.size(); ++w) {
+            for (std::size_t b = 0; b < kBands; ++b) {
+                const BandWeights::Band& band = banks[w].bands[b];
+                double energy = 0;
+                for (std::size_t i = 0; i < band.weights.size(); ++i)
+                    energy += band.weights[i] * power[band.firstBin + i];
+                logBands[b] = band.total > 0 ? std::log(energy / band.total) : std::log(floorPower);
+            }
+            float* row = features[w].values.data() + static_cast<std::ptrdiff_t>(k) * kEnvelopeCoefficients;
+            for (int c = 1; c <= kEnvelopeCoefficients; ++c) {
+                double sum = 0;
+                for (std::size_t b = 0; b < kBands; ++b)
+                    sum += logBands[b] *
+                           std::cos(std::numbers::pi * c * (static_cast<double>(b) + 0.5) / kBands);
+                row[c - 1] = static_cast<float>(sum * std::sqrt(2.0 / kBands));
+            }
+        }
+    }
+    return features;
+}
+
+}  // namespace yx

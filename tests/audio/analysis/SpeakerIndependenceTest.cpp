@@ -1,0 +1,138 @@
+// The comparison heard with other speakers: a vowel said by a voice with a longer or shorter vocal tract
+// and another pitch than the model's, and the pitch hint that names the mora where the pitch falls.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "SyntheticVoice.h"
+#include "audio/analysis/AccentMorae.h"
+#include "audio/analysis/VoiceComparison.h"
+
+namespace yx::test {
+namespace {
+
+constexpr Vowel kVowels[] = {kVowelA, kVowelI, kVowelU, kVowelE, kVowelO};
+
+// One vowel as a kana is said: 250 ms, by a speaker whose formants lie `tract` times the model's and whose
+// pitch is `pitch` times the model's.
+PcmBuffer vowelBy(const Vowel& vowel, double tract, double pitch) {
+    VoiceShape voice;
+    voice.syllables = {{vowel.f1 * tract, vowel.f2 * tract, vowel.f3 * tract}};
+    voice.syllableMs = 250;
+    voice.pitch = [pitch](double u) { return pitch * 120 * std::exp2(-2.0 / 12 * u); };
+    return syntheticVoice(voice);
+}
+
+TEST(SpeakerIndependenceTest, AnotherSpeakersSameVowelOutscoresTheOtherVowels) {
+    struct Speaker {
+        const char* name;
+        double tract;
+        double pitch;
+    };
+    for (const Speaker& speaker :
+         {Speaker{"longer tract, lower", 0.88, 0.8}, Speaker{"shorter tract, higher", 1.15, 1.7},
+          Speaker{"much shorter tract, high", 1.22, 2.0}}) {
+        for (std::size_t m = 0; m < std::size(kVowels); ++m) {
+            const VoiceFeatures model = analyseVoice(vowelBy(kVowels[m], 1.0, 1.0));
+            int same = 0;
+            for (std::size_t t = 0; t < std::size(kVowels); ++t) {
+                const int score =
+                    compareVoices(model, analyseVoice(vowelBy(kVowels[t], speaker.tract, speaker.pitch)))
+                        .score;
+                if (t == m) {
+                    same = score;
+                    EXPECT_GE(score, 60) << speaker.name << ", vowel " << m;
+                }
+            }
+            for (std::size_t t = 0; t < std::size(kVowels); ++t) {
+                if (t == m)
+                    continue;
+                const int score =
+                    compareVoices(model, analyseVoice(vowelBy(kVowels[t], speaker.tract, speaker.pitch)))
+                        .score;
+                EXPECT_LT(score, same) << speaker.name << ", model " << m << ", take " << t;
+            }
+        }
+    }
+}
+
+// Three morae of one vowel each, the pitch high (`high`) or low on each, by a speaker `pitch` times the
+// model's.
+PcmBuffer threeMorae(std::array<bool, 3> high, double pitch) {
+    VoiceShape voice;
+    voice.syllables = {kVowelA, kVowelI, kVowelO};
+    voice.pitch = [high, pitch](double u) {
+        const auto mora = std::min<std::size_t>(2, static_cast<std::size_t>(u * 3));
+        return pitch * (high[mora] ? 150.0 : 110.0);
+    };
+    return syntheticVoice(voice);
+}
+
+TEST(SpeakerIndependenceTest, ThePitchHintNamesTheMoraAfterWhichEachFalls) {
+    const std::array<bool, 3> headHigh{true, false, false}, middleHigh{false, true, false},
+        rising{false, true, true};
+    struct Case {
+        const char* name;
+        std::array<bool, 3> model;
+        ModelMorae morae;
+        std::array<bool, 3> take;
+        QString hint;  // empty: no accent hint
+    };
+    const ModelMorae fromContour{3, {}};
+    const ModelMorae middleAccent{3, {false, true, false}};
+    const Case cases[] = {
+        {"same fall, read from the clip", middleHigh, fromContour, middleHigh, {}},
+        {"same fall, from the accent", middleHigh, middleAccent, middleHigh, {}},
+        {"earlier fall", middleHigh, fromContour, headHigh, "声调：示范在第2拍后下降，你的读音在第1拍后下降"},
+        {"no fall", middleHigh, middleAccent, rising, "声调：示范在第2拍后下降，你的读音没有下降"},
+        {"a fall where the model has none", rising, fromContour, headHigh,
+         "声调：示范没有下降，你的读音在第1拍后下降"},
+        // The accent outweighs the clip: the model clip rises, the course says it falls after mora 2.
+        {"the accent over the clip", rising, middleAccent, rising,
+         "声调：示范在第2拍后下降，你的读音没有下降"},
+    };
+    for (const Case& c : cases) {
+        const VoiceComparison result = compareVoices(analyseVoice(threeMorae(c.model, 1.0)),
+                                                     analyseVoice(threeMorae(c.take, 1.6)), c.morae);
+        const QStringList texts = result.hintTexts();
+        const auto accentHint = std::find_if(texts.begin(), texts.end(), [](const QString& t) {
+            return t.startsWith(QStringLiteral("声调"));
+        });
+        if (c.hint.isEmpty()) {
+            EXPECT_EQ(accentHint, texts.end()) << c.name << ": " << texts.join(u' ').toStdString();
+            EXPECT_GE(result.score, 80) << c.name;
+        } else {
+            ASSERT_NE(accentHint, texts.end()) << c.name << ": " << texts.join(u' ').toStdString();
+            EXPECT_EQ(*accentHint, c.hint) << c.name;
+        }
+    }
+}
+
+TEST(AccentMoraeTest, HighMoraeFollowTheAccentAndAParticleAfterIt) {
+    struct Case {
+        const char* reading;
+        WordAccent accent;
+        int count;
+        std::vector<bool> high;
+    };
+    const Case cases[] = {
+        {"はしが", {{2, 1}}, 3, {true, false, false}},
+        {"はしが", {{2, 2}}, 3, {false, true, false}},
+        {"はしが", {{2, 0}}, 3, {false, true, true}},
+        {"あめ", {{2, 1}}, 2, {true, false}},
+        {"あめ", {}, 2, {}},                              // accent unknown: read from the clip
+        {"あめ", {{3, 2}}, 2, {}},                        // more morae than the reading: unknown
+        {"きょうは", {{2, 1}}, 3, {true, false, false}},  // きょ is one mora
+    };
+    for (const Case& c : cases) {
+        const ModelMorae morae = modelMoraeOf(QString::fromUtf8(c.reading), c.accent);
+        EXPECT_EQ(morae.count, c.count) << c.reading;
+        EXPECT_EQ(morae.high, c.high) << c.reading;
+    }
+}
+
+}  // namespace
+}  // namespace yx::test

@@ -1,0 +1,53 @@
+// A picture of the kana chart after a 3-second take of a voice like the kana's clip, compared with it, for
+// looking at the whole take's waveform and the comparison: <build>/shots/kana-chart-take.png; and after a
+// take of silence: kana-chart-silent-take.png.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDir>
+
+#include "KanaChartFixture.h"
+
+namespace yx {
+namespace {
+
+class KanaChartShot : public ::testing::Test, public test::KanaChartFixture {
+protected:
+    void click(const char* name) {
+        auto* button = child<QAbstractButton>(name);
+        ASSERT_NE(button, nullptr) << name;
+        button->click();
+    }
+    void save(const char* name) {
+        const QString shots = QStringLiteral(YX_SHOTS_DIR);
+        ASSERT_TRUE(QDir().mkpath(shots));
+        EXPECT_TRUE(frame->grab().save(shots + u'/' + QLatin1String(name)));
+    }
+    void recordFor(int ms) {
+        click("sBitBtn2");
+        clock.advance(ms);
+        click("sBitBtn2");
+        clock.advance(0);
+        clock.advance(0);
+    }
+};
+
+TEST_F(KanaChartShot, AThreeSecondTake) {
+    frame->show();
+    const PcmBuffer voice = decodeMemory(clip(1200), QStringLiteral("voice"));
+    std::vector<std::int16_t> pattern = toInt16(voice.samples);
+    pattern.resize(pattern.size() * 5 / 2, 0);  // the voice, then a pause, over and over
+    input.setPattern(pattern);
+    click("sSpeedButton2");
+    clock.advance(0);
+    recordFor(3000);
+    save("kana-chart-take.png");
+
+    input.setPattern({});
+    recordFor(3000);
+    save("kana-chart-silent-take.png");
+}
+
+}  // namespace
+}  // namespace yx
