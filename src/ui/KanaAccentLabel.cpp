@@ -61,7 +61,7 @@ QRectF KanaAccentLabel::textRect() const {
         area.setLeft(area.left() + indentation);
     else if (align & Qt::AlignRight)
         area.setRight(area.right() - indentation);
-    const qreal width = metrics.horizontalAdvance(text());
+    const qreal width = metrics.horizontalAdvance(drawnText());
     const qreal height = metrics.height();
     qreal x = area.left() + (area.width() - width) / 2;
     if (align & Qt::AlignLeft)
@@ -77,7 +77,7 @@ QRectF KanaAccentLabel::textRect() const {
 }
 
 QList<std::pair<qreal, qreal>> KanaAccentLabel::moraEdges() const {
-    const QString shown = text();
+    const QString shown = drawnText();
     const qsizetype start = accent_.kana.isEmpty() ? -1 : shown.lastIndexOf(accent_.kana);
     if (start < 0)
         return {};
@@ -97,7 +97,8 @@ AccentMarks KanaAccentLabel::accentMarks() const {
     if (!marksShownEverywhere || accent_.accent.isEmpty())
         return marks;
     const QList<std::pair<qreal, qreal>> edges = moraEdges();
-    if (edges.size() != accentMorae(accent_.accent))
+    // A text wider than the label is wrapped or cut off, and its morae are not where one line puts them.
+    if (edges.size() != accentMorae(accent_.accent) || textRect().width() > contentsRect().width())
         return marks;
     const QFontMetricsF metrics(textFont());
     const qreal em = metrics.horizontalAdvance(QChar(u'あ'));

@@ -3,8 +3,8 @@
 // dictionaries do: a line over the high morae, a short drop after the accented mora, and after the word a
 // short dashed line for the particle that follows — high after a flat word, low after a word accented on its
 // last mora. The kana may be part of a longer text ("先生 (せんせい)"); its last occurrence is marked. Marks
-// are drawn only while the accent's morae are those of the kana, and while marks are shown at all (the
-// program's "显示声调" setting, one switch for every label).
+// are drawn only while the accent's morae are those of the kana, the text fits on one line, and marks are
+// shown at all (the program's "显示声调" setting, one switch for every label).
 
 #include <QLabel>
 #include <QLineF>
@@ -54,8 +54,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // The font the text is drawn in (a label that scales its text down answers the scaled font).
+    // The font and the text as drawn (a label that scales or shortens its text answers what it draws).
     virtual QFont textFont() const { return font(); }
+    virtual QString drawnText() const { return text(); }
     // Draws the marks over what has been painted.
     void paintAccentMarks(QPainter& painter) const;
 

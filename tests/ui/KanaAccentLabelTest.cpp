@@ -130,6 +130,12 @@ TEST_F(KanaAccentLabelTest, NoMarksWhenTheyDoNotFitOrAreSwitchedOff) {
     EXPECT_TRUE(label.accentMarks().isEmpty());
     show(QStringLiteral("はし"), QStringLiteral("はし"), {});  // no accent known
     EXPECT_TRUE(label.accentMarks().isEmpty());
+    show(QStringLiteral("先生 (せんせい)"), QStringLiteral("せんせい"), {{4, 3}});
+    label.setWordWrap(true);
+    label.resize(60, 96);  // the line wraps
+    EXPECT_TRUE(label.accentMarks().isEmpty());
+    label.setWordWrap(false);
+    label.resize(420, 48);
     show(QStringLiteral("はし"), QStringLiteral("はし"), {{2, 2}});
     EXPECT_FALSE(label.accentMarks().isEmpty());
     KanaAccentLabel::setMarksShown(false);

@@ -16,6 +16,7 @@ class QToolButton;
 
 namespace yx {
 
+class KanaAccentLabel;
 class WordLinesPanel;
 class WorkingTable;
 struct FrameServices;
@@ -86,7 +87,7 @@ private:
     bool meaningUncovered_ = false;
 
     WordLinesPanel* linesPanel_ = nullptr;
-    QLabel* japaneseLine_ = nullptr;
+    KanaAccentLabel* japaneseLine_ = nullptr;
     QLabel* romanLine_ = nullptr;
     QLabel* meaningLine_ = nullptr;
     QLabel* promptLabel_ = nullptr;

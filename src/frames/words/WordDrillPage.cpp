@@ -13,6 +13,7 @@
 #include "content/WorkingTable.h"
 #include "core/ConfigIni.h"
 #include "frames/common/FrameServices.h"
+#include "frames/common/WordDisplay.h"
 #include "ui/Skin.h"
 
 namespace yx {
@@ -142,7 +143,7 @@ void WordDrillPage::showHead() {
     if (queue_.isFinished())
         return;  // an empty lesson: nothing to show, play or judge
     queue_.moveTableToHead(table_);
-    lines_->showCurrent(table_);
+    lines_->showCurrent(table_, wordAccentOf(table_, services_.store));
     headShown();
 }
 
