@@ -94,6 +94,28 @@ TEST(AnalysedWordAccent, TakesTheWrittenFormWhenItReadsAsTheKana) {
     EXPECT_EQ(analysedWordAccent(QString(), "ええと", analyse), WordAccent());
 }
 
+TEST(CachedAnalyser, AnalysesEachTextOnceAndMendsABrokenEntry) {
+    TestFolder folder;
+    FixedAnalyser analyser{
+        {{"橋", {"はし", {{2, 2}}}}, {"ありがとうございます", {"ありがとうございます", {{5, 2}, {5, 4}}}}},
+        {}};
+    const AccentAnalyser cached = cachedAnalyser(std::ref(analyser), folder.path());
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(cached("橋").accent, (WordAccent{{2, 2}}));
+        EXPECT_EQ(cached("ありがとうございます").accent, (WordAccent{{5, 2}, {5, 4}}));
+        EXPECT_EQ(cached("橋").reading, "はし");
+    }
+    EXPECT_EQ(analyser.asked, QStringList({"橋", "ありがとうございます"}));
+    // A damaged entry is analysed again and written anew.
+    const QStringList entries = QDir(folder.path()).entryList(QDir::Files);
+    ASSERT_EQ(entries.size(), 2);
+    for (const QString& entry : entries)
+        folder.write(entry, "garbage");
+    EXPECT_EQ(cached("橋").accent, (WordAccent{{2, 2}}));
+    EXPECT_EQ(cached("橋").accent, (WordAccent{{2, 2}}));
+    EXPECT_EQ(analyser.asked.count("橋"), 2);
+}
+
 TEST(HandAccent, FitsTheWordOrSaysWhyNot) {
     const struct {
         const char* text;

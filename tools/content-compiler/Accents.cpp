@@ -1,6 +1,10 @@
 #include "Accents.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -94,6 +98,31 @@ AccentAnalysis analyseWithOpenJTalk(const QString& text) {
         throw Error(QStringLiteral("cannot read Open JTalk's analysis of \"%1\"").arg(text));
     }
     return *std::move(analysis);
+}
+
+AccentAnalyser cachedAnalyser(AccentAnalyser analyse, const QString& cacheFolder) {
+    return [analyse = std::move(analyse), cacheFolder](const QString& text) {
+        const QByteArray hash =
+            QCryptographicHash::hash(("accent\n" + text).toUtf8(), QCryptographicHash::Sha256).toHex();
+        const QString path = QDir(cacheFolder).filePath(QString::fromLatin1(hash) + ".accent");
+        QFile cached(path);
+        if (cached.open(QIODevice::ReadOnly)) {
+            const QStringList fields = QString::fromUtf8(cached.readAll()).split(u'\n');
+            const std::optional<WordAccent> accent =
+                fields.size() == 2 ? parseAccentStorageText(fields[1]) : std::nullopt;
+            if (accent) {
+                return AccentAnalysis{fields[0], *accent};
+            }
+        }
+        const AccentAnalysis analysis = analyse(text);
+        QDir().mkpath(cacheFolder);
+        QSaveFile out(path);
+        const QByteArray bytes = (analysis.reading + u'\n' + accentStorageText(analysis.accent)).toUtf8();
+        if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size()) {
+            out.commit();
+        }
+        return analysis;
+    };
 }
 
 WordAccent analysedWordAccent(const QString& kanji, const QString& kana, const AccentAnalyser& analyse) {

@@ -27,13 +27,19 @@ struct AccentAnalysis {
 // beyond its phrase's morae.
 std::optional<AccentAnalysis> parseJTalkTrace(const QString& trace);
 
+using AccentAnalyser = std::function<AccentAnalysis(const QString& text)>;
+
 // Runs Open JTalk on `text`. Throws yx::Error when it cannot run or its trace cannot be read.
 AccentAnalysis analyseWithOpenJTalk(const QString& text);
+
+// `analyse`, with its answers kept in `cacheFolder` under a hash of the text, so that a rebuild analyses
+// only the words it has not met. A cache entry that cannot be read is analysed again; one that cannot be
+// written only makes the next build slower.
+AccentAnalyser cachedAnalyser(AccentAnalyser analyse, const QString& cacheFolder);
 
 // The accent of a word from an analyser (Open JTalk in a build): the analysis of the written form when it
 // reads as the word's kana, else the analysis of the kana alone when it has the kana's morae; an empty
 // accent when neither fits. `kanji` is null for a word written in kana only.
-using AccentAnalyser = std::function<AccentAnalysis(const QString& text)>;
 WordAccent analysedWordAccent(const QString& kanji, const QString& kana, const AccentAnalyser& analyse);
 
 // Whether `text` is written as a hand-set accent: types joined by '+', each optionally with its morae

@@ -81,7 +81,9 @@ int accentsOf(CourseSource& source, const BuildOptions& options,
               const std::function<void(const QString&)>& log) {
     AccentAnalyser analyse;
     if (options.analyseAccents && openJTalkInstalled()) {
-        analyse = analyseWithOpenJTalk;
+        analyse = options.clips.cacheFolder.isEmpty()
+                      ? AccentAnalyser(analyseWithOpenJTalk)
+                      : cachedAnalyser(analyseWithOpenJTalk, options.clips.cacheFolder);
         log(QStringLiteral("analysing the words' accents with Open JTalk"));
     } else {
         log(QStringLiteral("accents: only those set by hand (no analysis)"));
