@@ -15,6 +15,7 @@
 #include "core/OutputFolder.h"
 #include "frames/common/FrameServices.h"
 #include "frames/common/SettingControls.h"
+#include "ui/KanaAccentLabel.h"
 #include "ui/Placement.h"
 #include "ui/Skin.h"
 #include "ui_SettingsDialog.h"
@@ -29,6 +30,7 @@ SettingsDialog::SettingsDialog(FrameServices& services, QWidget* parent)
     folderEdit_ = findChild<QLineEdit*>(QStringLiteral("sComboEdit1"));
     answerSoundsBox_ = findChild<QCheckBox*>(QStringLiteral("sCheckBox1"));
     resetBox_ = findChild<QCheckBox*>(QStringLiteral("sCheckBox2"));
+    accentBox_ = findChild<QCheckBox*>(QStringLiteral("ShowAccentBox"));
     folderDialog_ = new OutputFolderDialog(services.app.prompts, this);
     setFont(Skin::chineseFont(16));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -67,6 +69,7 @@ void SettingsDialog::loadFields() {
     tempoSlider_->setValue(config.read(settings::System::Tempo));
     folderEdit_->setText(readMp3OutputFolder(config));
     answerSoundsBox_->setChecked(config.read(settings::System::SoundHints));
+    accentBox_->setChecked(config.read(settings::System::ShowAccent));
     resetBox_->setChecked(false);
 }
 
@@ -95,8 +98,10 @@ void SettingsDialog::accept() {
     config.write(settings::System::Tempo, tempoSlider_->value());
     config.write(settings::Mp3Export::OutPath, folder);
     config.write(settings::System::SoundHints, answerSoundsBox_->isChecked());
+    config.write(settings::System::ShowAccent, accentBox_->isChecked());
     if (resetBox_->isChecked())
         resetSettings(config);
+    KanaAccentLabel::setMarksShown(config.read(settings::System::ShowAccent));
     QDialog::accept();
 }
 

@@ -121,6 +121,24 @@ std::vector<WordRecord> ContentStore::words(const QString& lesson) {
     return words;
 }
 
+WordAccent ContentStore::wordAccent(const QString& soundCode) {
+    if (!accents_) {
+        accents_.emplace();
+        SqliteDatabase& db = database(schema::kJapaneseWordText);
+        SqliteStatement exists = db.prepare(
+            QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'WordAccent'"));
+        if (exists.step()) {
+            SqliteStatement q = db.prepare(QStringLiteral("SELECT SoundCode, Accent FROM WordAccent"));
+            while (q.step()) {
+                if (std::optional<WordAccent> accent = parseAccentStorageText(q.text(1)))
+                    (*accents_)[q.text(0)] = *std::move(accent);
+            }
+        }
+    }
+    const auto it = accents_->find(soundCode);
+    return it == accents_->end() ? WordAccent() : it->second;
+}
+
 std::vector<TextRecord> ContentStore::texts(const QString& lesson, const QString& kind) {
     SqliteStatement q =
         database(schema::kJapaneseWordText)

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "content/ContentKeys.h"
+#include "content/PitchAccent.h"
 #include "content/Sqlite.h"
 #include "core/ProgramFolder.h"
 
@@ -97,6 +98,9 @@ public:
     // Every lesson of every unit, in table order (the lesson list of the MP3 export).
     QStringList allLessonNames();
     std::vector<WordRecord> words(const QString& lesson);
+    // The pitch accent of the word with that sound code: empty when the course does not know it (a course
+    // built without accents, a malformed entry). The accents are read once, on the first call.
+    WordAccent wordAccent(const QString& soundCode);
     // Texts of one kind: rows whose Lesson is `lesson` + " " + `kind`.
     std::vector<TextRecord> texts(const QString& lesson, const QString& kind);
     // Texts of all kinds: rows whose Lesson contains `lesson` (taken literally, % and _ included).
@@ -124,6 +128,7 @@ private:
     std::optional<ContentKeys> keys_;
     std::map<QString, SqliteDatabase> open_;
     std::unique_ptr<MemoryDatabase> memory_;
+    std::optional<std::map<QString, WordAccent>> accents_;
 };
 
 }  // namespace yx

@@ -34,4 +34,27 @@ QString accentTypesText(const WordAccent& accent);
 // kana before it; っ, ん and ー are morae of their own. Characters that are not kana are left out.
 QStringList splitMorae(QStringView kana);
 
+// Where each mora of `kana` lies in it (as splitMorae() counts them): its first character and length.
+struct MoraSpan {
+    qsizetype start = 0;
+    qsizetype length = 0;
+
+    bool operator==(const MoraSpan&) const = default;
+};
+QList<MoraSpan> moraSpans(QStringView kana);
+
+// The stored form of an accent: "type/morae" per phrase, joined by '+' ("3/4", "2/2+0/3"); empty for an
+// unknown accent.
+QString accentStorageText(const WordAccent& accent);
+// Reads the stored form back; nullopt for malformed text (a phrase without morae, a type outside
+// 0 … morae). Empty text is the unknown accent.
+std::optional<WordAccent> parseAccentStorageText(QStringView text);
+
+// The morae of all phrases.
+int accentMorae(const WordAccent& accent);
+
+// `kana` with its katakana turned into hiragana; the long-vowel mark ー and other characters stay as they
+// are.
+QString toHiragana(QStringView kana);
+
 }  // namespace yx

@@ -60,6 +60,9 @@ inline constexpr Column kWordColumns[] = {{"HanZi", "TEXT"},    {"JiaMing", "TEX
                                           {"SoundCode", "TEXT"}};
 inline constexpr Column kTextColumns[] = {
     {"Japanese", "TEXT"}, {"Chinese", "TEXT"}, {"Lesson", "TEXT"}, {"SoundCode", "TEXT"}};
+// The pitch accent of a word by its sound code, in PitchAccent's stored form ("3/4", "2/2+0/3"). Courses
+// built before accents were kept have no such table and show no accent marks.
+inline constexpr Column kWordAccentColumns[] = {{"SoundCode", "TEXT"}, {"Accent", "TEXT"}};
 inline constexpr Column kClipColumns[] = {{"SoundCode", "TEXT"}, {"Sound", "BLOB"}};
 inline constexpr Column kVoiceColumns[] = {{"ChaXunBZ", "TEXT"}, {"PingJia", "TEXT"}, {"PianJia", "TEXT"},
                                            {"LuoMa", "TEXT"},    {"Type", "TEXT"},    {"FaYin", "BLOB"},
@@ -71,8 +74,11 @@ inline constexpr Column kDocumentColumns[] = {{"Title", "TEXT"}, {"Data", "BLOB"
 inline constexpr Column kIconColumns[] = {{"ICO", "BLOB"}};
 
 inline constexpr Table kVoiceDbTables[] = {{"Voice", kVoiceColumns}, {"Word", kKanaWordColumns}};
-inline constexpr Table kWordTextTables[] = {
-    {"Unit", kUnitColumns}, {"Lesson", kLessonColumns}, {"Word", kWordColumns}, {"Text", kTextColumns}};
+inline constexpr Table kWordTextTables[] = {{"Unit", kUnitColumns},
+                                            {"Lesson", kLessonColumns},
+                                            {"Word", kWordColumns},
+                                            {"Text", kTextColumns},
+                                            {"WordAccent", kWordAccentColumns}};
 inline constexpr Table kWordSound01Tables[] = {{"Word01", kClipColumns}};
 inline constexpr Table kWordSound02Tables[] = {{"Word02", kClipColumns}};
 inline constexpr Table kTextSound01Tables[] = {{"Text01", kClipColumns}};

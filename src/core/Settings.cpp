@@ -18,6 +18,7 @@ const ResetValue kResetValues[] = {
     {"System", "Sound_TS", "1"},
     {"System", "Hint_TS", "0"},
     {"System", "Tempo", "0"},
+    {"System", "ShowAccent", "1"},
 
     {"WSYExercise", "LXMode", "0"},
     {"WSYExercise", "JMMode", "0"},

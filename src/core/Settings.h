@@ -55,6 +55,8 @@ inline constexpr IntKey LessonHintShows{kSection, "Hint_TS", 0};
 inline constexpr IntKey Tempo{kSection, "Tempo", 0};
 inline constexpr IntKey WindowState{kSection, "MyFormState", 0};
 inline constexpr BoolKey Mute{kSection, "Mute", false};
+// "显示声调": the pitch accent marked on every kana line.
+inline constexpr BoolKey ShowAccent{kSection, "ShowAccent", true};
 }  // namespace System
 
 namespace WordLearning {

@@ -12,7 +12,7 @@ constexpr int kMinimumCharacters = 3;  // the shortest shown text: two character
 
 }  // namespace
 
-ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
+ElidedLabel::ElidedLabel(QWidget* parent) : KanaAccentLabel(parent) {
     setWordWrap(false);
 }
 
@@ -36,13 +36,14 @@ bool ElidedLabel::event(QEvent* event) {
             QToolTip::hideText();
         return true;
     }
-    return QLabel::event(event);
+    return KanaAccentLabel::event(event);
 }
 
 void ElidedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine,
                           palette(), isEnabled(), shownText(), foregroundRole());
+    paintAccentMarks(painter);
 }
 
 }  // namespace yx

@@ -14,6 +14,7 @@
 #include "audio/AudioFile.h"
 #include "core/OutputFolder.h"
 #include "ui/FolderTree.h"
+#include "ui/KanaAccentLabel.h"
 
 namespace yx::test {
 namespace {
@@ -127,6 +128,24 @@ TEST_F(SettingsDialogTest, ResetRunsAfterOksWrites) {
     EXPECT_EQ(config.read(settings::WordGame::GameTime), 90);
     open();
     EXPECT_FALSE(resetBox()->isChecked());
+}
+
+// "显示声调": shown as stored (on by default), written by OK, back on after a reset, and every kana line
+// follows it at once.
+TEST_F(SettingsDialogTest, AccentSwitchIsStoredAndTakesEffectAtOnce) {
+    QCheckBox* accentBox = control<QCheckBox>("ShowAccentBox");
+    open();
+    EXPECT_TRUE(accentBox->isChecked());
+    accentBox->setChecked(false);
+    click("sBitBtn1");
+    EXPECT_FALSE(config.read(settings::System::ShowAccent));
+    EXPECT_FALSE(KanaAccentLabel::marksShown());
+    open();
+    EXPECT_FALSE(accentBox->isChecked());
+    resetBox()->setChecked(true);
+    click("sBitBtn1");
+    EXPECT_TRUE(config.read(settings::System::ShowAccent));
+    EXPECT_TRUE(KanaAccentLabel::marksShown());
 }
 
 TEST_F(SettingsDialogTest, OkRefusesAFolderThatWouldNotReadBack) {

@@ -72,6 +72,37 @@ TEST_F(ContentStoreTest, MissingTableIsNamed) {
                   QStringLiteral(": no such table: Word01"));
 }
 
+TEST_F(ContentStoreTest, WordAccentBySoundCode) {
+    const auto accent = [&](const char* code, const char* text) {
+        content.insert(schema::kJapaneseWordText,
+                       QStringLiteral("INSERT INTO WordAccent(SoundCode, Accent) VALUES(?, ?)"),
+                       {QString::fromLatin1(code), QString::fromLatin1(text)});
+    };
+    accent("QELTD010101", "2/2");
+    accent("QELTD010102", "5/8+0/2");
+    accent("QELTD010103", "9/2");  // malformed: no accent rather than a wrong one
+    ContentStore store(content.folder());
+    EXPECT_EQ(store.wordAccent(QStringLiteral("QELTD010101")), (WordAccent{{2, 2}}));
+    EXPECT_EQ(store.wordAccent(QStringLiteral("QELTD010102")), (WordAccent{{8, 5}, {2, 0}}));
+    EXPECT_EQ(store.wordAccent(QStringLiteral("QELTD010103")), WordAccent());
+    EXPECT_EQ(store.wordAccent(QStringLiteral("QELTD010104")), WordAccent());
+}
+
+// A course built before accents were kept has no WordAccent table: its words load and have no accent.
+TEST_F(ContentStoreTest, CourseWithoutAccentsLoadsWithoutThem) {
+    SqliteDatabase db =
+        SqliteDatabase::create(content.folder().path(QStringLiteral("data/QELTData.dat")), {});
+    for (const schema::Table& table :
+         schema::findDatabase(QLatin1String(schema::kJapaneseWordText))->tables) {
+        if (qstrcmp(table.name, "WordAccent") != 0)
+            db.exec(schema::createTableSql(table));
+    }
+    db.exec(QStringLiteral("INSERT INTO Word(JiaMing, Lesson, SoundCode) VALUES('x', 'L', 'QELTD010101')"));
+    ContentStore store(content.folder());
+    EXPECT_EQ(store.words(QStringLiteral("L")).size(), 1u);
+    EXPECT_EQ(store.wordAccent(QStringLiteral("QELTD010101")), WordAccent());
+}
+
 TEST_F(ContentStoreTest, FilesAreFoundWithoutRegardToCase) {
     content.unit(QStringLiteral("第 1 单元  小李赴日"));
     const ProgramFolder folder = content.folder();

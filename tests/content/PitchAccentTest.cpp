@@ -54,5 +54,33 @@ TEST(PitchAccent, MoraeJoinSmallKanaAndCountSokuonAndLongVowels) {
         EXPECT_EQ(splitMorae(QString::fromUtf8(c.kana)), c.morae) << c.kana;
 }
 
+TEST(PitchAccent, MoraSpansPointIntoTheText) {
+    const QString text = QStringLiteral("先生 (せんせい)");
+    const QList<MoraSpan> spans = moraSpans(text);
+    ASSERT_EQ(spans.size(), 4);
+    EXPECT_EQ(spans[0], (MoraSpan{4, 1}));
+    EXPECT_EQ(spans[3], (MoraSpan{7, 1}));
+    // A small kana after a gap is a mora of its own rather than part of one across the gap.
+    EXPECT_EQ(moraSpans(u"きょう"), (QList<MoraSpan>{{0, 2}, {2, 1}}));
+    EXPECT_EQ(moraSpans(u"き ょ"), (QList<MoraSpan>{{0, 1}, {2, 1}}));
+}
+
+TEST(PitchAccent, StorageTextRoundTripsAndRefusesMalformedText) {
+    const WordAccent two{{4, 3}, {2, 0}};
+    EXPECT_EQ(accentStorageText(two), QStringLiteral("3/4+0/2"));
+    EXPECT_EQ(parseAccentStorageText(accentStorageText(two)), two);
+    EXPECT_EQ(parseAccentStorageText(u""), WordAccent{});
+    EXPECT_EQ(parseAccentStorageText(u" 2/2 "), (WordAccent{{2, 2}}));
+    for (const char* bad : {"2", "3/2", "-1/2", "0/0", "a/2", "2/2+", "2/2/2"})
+        EXPECT_EQ(parseAccentStorageText(QString::fromLatin1(bad)), std::nullopt) << bad;
+    EXPECT_EQ(accentMorae(two), 6);
+}
+
+TEST(PitchAccent, KatakanaTurnsIntoHiragana) {
+    EXPECT_EQ(toHiragana(u"センセー"), QStringLiteral("せんせー"));
+    EXPECT_EQ(toHiragana(u"ヴァイオリン"), QStringLiteral("ゔぁいおりん"));
+    EXPECT_EQ(toHiragana(u"はし"), QStringLiteral("はし"));
+}
+
 }  // namespace
 }  // namespace yx

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include "Accents.h"
 #include "CourseInstall.h"
 #include "DatabaseWriter.h"
 #include "Sounds.h"
@@ -75,6 +76,36 @@ QStringList filesUnder(const QString& root) {
     return files;
 }
 
+// Settles every word's accent, logging the notes on hand-set ones; returns how many words have one.
+int accentsOf(CourseSource& source, const BuildOptions& options,
+              const std::function<void(const QString&)>& log) {
+    AccentAnalyser analyse;
+    if (options.analyseAccents && openJTalkInstalled()) {
+        analyse = options.clips.cacheFolder.isEmpty()
+                      ? AccentAnalyser(analyseWithOpenJTalk)
+                      : cachedAnalyser(analyseWithOpenJTalk, options.clips.cacheFolder);
+        log(QStringLiteral("analysing the words' accents with Open JTalk"));
+    } else {
+        log(QStringLiteral("accents: only those set by hand (no analysis)"));
+    }
+    std::vector<AccentNote> notes;
+    settleAccents(source, analyse, options.clips.parallel, &notes);
+    for (const AccentNote& note : notes) {
+        log(QStringLiteral("note: %1:%2: %3").arg(note.where.file).arg(note.where.line).arg(note.message));
+    }
+    int known = 0;
+    int words = 0;
+    for (const UnitSource& unit : source.units) {
+        for (const LessonSource& lesson : unit.lessons) {
+            words += static_cast<int>(lesson.words.size());
+            known += static_cast<int>(std::count_if(lesson.words.begin(), lesson.words.end(),
+                                                    [](const WordSource& w) { return !w.accent.isEmpty(); }));
+        }
+    }
+    log(QStringLiteral("%1 of %2 words have an accent").arg(known).arg(words));
+    return known;
+}
+
 }  // namespace
 
 BuildReport buildContent(const BuildOptions& options) {
@@ -86,7 +117,7 @@ BuildReport buildContent(const BuildOptions& options) {
     BuildReport report;
 
     log(QStringLiteral("reading %1").arg(options.sourceFolder));
-    const CourseSource source = readCourseSource(options.sourceFolder);
+    CourseSource source = readCourseSource(options.sourceFolder);
     for (const UnitSource& unit : source.units) {
         for (const LessonSource& lesson : unit.lessons) {
             ++report.lessons;
@@ -103,6 +134,8 @@ BuildReport buildContent(const BuildOptions& options) {
             .arg(report.words)
             .arg(report.sentences)
             .arg(report.kana));
+
+    report.accents = accentsOf(source, options, log);
 
     const std::vector<ClipJob> jobs = clipJobs(source);
     log(QStringLiteral("making %1 clips with %2, %3 at a time")

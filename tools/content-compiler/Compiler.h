@@ -17,6 +17,7 @@ struct BuildOptions {
     QString sourceFolder;
     QString programFolder;
     ClipOptions clips;
+    bool analyseAccents = true;  // with Open JTalk when it is installed; hand-set accents are always kept
     std::function<void(const QString&)> log;  // progress lines; may be empty
 };
 
@@ -25,6 +26,7 @@ struct BuildReport {
     int words = 0;
     int sentences = 0;
     int kana = 0;
+    int accents = 0;  // words with a known accent
     ClipCounts clips;
     QStringList files;  // written, relative to the program folder
 };

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "Accents.h"
 #include "Pictures.h"
 #include "content/Schema.h"
 #include "core/CodePage.h"
@@ -116,7 +117,7 @@ KeySource readKeys(const QString& path) {
 
 std::vector<WordSource> readWords(const QString& path, int lesson, const QString& root) {
     const TableFile table(path, {"HanZi", "JiaMing", "Roman", "CiXing", "Chinese"},
-                          {"Recording", "RecordingEdit", "Reading"});
+                          {"Recording", "RecordingEdit", "Reading", "Accent"});
     if (table.rows().size() > kMaxPerList) {
         throw SourceError(path, 0, QStringLiteral("a lesson holds at most %1 words").arg(kMaxPerList));
     }
@@ -132,6 +133,12 @@ std::vector<WordSource> readWords(const QString& path, int lesson, const QString
         requireCodePage(w.where, "HanZi", w.kanji, kJapaneseCodePage);
         requireCodePage(w.where, "JiaMing", w.kana, kJapaneseCodePage);
         requireCodePage(w.where, "Chinese", w.chinese, kChineseCodePage);
+        w.handAccent = table.cell(row, "Accent");
+        if (!w.handAccent.isEmpty() && !isHandAccentText(w.handAccent)) {
+            w.where.fail(
+                QStringLiteral("Accent \"%1\" is not types joined by \"+\" (\"2\", \"2+0\", \"3/4+0/2\")")
+                    .arg(w.handAccent));
+        }
         w.soundCode = QStringLiteral("QELTD%1%2")
                           .arg(lesson, 2, 10, QChar(u'0'))
                           .arg(words.size() + 1, 2, 10, QChar(u'0'));

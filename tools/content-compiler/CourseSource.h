@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "SourceFile.h"
+#include "content/PitchAccent.h"
 
 namespace yx::content {
 
@@ -33,6 +34,8 @@ struct WordSource {
     QString chinese;  // null when the word has no meaning given
     QString soundCode;
     ClipSource clip;
+    QString handAccent;  // the Accent column as written; empty: from the analysis
+    WordAccent accent;   // settled by the build (Accents.h); empty when unknown
 };
 
 struct SentenceSource {

@@ -98,6 +98,9 @@ void writeWordText(const CourseSource& source, const ContentKeys& keys, const QS
                 db.insert("Word", {enciphered(w.kanji, wordKey, true), enciphered(w.kana, wordKey, true),
                                    w.roman, nullable(w.partOfSpeech), enciphered(w.chinese, wordKey, false),
                                    lesson.name, w.soundCode});
+                if (!w.accent.isEmpty()) {
+                    db.insert("WordAccent", {w.soundCode, accentStorageText(w.accent)});
+                }
             }
             for (const TextSource& text : lesson.texts) {
                 for (const SentenceSource& s : text.sentences) {

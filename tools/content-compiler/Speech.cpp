@@ -22,37 +22,10 @@ namespace yx::content {
 
 namespace {
 
-const QString kJTalkDictionary = QStringLiteral("/var/lib/mecab/dic/open-jtalk/naist-jdic");
-const QString kJTalkVoice =
-    QStringLiteral("/usr/share/hts-voice/nitech-jp-atr503-m001/nitech_jp_atr503_m001.htsvoice");
 constexpr int kProcessTimeoutMs = 60000;
 // The fake engine's tone lies in silence, as real speech does.
 constexpr int kFakeLeadMs = 300;
 constexpr int kFakeTailMs = 400;
-
-// Runs `program` with `arguments` (no shell), feeding `input` on its standard input; returns its standard
-// output. Throws when it cannot start, times out or fails.
-QByteArray run(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForStarted(kProcessTimeoutMs)) {
-        throw Error(QStringLiteral("cannot start %1").arg(program));
-    }
-    if (!input.isEmpty()) {
-        process.write(input);
-    }
-    process.closeWriteChannel();
-    if (!process.waitForFinished(kProcessTimeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        throw Error(QStringLiteral("%1 did not finish in time").arg(program));
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        throw Error(QStringLiteral("%1 failed: %2")
-                        .arg(program, QString::fromLocal8Bit(process.readAllStandardError()).trimmed()));
-    }
-    return process.readAllStandardOutput();
-}
 
 bool hasKanji(const QString& text) {
     return std::any_of(text.begin(), text.end(),
@@ -85,17 +58,17 @@ PcmBuffer synthesize(SpeechEngine engine, const QString& text) {
         }
         input.close();
         // -s/-p: 44 100 Hz output with the frame period scaled to match.
-        run(QStringLiteral("open_jtalk"), {"-x", kJTalkDictionary, "-m", kJTalkVoice, "-s", "44100", "-p",
-                                           "220", "-ow", wav, input.fileName()});
+        runProgram(QStringLiteral("open_jtalk"), {"-x", kJTalkDictionary, "-m", kJTalkVoice, "-s", "44100",
+                                                  "-p", "220", "-ow", wav, input.fileName()});
     } else {
         QString reading = text;
         if (hasKanji(text) && !QStandardPaths::findExecutable("kakasi").isEmpty()) {
-            reading =
-                QString::fromUtf8(run("kakasi", {"-i", "utf8", "-o", "utf8", "-JH", "-KH"}, text.toUtf8()))
-                    .trimmed();
+            reading = QString::fromUtf8(
+                          runProgram("kakasi", {"-i", "utf8", "-o", "utf8", "-JH", "-KH"}, text.toUtf8()))
+                          .trimmed();
         }
         // "--": a reading that starts with "-" is read out, never taken for an option.
-        run(QStringLiteral("espeak-ng"), {"-v", "ja", "-w", wav, "--", reading});
+        runProgram(QStringLiteral("espeak-ng"), {"-v", "ja", "-w", wav, "--", reading});
     }
     return decodeFile(wav);
 }
@@ -139,9 +112,39 @@ QByteArray shapeAndEncode(PcmBuffer& pcm, ClipFormat format, const ClipOptions& 
 
 }  // namespace
 
+const QString kJTalkDictionary = QStringLiteral("/var/lib/mecab/dic/open-jtalk/naist-jdic");
+const QString kJTalkVoice =
+    QStringLiteral("/usr/share/hts-voice/nitech-jp-atr503-m001/nitech_jp_atr503_m001.htsvoice");
+
+QByteArray runProgram(const QString& program, const QStringList& arguments, const QByteArray& input) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForStarted(kProcessTimeoutMs)) {
+        throw Error(QStringLiteral("cannot start %1").arg(program));
+    }
+    if (!input.isEmpty()) {
+        process.write(input);
+    }
+    process.closeWriteChannel();
+    if (!process.waitForFinished(kProcessTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        throw Error(QStringLiteral("%1 did not finish in time").arg(program));
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        throw Error(QStringLiteral("%1 failed: %2")
+                        .arg(program, QString::fromLocal8Bit(process.readAllStandardError()).trimmed()));
+    }
+    return process.readAllStandardOutput();
+}
+
+bool openJTalkInstalled() {
+    return !QStandardPaths::findExecutable("open_jtalk").isEmpty() && QFileInfo(kJTalkDictionary).isDir() &&
+           QFileInfo(kJTalkVoice).isFile();
+}
+
 SpeechEngine detectSpeechEngine() {
-    if (!QStandardPaths::findExecutable("open_jtalk").isEmpty() && QFileInfo(kJTalkDictionary).isDir() &&
-        QFileInfo(kJTalkVoice).isFile()) {
+    if (openJTalkInstalled()) {
         return SpeechEngine::OpenJTalk;
     }
     if (!QStandardPaths::findExecutable("espeak-ng").isEmpty()) {

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <mutex>
@@ -46,6 +47,15 @@ struct ClipCounts {
     int cached = 0;       // spoken earlier, taken from the cache
     int synthesized = 0;  // spoken now
 };
+
+// Open JTalk's dictionary and voice, and whether they are installed with the program.
+extern const QString kJTalkDictionary;
+extern const QString kJTalkVoice;
+bool openJTalkInstalled();
+
+// Runs `program` with `arguments` (no shell), feeding `input` on its standard input; returns its standard
+// output. Throws yx::Error when it cannot start, times out or fails.
+QByteArray runProgram(const QString& program, const QStringList& arguments, const QByteArray& input = {});
 
 // The best engine installed: Open JTalk with its dictionary and voice, else espeak-ng. Throws yx::Error
 // when neither is installed.

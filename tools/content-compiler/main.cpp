@@ -2,7 +2,8 @@
 //
 //   yuexue-content build <source-folder> <program-folder> [--speech openjtalk|espeak|fake]
 //                  [--cache <folder>] [--no-cache] [--jobs <n>] [--trim-recordings]
-//                  [--normalise-recordings]
+//                  [--normalise-recordings] [--no-accents]
+//   yuexue-content accent <word>...     prints each word's reading (hiragana) and accent types
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 
 #include <cstdio>
 
+#include "Accents.h"
 #include "Compiler.h"
 
 namespace {
@@ -27,6 +29,22 @@ int fail(const QString& message) {
     return 1;
 }
 
+// "WORD<TAB>READING<TAB>ACCENT" for each word, as Open JTalk analyses it.
+int printAccents(const QStringList& words) {
+    if (!yx::content::openJTalkInstalled()) {
+        return fail(QStringLiteral("Open JTalk with its dictionary and voice is not installed"));
+    }
+    try {
+        for (const QString& word : words) {
+            const yx::content::AccentAnalysis analysis = yx::content::analyseWithOpenJTalk(word);
+            print(word + u'\t' + analysis.reading + u'\t' + yx::accentTypesText(analysis.accent));
+        }
+    } catch (const std::exception& e) {
+        return fail(QString::fromUtf8(e.what()));
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -35,7 +53,8 @@ int main(int argc, char* argv[]) {
     parser.setApplicationDescription(
         QStringLiteral("Builds the content databases, clips, sounds and help pages."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("build"), QStringLiteral("the command: build"));
+    parser.addPositionalArgument(QStringLiteral("build"),
+                                 QStringLiteral("the command: build, or accent followed by words"));
     parser.addPositionalArgument(QStringLiteral("source"), QStringLiteral("the content source folder"));
     parser.addPositionalArgument(QStringLiteral("program"), QStringLiteral("the program folder to fill"));
     const QCommandLineOption speech(
@@ -54,12 +73,20 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption normaliseRecordings(
         QStringLiteral("normalise-recordings"),
         QStringLiteral("bring teachers' recordings to the loudness of the spoken clips"));
-    parser.addOptions({speech, cache, noCache, jobs, trimRecordings, normaliseRecordings});
+    const QCommandLineOption noAccents(
+        QStringLiteral("no-accents"),
+        QStringLiteral("keep only hand-set accents, without Open JTalk's analysis"));
+    parser.addOptions({speech, cache, noCache, jobs, trimRecordings, normaliseRecordings, noAccents});
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
+    if (args.size() >= 2 && args[0] == QLatin1String("accent")) {
+        return printAccents(args.mid(1));
+    }
     if (args.size() != 3 || args[0] != QLatin1String("build")) {
-        return fail(QStringLiteral("usage: yuexue-content build <source-folder> <program-folder>"));
+        return fail(
+            QStringLiteral("usage: yuexue-content build <source-folder> <program-folder>, or "
+                           "yuexue-content accent <word>..."));
     }
     yx::content::BuildOptions options;
     options.sourceFolder = args[1];
@@ -68,6 +95,7 @@ int main(int argc, char* argv[]) {
     options.clips.parallel = std::max(1, QThread::idealThreadCount());
     options.clips.trimRecordings = parser.isSet(trimRecordings);
     options.clips.normaliseRecordings = parser.isSet(normaliseRecordings);
+    options.analyseAccents = !parser.isSet(noAccents);
     if (parser.isSet(jobs)) {
         bool ok = false;
         options.clips.parallel = parser.value(jobs).toInt(&ok);
@@ -92,11 +120,13 @@ int main(int argc, char* argv[]) {
         QElapsedTimer timer;
         timer.start();
         const yx::content::BuildReport report = yx::content::buildContent(options);
-        print(QStringLiteral("done in %1 s: %2 clips spoken, %3 from the cache, %4 from recordings")
-                  .arg(timer.elapsed() / 1000.0, 0, 'f', 1)
-                  .arg(report.clips.synthesized)
-                  .arg(report.clips.cached)
-                  .arg(report.clips.recorded));
+        print(
+            QStringLiteral("done in %1 s: %2 clips spoken, %3 from the cache, %4 from recordings, %5 accents")
+                .arg(timer.elapsed() / 1000.0, 0, 'f', 1)
+                .arg(report.clips.synthesized)
+                .arg(report.clips.cached)
+                .arg(report.clips.recorded)
+                .arg(report.accents));
     } catch (const std::exception& e) {
         return fail(QString::fromUtf8(e.what()));
     }

@@ -23,6 +23,7 @@
 #include "frames/common/SoundDoneRouter.h"
 #include "frames/texts/FullScreenWindow.h"
 #include "frames/words/MiniWordWindow.h"
+#include "ui/KanaAccentLabel.h"
 #include "ui/MessageBoxPrompts.h"
 #include "ui/Skin.h"
 
@@ -43,6 +44,7 @@ int runProgram(QApplication& app, StartUpOptions options) {
     const ProgramFolder folder = options.folder;
     ConfigIni config(folder.configPath());
     skin.apply(config.read(settings::System::SkinColor));
+    KanaAccentLabel::setMarksShown(config.read(settings::System::ShowAccent));
     AppContext context{folder, clock, config, prompts, skin};
 
     // The player and the recorder, made before the splash. Without a sound device both carry on silently.

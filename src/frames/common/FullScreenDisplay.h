@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "ui/KanaAccentLabel.h"
+
 namespace yx {
 
 class FullScreenDisplay {
@@ -17,6 +19,8 @@ public:
     // button.
     virtual void setLessonText(const QString& lesson) = 0;
     virtual void setLines(const QString& japanese, const QString& chinese) = 0;
+    // The accent marked on the Japanese line (none for a sentence or a word of unknown accent).
+    virtual void setAccent(const KanaAccent& accent) = 0;
     virtual void setPosition(const QString& position) = 0;
     // Gives the keyboard focus to the display.
     virtual void focusDisplay() = 0;
@@ -31,6 +35,7 @@ public:
     virtual QString fullScreenLesson() const = 0;
     virtual QString fullScreenJapanese() const = 0;
     virtual QString fullScreenChinese() const = 0;
+    virtual KanaAccent fullScreenAccent() const = 0;
     virtual QString fullScreenPosition() const = 0;
     // True while the host's automatic playback runs.
     virtual bool isAutoPlaying() const = 0;

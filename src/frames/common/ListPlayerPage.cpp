@@ -26,8 +26,9 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
     return button;
 }
 
-QLabel* makeLine(QWidget* parent, const char* name, const QFont& font, bool wrap) {
-    auto* label = new QLabel(parent);
+template <typename Label = QLabel>
+Label* makeLine(QWidget* parent, const char* name, const QFont& font, bool wrap) {
+    auto* label = new Label(parent);
     label->setObjectName(QLatin1String(name));
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
@@ -78,7 +79,8 @@ QFrame* ListPlayerPage::buildDisplay(const ListPlayerLook& look) {
     display_->setFrameShape(QFrame::StyledPanel);
     display_->setFixedHeight(look.displayHeight);
     display_->setToolTip(QString::fromUtf8(kFullScreenHint));
-    japaneseLine_ = makeLine(display_, "LL_DispLabel", Skin::japaneseFont(24), look.wrapLines);
+    japaneseLine_ =
+        makeLine<KanaAccentLabel>(display_, "LL_DispLabel", Skin::japaneseFont(24), look.wrapLines);
     if (look.japaneseHeight > 0)
         japaneseLine_->setFixedHeight(look.japaneseHeight);
     chineseLine_ = makeLine(display_, "LL_ChineseLabel", Skin::chineseFont(24, true), look.wrapLines);
@@ -159,17 +161,19 @@ void ListPlayerPage::setPositionText(const QString& text) {
 }
 
 void ListPlayerPage::clearDisplay() {
-    japaneseLine_->clear();
+    japaneseLine_->clearAll();
     chineseLine_->clear();
 }
 
 void ListPlayerPage::showCurrentRow() {
     const ListLines lines = hooks_.currentLines();
     japaneseLine_->setText(lines.japanese);
+    japaneseLine_->setAccent(lines.accent);
     chineseLine_->setText(lines.chinese);
     positionLabel_->setText(positionText(table_.recNo(), table_.recordCount()));
     if (services_.fullScreenShowing()) {
         services_.fullScreen->setLines(japaneseLine_->text().trimmed(), chineseLine_->text().trimmed());
+        services_.fullScreen->setAccent(lines.accent);
         services_.fullScreen->setPosition(positionLabel_->text());
     }
 }
@@ -233,6 +237,10 @@ QString ListPlayerPage::fullScreenJapanese() const {
 
 QString ListPlayerPage::fullScreenChinese() const {
     return chineseLine_->text().trimmed();
+}
+
+KanaAccent ListPlayerPage::fullScreenAccent() const {
+    return japaneseLine_->accent();
 }
 
 QString ListPlayerPage::fullScreenPosition() const {

@@ -18,6 +18,7 @@
 
 #include "frames/common/AutoPlaybackCycle.h"
 #include "frames/common/FullScreenDisplay.h"
+#include "ui/KanaAccentLabel.h"
 
 class QFrame;
 class QLabel;
@@ -31,10 +32,11 @@ class WorkingTable;
 class WorkingTableModel;
 struct FrameServices;
 
-// The two lines shown for a row.
+// The two lines shown for a row, and the accent marked on the Japanese line (none for a sentence).
 struct ListLines {
     QString japanese;
     QString chinese;
+    KanaAccent accent;
 };
 
 // A column of the grid: the table field, its caption, its starting width in pixels and its share of the
@@ -113,6 +115,7 @@ public:
     QString fullScreenLesson() const override;
     QString fullScreenJapanese() const override;
     QString fullScreenChinese() const override;
+    KanaAccent fullScreenAccent() const override;
     QString fullScreenPosition() const override;
     bool isAutoPlaying() const override;
     void playCurrentOnce() override;
@@ -123,7 +126,7 @@ public:
 
     // The two lines of the display, the buttons and the grid (found by tests; object names "LL_DispLabel",
     // "LL_ChineseLabel", "sBitBtn1" … "sBitBtn5", "DBGridEh1").
-    QLabel* japaneseLine() const { return japaneseLine_; }
+    KanaAccentLabel* japaneseLine() const { return japaneseLine_; }
     QLabel* chineseLine() const { return chineseLine_; }
     QPushButton* playButton() const { return playButton_; }
     QPushButton* pauseButton() const { return pauseButton_; }
@@ -155,7 +158,7 @@ private:
     std::unique_ptr<AutoPlaybackCycle> playback_;
 
     QFrame* display_ = nullptr;  // the two lines
-    QLabel* japaneseLine_ = nullptr;
+    KanaAccentLabel* japaneseLine_ = nullptr;
     QLabel* chineseLine_ = nullptr;
     QLabel* positionLabel_ = nullptr;  // "n/m"
     QPushButton* playButton_ = nullptr;

@@ -1,5 +1,6 @@
 #include "frames/common/WordDisplay.h"
 
+#include "content/ContentStore.h"
 #include "content/WorkingTable.h"
 
 namespace yx {
@@ -25,6 +26,12 @@ QString positionText(int recNo, int count) {
 WordLines wordLinesOf(const WorkingTable& table) {
     return {wordJapaneseLine(table.text(QStringLiteral("HanZi")), table.text(QStringLiteral("JiaMing"))),
             wordMeaningLine(table.text(QStringLiteral("CiXing")), table.text(QStringLiteral("Chinese")))};
+}
+
+KanaAccent wordAccentOf(const WorkingTable& table, ContentStore& store) {
+    if (table.recordCount() == 0)
+        return {};
+    return {table.text(QStringLiteral("JiaMing")), store.wordAccent(table.text(QStringLiteral("SoundCode")))};
 }
 
 }  // namespace yx

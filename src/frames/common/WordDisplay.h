@@ -5,8 +5,11 @@
 
 #include <QString>
 
+#include "ui/KanaAccentLabel.h"
+
 namespace yx {
 
+class ContentStore;
 class WorkingTable;
 
 // `kana` alone when `kanji` is empty, else `kanji` + " (" + `kana` + ")".
@@ -23,5 +26,8 @@ struct WordLines {
 };
 // The lines of the current row of a word table (an empty table gives an empty Japanese line and "无").
 WordLines wordLinesOf(const WorkingTable& table);
+// The accent to mark on the current row's kana line: its kana ("JiaMing") and the course's accent of its
+// "SoundCode"; none for an empty table or a word whose accent the course does not know.
+KanaAccent wordAccentOf(const WorkingTable& table, ContentStore& store);
 
 }  // namespace yx

@@ -7,7 +7,7 @@
 
 namespace yx {
 
-FitLineLabel::FitLineLabel(QWidget* parent) : QLabel(parent) {
+FitLineLabel::FitLineLabel(QWidget* parent) : KanaAccentLabel(parent) {
     setWordWrap(false);
 }
 
@@ -39,6 +39,7 @@ void FitLineLabel::paintEvent(QPaintEvent*) {
     painter.setFont(fittedFont());
     painter.setPen(palette().color(foregroundRole()));
     painter.drawText(contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine, text());
+    paintAccentMarks(painter);
 }
 
 }  // namespace yx

@@ -225,6 +225,7 @@ void FullScreenWindow::showFilled() {
     if (const FullScreenHost* shown = host()) {
         setLessonText(shown->fullScreenLesson());
         setLines(shown->fullScreenJapanese(), shown->fullScreenChinese());
+        setAccent(shown->fullScreenAccent());
         setPosition(shown->fullScreenPosition());
     }
     updateMenu(services_.state.autoPlaying);
@@ -237,6 +238,10 @@ void FullScreenWindow::setLessonText(const QString& lesson) {
 void FullScreenWindow::setLines(const QString& japanese, const QString& chinese) {
     japaneseLine_->setText(japanese);
     chineseLine_->setText(chinese);
+}
+
+void FullScreenWindow::setAccent(const KanaAccent& accent) {
+    japaneseLine_->setAccent(accent);
 }
 
 void FullScreenWindow::setPosition(const QString& position) {

@@ -39,6 +39,7 @@ public:
     void showDisplay() override;
     void setLessonText(const QString& lesson) override;
     void setLines(const QString& japanese, const QString& chinese) override;
+    void setAccent(const KanaAccent& accent) override;
     void setPosition(const QString& position) override;
     void focusDisplay() override;
     void stopPlayback() override;

@@ -225,7 +225,7 @@ void MiniWordWindow::readSettings() {
 }
 
 void MiniWordWindow::clearLines() {
-    wordLine_->clear();
+    wordLine_->clearAll();
     meaningLine_->clear();
 }
 
@@ -252,6 +252,7 @@ void MiniWordWindow::showAndPlay() {
     if (!isVisible() || !words_.isActive() || words_.isEmpty())
         return;
     wordLine_->setText(wordLinesOf(words_).japanese);
+    wordLine_->setAccent(wordAccentOf(words_, services_.store));
     playCurrent();
     meaningTimer_.start(kMeaningDelayMs);
 }

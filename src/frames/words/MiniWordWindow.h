@@ -24,6 +24,7 @@ class QMenu;
 namespace yx {
 
 class BalloonHint;
+class ElidedLabel;
 class LessonCatalog;
 class LessonChoiceMenu;
 struct FrameServices;
@@ -128,7 +129,7 @@ private:
 
     QFrame* strip_ = nullptr;              // "MinisPanel"
     QLabel* grip_ = nullptr;               // "sPanel2": drags the strip
-    QLabel* wordLine_ = nullptr;           // "LearnDisp_Label"
+    ElidedLabel* wordLine_ = nullptr;      // "LearnDisp_Label"
     QLabel* meaningLine_ = nullptr;        // "ChineseDisp_Label"
     QMenu* menu_ = nullptr;                // "MiniForm_PopupMenu"
     QAction* autoPlayItem_ = nullptr;      // "M_AutoPlay"

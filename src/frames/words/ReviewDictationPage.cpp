@@ -12,6 +12,7 @@
 #include "frames/common/AnswerCheck.h"
 #include "frames/common/AnswerEdit.h"
 #include "frames/common/FrameServices.h"
+#include "frames/common/WordDisplay.h"
 #include "frames/words/WordLinesPanel.h"
 #include "ui/Skin.h"
 
@@ -212,7 +213,7 @@ void ReviewDictationPage::enterListening() {
         phase_ = Phase::Idle;
         return;
     }
-    linesPanel_->showCurrent(table_);
+    linesPanel_->showCurrent(table_, wordAccentOf(table_, services_.store));
     playHead();
 }
 

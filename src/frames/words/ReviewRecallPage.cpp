@@ -44,7 +44,7 @@ ReviewRecallPage::ReviewRecallPage(FrameServices& services, WorkingTable& table,
     linesPanel_->setFrameShape(QFrame::NoFrame);
     linesPanel_->layout()->setSpacing(6);
     linesPanel_->layout()->setContentsMargins(0, 0, 0, 0);
-    for (QLabel* line : {japaneseLine_, romanLine_, meaningLine_}) {
+    for (QLabel* line : std::initializer_list<QLabel*>{japaneseLine_, romanLine_, meaningLine_}) {
         line->setFrameShape(QFrame::StyledPanel);
         line->setCursor(Qt::PointingHandCursor);
         line->setToolTip(QStringLiteral("点击查看"));
@@ -188,6 +188,7 @@ void ReviewRecallPage::uncoverJapanese() {
     if (queue_.isFinished())
         return;
     japaneseLine_->setText(wordLinesOf(table_).japanese);
+    japaneseLine_->setAccent(wordAccentOf(table_, services_.store));
     countUncovered(japaneseUncovered_);
 }
 

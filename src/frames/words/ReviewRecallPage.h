@@ -18,6 +18,7 @@ class QToolButton;
 namespace yx {
 
 class JudgingButtons;
+class KanaAccentLabel;
 class WordLinesPanel;
 class WorkingTable;
 struct FrameServices;
@@ -88,7 +89,7 @@ private:
     bool meaningUncovered_ = false;
 
     WordLinesPanel* linesPanel_ = nullptr;
-    QLabel* japaneseLine_ = nullptr;
+    KanaAccentLabel* japaneseLine_ = nullptr;
     QLabel* romanLine_ = nullptr;
     QLabel* meaningLine_ = nullptr;
     QLabel* promptLabel_ = nullptr;

@@ -13,7 +13,9 @@
 #include "content/WorkingTable.h"
 #include "core/ConfigIni.h"
 #include "frames/common/FrameServices.h"
+#include "frames/common/WordDisplay.h"
 #include "frames/words/ReviewPage.h"
+#include "ui/Skin.h"
 
 namespace yx {
 namespace {
@@ -142,7 +144,7 @@ void WordDrillPage::showHead() {
     if (queue_.isFinished())
         return;  // an empty lesson: nothing to show, play or judge
     queue_.moveTableToHead(table_);
-    lines_->showCurrent(table_);
+    lines_->showCurrent(table_, wordAccentOf(table_, services_.store));
     headShown();
 }
 

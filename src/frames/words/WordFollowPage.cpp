@@ -217,7 +217,7 @@ void WordFollowPage::rowChanged() {
 
 void WordFollowPage::showCurrentWord() {
     comparison_->setItem(table_.isEmpty() ? QString() : table_.text(kSoundCodeField));
-    lines_->showCurrent(table_);
+    lines_->showCurrent(table_, wordAccentOf(table_, services_.store));
     positionLabel_->setText(positionText(table_.recNo(), table_.recordCount()));
     followedMark_->setVisible(!table_.isEmpty() && table_.text(kFlagField) == QLatin1String(kMarkedFlag));
     if (neighboursShown())

@@ -15,8 +15,9 @@ constexpr int kWordShare = 35;
 constexpr int kRomanShare = 30;
 constexpr int kMeaningShare = 35;
 
-QLabel* makeLine(QWidget* parent, const QString& name, const QFont& font) {
-    auto* label = new QLabel(parent);
+template <typename Label = QLabel>
+Label* makeLine(QWidget* parent, const QString& name, const QFont& font) {
+    auto* label = new Label(parent);
     label->setObjectName(name);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
@@ -34,7 +35,8 @@ WordLinesPanel::WordLinesPanel(const QString& panelName, const QString& prefix, 
     : QFrame(parent) {
     setObjectName(panelName);
     setFrameShape(QFrame::StyledPanel);
-    japaneseLine_ = makeLine(this, prefix + QStringLiteral("_DispLabel"), Skin::japaneseFont(24));
+    japaneseLine_ =
+        makeLine<KanaAccentLabel>(this, prefix + QStringLiteral("_DispLabel"), Skin::japaneseFont(24));
     romanLine_ = makeLine(this, prefix + QStringLiteral("_RomanLabel"), Skin::latinFont(21));
     meaningLine_ = makeLine(this, prefix + QStringLiteral("_ChineseLabel"), Skin::chineseFont(24, true));
     auto* lines = new QVBoxLayout(this);
@@ -46,14 +48,15 @@ WordLinesPanel::WordLinesPanel(const QString& panelName, const QString& prefix, 
 }
 
 void WordLinesPanel::clear() {
-    japaneseLine_->clear();
+    japaneseLine_->clearAll();
     romanLine_->clear();
     meaningLine_->clear();
 }
 
-void WordLinesPanel::showCurrent(const WorkingTable& table) {
+void WordLinesPanel::showCurrent(const WorkingTable& table, const KanaAccent& accent) {
     const WordLines lines = wordLinesOf(table);
     japaneseLine_->setText(lines.japanese);
+    japaneseLine_->setAccent(accent);
     romanLine_->setText(table.text(QStringLiteral("Roman")));
     meaningLine_->setText(lines.meaning);
 }

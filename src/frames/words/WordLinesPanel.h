@@ -7,6 +7,8 @@
 
 #include <QFrame>
 
+#include "ui/KanaAccentLabel.h"
+
 class QLabel;
 
 namespace yx {
@@ -25,21 +27,22 @@ public:
 
     // Empties the three lines.
     void clear();
-    // The lines of the current row of a word table: the display rule, and Roman or a blank line.
-    void showCurrent(const WorkingTable& table);
+    // The lines of the current row of a word table: the display rule, and Roman or a blank line; `accent`
+    // is marked on the Japanese line.
+    void showCurrent(const WorkingTable& table, const KanaAccent& accent);
     // The Japanese line alone (Word), the romanisation and meaning lines (Meaning) or none (Listening).
     void applyView(WordView view);
     // All three lines visible.
     void reveal();
 
-    QLabel* japaneseLine() const { return japaneseLine_; }
+    KanaAccentLabel* japaneseLine() const { return japaneseLine_; }
     QLabel* romanLine() const { return romanLine_; }
     QLabel* meaningLine() const { return meaningLine_; }
 
 private:
-    QLabel* japaneseLine_ = nullptr;  // prefix + "_DispLabel"
-    QLabel* romanLine_ = nullptr;     // prefix + "_RomanLabel"
-    QLabel* meaningLine_ = nullptr;   // prefix + "_ChineseLabel"
+    KanaAccentLabel* japaneseLine_ = nullptr;  // prefix + "_DispLabel"
+    QLabel* romanLine_ = nullptr;              // prefix + "_RomanLabel"
+    QLabel* meaningLine_ = nullptr;            // prefix + "_ChineseLabel"
 };
 
 }  // namespace yx

@@ -39,6 +39,31 @@ TEST(FitLineLabelTest, LongLinesAreScaledDownToTheWidthAndShortOnesKeepTheirSize
     EXPECT_GT(label.fittedFont().pixelSize(), narrow);
 }
 
+// A scaled-down line is marked in the font it is drawn in: its last mora ends where the fitted font ends the
+// centred kana, inside the label, and the marks stay over it.
+TEST(FitLineLabelTest, AccentMarksFollowTheScaledDownText) {
+    uiApplication();
+    FitLineLabel label;
+    label.setFont(Skin::japaneseFont(37));
+    label.setAlignment(Qt::AlignCenter);
+    label.resize(300, 80);
+    const QString text = QStringLiteral("日本語学校 (にほんごがっこう)");
+    label.setText(text);
+    label.setAccent({QStringLiteral("にほんごがっこう"), {{8, 5}}});
+    const QFontMetricsF fitted(label.fittedFont());
+    ASSERT_LT(label.fittedFont().pixelSize(), 37);
+    const QList<std::pair<qreal, qreal>> morae = label.moraEdges();
+    ASSERT_EQ(morae.size(), 8);
+    const qreal left = (label.width() - fitted.horizontalAdvance(text)) / 2;
+    EXPECT_NEAR(morae.last().second, left + fitted.horizontalAdvance(text.chopped(1)), 0.01);
+    EXPECT_LE(morae.last().second, label.width());
+    const AccentMarks marks = label.accentMarks();
+    ASSERT_EQ(marks.highLines.size(), 1);
+    ASSERT_EQ(marks.drops.size(), 1);
+    EXPECT_GT(marks.drops[0].x1(), morae[4].first);
+    EXPECT_LE(marks.drops[0].x1(), morae[4].second);
+}
+
 TEST(FitLineLabelTest, ALineTooLongForTheSmallestSizeStopsThere) {
     uiApplication();
     FitLineLabel label;

@@ -48,6 +48,7 @@ public:
         japanese = j;
         chinese = c;
     }
+    void setAccent(const KanaAccent& a) override { accent = a; }
     void setPosition(const QString& p) override { position = p; }
     void focusDisplay() override { ++focuses; }
     void stopPlayback() override { ++stops; }
@@ -57,6 +58,7 @@ public:
     int focuses = 0;
     int stops = 0;
     QString lesson, japanese, chinese, position;
+    KanaAccent accent;
 };
 
 // A syllable-like clip in the recorder's format: 150 ms of silence, a tone gliding from 180 to 260 Hz that

@@ -4,8 +4,10 @@
 
 #include <QTest>
 
+#include "content/Schema.h"
 #include "frames/common/ModeButton.h"
 #include "frames/common/RecordGrid.h"
+#include "ui/KanaAccentLabel.h"
 
 namespace yx::test {
 namespace {
@@ -43,6 +45,33 @@ TEST_F(WordFrameTest, InOrderTheRowsFollowTheWordListAndTheFirstWordIsShownWitho
     EXPECT_TRUE(button("sBitBtn5")->isEnabled());
     EXPECT_TRUE(plays.empty());
     EXPECT_FALSE(f.settingUp());
+}
+
+// The browse page marks the accent the course keeps for each word, on its kana, and copies it to the
+// full-screen display; a word the course has no accent for is shown without marks.
+TEST_F(WordFrameTest, TheKanaLineCarriesEachWordsAccentToTheFullScreenDisplay) {
+    const auto accent = [&](const char* code, const char* text) {
+        content.insert(schema::kJapaneseWordText,
+                       QStringLiteral("INSERT INTO WordAccent(SoundCode, Accent) VALUES(?, ?)"),
+                       {QString::fromLatin1(code), QString::fromLatin1(text)});
+    };
+    accent("QELTD010101", "0/4");
+    accent("QELTD010103", "2/3");
+    services.fullScreen = &fullScreen;
+    open();
+    fullScreen.showing = true;
+    auto* line = find<KanaAccentLabel>("LL_DispLabel");
+    EXPECT_EQ(line->accent(), (KanaAccent{QStringLiteral("がっこう"), {{4, 0}}}));
+    EXPECT_FALSE(line->accentMarks().isEmpty());
+    click("sBitBtn5");
+    EXPECT_EQ(line->accent().accent, WordAccent());
+    EXPECT_TRUE(line->accentMarks().isEmpty());
+    EXPECT_EQ(fullScreen.accent.accent, WordAccent());
+    click("sBitBtn5");
+    EXPECT_EQ(text("LL_DispLabel"), QStringLiteral("食べる (たべる)"));
+    EXPECT_EQ(line->accent(), (KanaAccent{QStringLiteral("たべる"), {{3, 2}}}));
+    EXPECT_EQ(fullScreen.accent, line->accent());
+    EXPECT_FALSE(line->accentMarks().isEmpty());
 }
 
 TEST_F(WordFrameTest, NothingIsLoadedBeforeTheDelayAfterSetUp) {
