@@ -216,8 +216,11 @@ void WordFollowPage::rowChanged() {
 }
 
 void WordFollowPage::showCurrentWord() {
-    comparison_->setItem(table_.isEmpty() ? QString() : table_.text(kSoundCodeField));
-    lines_->showCurrent(table_, wordAccentOf(table_, services_.store));
+    // The model's reading and accent let the pitch hint name the mora where the fall should be.
+    const KanaAccent accent = wordAccentOf(table_, services_.store);
+    comparison_->setItem(table_.isEmpty() ? QString() : table_.text(kSoundCodeField), accent.kana,
+                         accent.accent);
+    lines_->showCurrent(table_, accent);
     positionLabel_->setText(positionText(table_.recNo(), table_.recordCount()));
     followedMark_->setVisible(!table_.isEmpty() && table_.text(kFlagField) == QLatin1String(kMarkedFlag));
     if (neighboursShown())
