@@ -16,6 +16,7 @@ YX_PACKAGES=(
     pulseaudio pulseaudio-utils sox libsox-fmt-mp3 mpg123 ffmpeg
     espeak-ng kakasi open-jtalk open-jtalk-mecab-naist-jdic hts-voice-nitech-jp-atr503-m001
     xvfb xauth imagemagick
+    libtag1-dev
 )
 
 yx_log() { printf '\n== %s\n' "$*"; }

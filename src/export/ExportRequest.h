@@ -16,6 +16,9 @@ inline constexpr int kMaxPlays = 10;
 inline constexpr int kMinPauseSeconds = 1;
 inline constexpr int kMaxPauseSeconds = 5;
 
+// The course the exported files belong to: the album of their tags.
+inline constexpr const char* kCourseTitle = "悦学—晨风教程「初级」";
+
 int clampPlays(int plays);
 int clampPauseSeconds(int seconds);
 
@@ -26,6 +29,7 @@ struct ExportRequest {
     int plays = 1;         // plays of every clip
     int pauseSeconds = 1;  // silence after every play but the very last
     QString folder;        // output folder
+    QString album = QString::fromUtf8(kCourseTitle);
 };
 
 // The content kind's text: "单词" or "课文".
