@@ -72,12 +72,19 @@ inline constexpr const char* kChooseFolder = "请选择一个文件夹来存放M
 inline constexpr const char* kCannotCreate = "MP3文件建立失败！";
 inline constexpr const char* kCannotWrite = "MP3文件写入失败，导出已停止！";
 inline constexpr const char* kCannotRead = "读取课程内容失败！";
+inline constexpr const char* kAllLessons = "全部课程";
+inline constexpr const char* kWordsAndTexts = "单词和课文";
 }  // namespace exportText
 
 // "保存MP3文件出错！" naming how many clips were skipped.
 QString skippedClipsMessage(int skipped);
 // Said when a lesson has no clips of the chosen kind, so no file was made.
 QString noClipsMessage(const ExportRequest& request);
+// Said when exports have ended: the file made, or how many files and their folder and names, and the clips
+// left out.
+QString exportFinishedMessage(const QStringList& files, int skipped);
+// Asked before exports that would replace `existing` files.
+QString overwriteQuestion(const QStringList& existing);
 
 }  // namespace yx
 
