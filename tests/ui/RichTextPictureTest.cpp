@@ -64,9 +64,9 @@ std::vector<ShownPicture> picturesOf(QTextDocument& doc) {
 
 struct PictureCase {
     const char* name;
-    QByteArray picture;  // the RTF of the picture, between "before " and " after"
-    QSize shown;         // the size it is shown at; invalid when no picture is shown
-    bool decoded;        // the resource is the stored picture (red left, blue right), not a placeholder
+    QByteArray (*picture)();  // the RTF of the picture, between "before " and " after"
+    QSize shown;              // the size it is shown at; invalid when no picture is shown
+    bool decoded;             // the resource is the stored picture (red left, blue right), not a placeholder
 };
 
 void PrintTo(const PictureCase& c, std::ostream* os) {
@@ -79,7 +79,7 @@ TEST_P(RichTextPicture, ShownAtItsStoredSizeInTheTextFlow) {
     test::uiApplication();
     const PictureCase& c = GetParam();
     QTextDocument doc;
-    loadRichText(doc, "{\\rtf1\\ansi before " + c.picture + " after}");
+    loadRichText(doc, "{\\rtf1\\ansi before " + c.picture() + " after}");
     const std::vector<ShownPicture> pictures = picturesOf(doc);
     if (!c.shown.isValid()) {
         EXPECT_EQ(doc.toPlainText(), QStringLiteral("before  after"));
@@ -105,44 +105,70 @@ TEST_P(RichTextPicture, ShownAtItsStoredSizeInTheTextFlow) {
     }
 }
 
-const QByteArray kPng = pictureBytes(QSize(40, 30), "PNG");
-const QByteArray kJpeg = pictureBytes(QSize(24, 16), "JPEG");
+// Made when a test runs, once the application (and with it the image plug-ins) is there.
+QByteArray png() {
+    return pictureBytes(QSize(40, 30), "PNG");
+}
+QByteArray jpeg() {
+    return pictureBytes(QSize(24, 16), "JPEG");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RichTextPicture,
     ::testing::Values(
-        PictureCase{"PngAtItsOwnSize", pictGroup("\\pngblip\\picw40\\pich30", kPng), QSize(40, 30), true},
+        PictureCase{"PngAtItsOwnSize", [] { return pictGroup("\\pngblip\\picw40\\pich30", png()); },
+                    QSize(40, 30), true},
         PictureCase{"PngAtTheGoalInTwips",
-                    pictGroup("\\pngblip\\picw40\\pich30\\picwgoal1200\\pichgoal900", kPng), QSize(80, 60),
-                    true},
+                    [] { return pictGroup("\\pngblip\\picw40\\pich30\\picwgoal1200\\pichgoal900", png()); },
+                    QSize(80, 60), true},
         PictureCase{"GoalScaled",
-                    pictGroup("\\pngblip\\picwgoal1200\\pichgoal900\\picscalex50\\picscaley200", kPng),
+                    [] {
+                        return pictGroup("\\pngblip\\picwgoal1200\\pichgoal900\\picscalex50\\picscaley200",
+                                         png());
+                    },
                     QSize(40, 120), true},
-        PictureCase{"Jpeg", pictGroup("\\jpegblip\\picw24\\pich16", kJpeg), QSize(24, 16), true},
+        PictureCase{"Jpeg", [] { return pictGroup("\\jpegblip\\picw24\\pich16", jpeg()); }, QSize(24, 16),
+                    true},
         PictureCase{"PngAsBinaryData",
-                    "{\\pict\\pngblip\\bin" + QByteArray::number(kPng.size()) + " " + kPng + "}",
+                    [] {
+                        const QByteArray bytes = png();
+                        return "{\\pict\\pngblip\\bin" + QByteArray::number(bytes.size()) + " " + bytes + "}";
+                    },
                     QSize(40, 30), true},
         PictureCase{"WordProcessorShapeWithItsFallback",
-                    "{\\*\\shppict" + pictGroup("{\\*\\blipuid 0123456789abcdef}\\pngblip", kPng) + "}" +
-                        "{\\nonshppict" + pictGroup("\\wmetafile8\\picwgoal600\\pichgoal600", "0100090000") +
-                        "}",
+                    [] {
+                        return "{\\*\\shppict" +
+                               pictGroup("{\\*\\blipuid 0123456789abcdef}\\pngblip", png()) +
+                               "}{\\nonshppict" +
+                               pictGroup("\\wmetafile8\\picwgoal600\\pichgoal600",
+                                         QByteArray::fromHex("0100090000")) +
+                               "}";
+                    },
                     QSize(40, 30), true},
         PictureCase{"WindowsMetafileAsPlaceholderOfTheGoal",
-                    pictGroup("\\wmetafile8\\picw2540\\pich1270\\picwgoal1440\\pichgoal720", "0100090000"),
+                    [] {
+                        return pictGroup("\\wmetafile8\\picw2540\\pich1270\\picwgoal1440\\pichgoal720",
+                                         QByteArray::fromHex("0100090000"));
+                    },
                     QSize(96, 48), false},
-        PictureCase{"EnhancedMetafileSizedInHundredthsOfAMillimetre",
-                    pictGroup("\\emfblip\\picw2540\\pich1270", "01000000"), QSize(96, 48), false},
-        PictureCase{"DataThatDoNotDecodeArePassedOver",
-                    pictGroup("\\pngblip\\picw40\\pich30", "89504e470d0a"), QSize(), false},
-        PictureCase{"UnknownKindIsPassedOver", pictGroup("\\macpict\\picw40\\pich30", kPng), QSize(), false}),
+        PictureCase{
+            "EnhancedMetafileSizedInHundredthsOfAMillimetre",
+            [] { return pictGroup("\\emfblip\\picw2540\\pich1270", QByteArray::fromHex("01000000")); },
+            QSize(96, 48), false},
+        PictureCase{
+            "DataThatDoNotDecodeArePassedOver",
+            [] { return pictGroup("\\pngblip\\picw40\\pich30", QByteArray::fromHex("89504e470d0a")); },
+            QSize(), false},
+        PictureCase{"UnknownKindIsPassedOver", [] { return pictGroup("\\macpict\\picw40\\pich30", png()); },
+                    QSize(), false}),
     [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
 
 // Two documents read one after the other: the second shows its own picture, the first one's is gone.
 TEST(RichTextPictures, EachDocumentShowsItsOwnPictures) {
     test::uiApplication();
     QTextDocument doc;
-    loadRichText(doc, "{\\rtf1 " + pictGroup("\\pngblip", kPng) + "}");
-    loadRichText(doc, "{\\rtf1 " + pictGroup("\\jpegblip", kJpeg) + "\\par x}");
+    loadRichText(doc, "{\\rtf1 " + pictGroup("\\pngblip", png()) + "}");
+    loadRichText(doc, "{\\rtf1 " + pictGroup("\\jpegblip", jpeg()) + "\\par x}");
     const std::vector<ShownPicture> pictures = picturesOf(doc);
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0].size, QSize(24, 16));
