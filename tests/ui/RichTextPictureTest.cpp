@@ -145,14 +145,14 @@ INSTANTIATE_TEST_SUITE_P(
                                "}";
                     },
                     QSize(40, 30), true},
-        PictureCase{"WindowsMetafileAsPlaceholderOfTheGoal",
+        PictureCase{"WmfAsPlaceholderOfTheGoal",
                     [] {
                         return pictGroup("\\wmetafile8\\picw2540\\pich1270\\picwgoal1440\\pichgoal720",
                                          QByteArray::fromHex("0100090000"));
                     },
                     QSize(96, 48), false},
         PictureCase{
-            "EnhancedMetafileSizedInHundredthsOfAMillimetre",
+            "EmfSizedInHundredthsOfAMillimetre",
             [] { return pictGroup("\\emfblip\\picw2540\\pich1270", QByteArray::fromHex("01000000")); },
             QSize(96, 48), false},
         PictureCase{
