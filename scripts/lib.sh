@@ -16,6 +16,11 @@ YX_PACKAGES=(
     pulseaudio pulseaudio-utils sox libsox-fmt-mp3 mpg123 ffmpeg
     espeak-ng kakasi open-jtalk open-jtalk-mecab-naist-jdic hts-voice-nitech-jp-atr503-m001
     xvfb xauth imagemagick
+    libtag1-dev
+    fcitx5
+    fcitx5-mozc
+    fcitx5-frontend-qt6
+    xdotool
 )
 
 yx_log() { printf '\n== %s\n' "$*"; }

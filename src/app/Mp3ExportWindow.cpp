@@ -1,10 +1,14 @@
 #include "app/Mp3ExportWindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
+#include <QUrl>
 
 #include "content/ContentStore.h"
 #include "core/ConfigIni.h"
@@ -30,6 +34,7 @@ Mp3ExportWindow::Mp3ExportWindow(FrameServices& services, QWidget* parent)
     folderTree_ = findChild<FolderTree*>(QStringLiteral("sShellTreeView1"));
     lessonList_ = findChild<QComboBox*>(QStringLiteral("sComboBox1"));
     contentList_ = findChild<QComboBox*>(QStringLiteral("sComboBox2"));
+    allLessonsCheck_ = findChild<QCheckBox*>(QStringLiteral("allLessonsCheck"));
     playsSpin_ = findChild<QSpinBox*>(QStringLiteral("sDecimalSpinEdit1"));
     pauseSpin_ = findChild<QSpinBox*>(QStringLiteral("sDecimalSpinEdit2"));
     progressBar_ = findChild<QProgressBar*>(QStringLiteral("ProgressConvert"));
@@ -43,6 +48,7 @@ Mp3ExportWindow::Mp3ExportWindow(FrameServices& services, QWidget* parent)
     setWindowModality(Qt::ApplicationModal);
     folderTree_->setFont(Skin::chineseFont(14));
     closeButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    openFolder_ = [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
 
     connect(startButton_, &QPushButton::clicked, this, &Mp3ExportWindow::startOrStop);
     connect(closeButton, &QPushButton::clicked, this, &Mp3ExportWindow::reject);
@@ -50,6 +56,10 @@ Mp3ExportWindow::Mp3ExportWindow(FrameServices& services, QWidget* parent)
             &Mp3ExportWindow::createFolder);
     connect(lessonList_, &QComboBox::currentIndexChanged, this, &Mp3ExportWindow::resetGauge);
     connect(contentList_, &QComboBox::currentIndexChanged, this, &Mp3ExportWindow::resetGauge);
+    connect(allLessonsCheck_, &QCheckBox::toggled, this, [this](bool all) {
+        lessonList_->setEnabled(!all);
+        resetGauge();
+    });
     connect(playsSpin_, &QSpinBox::valueChanged, this, &Mp3ExportWindow::storePlays);
     connect(pauseSpin_, &QSpinBox::valueChanged, this, &Mp3ExportWindow::storePause);
     connect(&job_, &ExportJob::progress, this, &Mp3ExportWindow::showProgress);
@@ -108,18 +118,56 @@ void Mp3ExportWindow::startExport() {
         folderTree_->setFocus();
         return;
     }
-    if (lessonList_->currentIndex() < 0)
+    const QList<ExportRequest> exports = chosenExports(folder);
+    if (exports.isEmpty())
         return;
-    ExportRequest request;
-    request.lesson = lessonList_->currentText();
-    request.listPosition = lessonList_->currentIndex() + 1;
-    request.kind = contentList_->currentIndex() == 1 ? ExportKind::Texts : ExportKind::Words;
-    request.plays = playsSpin_->value();
-    request.pauseSeconds = pauseSpin_->value();
-    request.folder = folder;
+    QStringList existing;
+    for (const ExportRequest& request : exports) {
+        if (QFileInfo::exists(exportFilePath(request)))
+            existing << exportFilePath(request);
+    }
+    if (!existing.isEmpty() && !services_.app.prompts.question(overwriteQuestion(existing)))
+        return;
+    batch_ = exports;
+    batchIndex_ = 0;
+    madeFiles_.clear();
+    skippedClips_ = 0;
     resetGauge();
-    if (job_.start(request))
-        request_ = request;
+    startNext();
+}
+
+QList<ExportRequest> Mp3ExportWindow::chosenExports(const QString& folder) const {
+    QList<int> positions;
+    if (allLessonsCheck_->isChecked()) {
+        for (int i = 1; i <= lessonList_->count(); ++i)
+            positions << i;
+    } else if (lessonList_->currentIndex() >= 0) {
+        positions << lessonList_->currentIndex() + 1;
+    }
+    QList<ExportKind> kinds;
+    if (contentList_->currentIndex() != 1)
+        kinds << ExportKind::Words;
+    if (contentList_->currentIndex() != 0)
+        kinds << ExportKind::Texts;
+    QList<ExportRequest> exports;
+    for (const int position : positions) {
+        for (const ExportKind kind : kinds) {
+            ExportRequest request;
+            request.lesson = lessonList_->itemText(position - 1);
+            request.listPosition = position;
+            request.kind = kind;
+            request.plays = playsSpin_->value();
+            request.pauseSeconds = pauseSpin_->value();
+            request.folder = folder;
+            exports << request;
+        }
+    }
+    return exports;
+}
+
+void Mp3ExportWindow::startNext() {
+    request_ = batch_[batchIndex_];
+    job_.start(request_);
     showState();
 }
 
@@ -153,26 +201,55 @@ void Mp3ExportWindow::storePause(int seconds) {
 }
 
 void Mp3ExportWindow::showProgress(int done, int total) {
-    progressBar_->setMaximum(qMax(total, 1));
-    progressBar_->setValue(done);
+    // Every file of the batch takes an equal share of the gauge.
+    const int files = static_cast<int>(qMax<qsizetype>(batch_.size(), 1));
+    const int share = qMax(total, 1);
+    progressBar_->setMaximum(share * files);
+    progressBar_->setValue(static_cast<int>(batchIndex_) * share + done);
 }
 
 void Mp3ExportWindow::onFinished(const ExportResult& result) {
-    showState();
-    // After the window was closed, the end of the stopped export passes silently.
-    if (!isVisible())
-        return;
     if (!result.file.isEmpty())
-        effects_.play(QString::fromLatin1(EffectSound::kRight));
-    Prompts& prompts = services_.app.prompts;
-    if (result.clips == 0) {
-        prompts.information(noClipsMessage(request_));
-    } else if (result.skipped > 0) {
-        prompts.error(skippedClipsMessage(result.skipped));
+        madeFiles_ << result.file;
+    skippedClips_ += result.skipped;
+    // After the window was closed, the end of the stopped export passes silently.
+    if (!isVisible()) {
+        batch_.clear();
+        showState();
+        return;
     }
+    if (!result.stopped && ++batchIndex_ < batch_.size()) {
+        startNext();
+        return;
+    }
+    finishBatch(result.stopped);
+}
+
+void Mp3ExportWindow::finishBatch(bool stopped) {
+    const ExportRequest first = batch_.isEmpty() ? request_ : batch_.front();
+    batch_.clear();
+    showState();
+    if (!madeFiles_.isEmpty())
+        effects_.play(QString::fromLatin1(EffectSound::kRight));
+    if (stopped)
+        return;
+    // Exports without clips send no progress; the batch is done all the same.
+    progressBar_->setValue(progressBar_->maximum());
+    Prompts& prompts = services_.app.prompts;
+    if (madeFiles_.isEmpty()) {
+        if (skippedClips_ > 0)
+            prompts.error(skippedClipsMessage(skippedClips_));
+        else
+            prompts.information(noClipsMessage(first));
+        return;
+    }
+    const auto icon = skippedClips_ > 0 ? Prompts::Icon::Warning : Prompts::Icon::Information;
+    if (prompts.offerFolder(icon, exportFinishedMessage(madeFiles_, skippedClips_)))
+        openFolder_(QFileInfo(madeFiles_.front()).absolutePath());
 }
 
 void Mp3ExportWindow::onFailed(const ExportFailure& failure) {
+    batch_.clear();
     showState();
     services_.app.prompts.error(exportFailureText(failure));
 }

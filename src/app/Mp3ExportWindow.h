@@ -1,17 +1,24 @@
 #pragma once
-// Mp3ExportWindow ("MP3制作"): exports all word clips or all text clips of one lesson into one MP3 file in
-// the folder chosen in the folder tree, each clip played a chosen number of times with a pause after every
-// play but the very last. The window drives an ExportJob: the gauge follows its progress,
-// "开 始" becomes "停 止" while it runs, and "ok.wav" sounds when a file was made. Stop and close act at
+// Mp3ExportWindow ("MP3制作"): exports the word clips, the text clips or both of one lesson or of every
+// lesson ("全部课程") into one MP3 file per lesson and kind in the folder chosen in the folder tree, each
+// clip played a chosen number of times with a pause after every play but the very last. The window drives an
+// ExportJob through the files one after another: the gauge follows their progress, "开 始" becomes "停 止"
+// while they run, it asks before replacing files that exist, and at the end "ok.wav" sounds and a message
+// names the files made, with "打开文件夹"; a failure names the file and the reason. Stop and close act at
 // once; no export starts while one is still stopping. Each showing rebuilds the lesson list and reads the
 // plays, the pause and the output folder from [MP3Out]. Shown application-modal, without an event loop of
 // its own.
 
 #include <QDialog>
+#include <QList>
+#include <QStringList>
+
+#include <functional>
 
 #include "export/ExportJob.h"
 #include "frames/common/EffectSound.h"
 
+class QCheckBox;
 class QComboBox;
 class QProgressBar;
 class QPushButton;
@@ -33,6 +40,8 @@ public:
     void done(int result) override;
 
     ExportJob& job() { return job_; }
+    // What "打开文件夹" does with the folder of the files made (by default: opens it in the file manager).
+    void setFolderOpener(std::function<void(const QString&)> opener) { openFolder_ = std::move(opener); }
     FolderTree* folderTree() const { return folderTree_; }
 
 private:
@@ -40,6 +49,12 @@ private:
     void loadFields();
     void startOrStop();
     void startExport();
+    // The exports that the choices ask for, in lesson order and words before texts.
+    QList<ExportRequest> chosenExports(const QString& folder) const;
+    // Starts the next export of the batch.
+    void startNext();
+    // The end of the batch: the sound, the finished message and the folder.
+    void finishBatch(bool stopped);
     void stopExport();
     void createFolder();
     void storePlays(int plays);
@@ -54,7 +69,8 @@ private:
     FrameServices& services_;
     FolderTree* folderTree_ = nullptr;
     QComboBox* lessonList_ = nullptr;
-    QComboBox* contentList_ = nullptr;  // words or texts
+    QComboBox* contentList_ = nullptr;  // words, texts, or both
+    QCheckBox* allLessonsCheck_ = nullptr;
     QSpinBox* playsSpin_ = nullptr;
     QSpinBox* pauseSpin_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
@@ -62,7 +78,12 @@ private:
     QWidget* folderPanel_ = nullptr;
     QWidget* choicesPanel_ = nullptr;
     ExportJob job_;
-    ExportRequest request_;  // the export running or last run
+    ExportRequest request_;       // the export running or last run
+    QList<ExportRequest> batch_;  // the exports started by one "开 始", in order
+    qsizetype batchIndex_ = 0;    // the one running
+    QStringList madeFiles_;       // files made so far in this batch
+    int skippedClips_ = 0;
+    std::function<void(const QString&)> openFolder_;
     EffectSound effects_;
 };
 

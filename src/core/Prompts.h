@@ -10,8 +10,8 @@ namespace yx {
 class Prompts {
 public:
     enum class Icon { Information, Warning, Error, Question };
-    enum class Buttons { Ok, OkCancel, YesNo };
-    enum class Answer { Ok, Cancel, Yes, No };
+    enum class Buttons { Ok, OkCancel, YesNo, OpenFolderOk };
+    enum class Answer { Ok, Cancel, Yes, No, OpenFolder };
 
     static QString defaultTitle() { return QStringLiteral("提示"); }
 
@@ -24,6 +24,10 @@ public:
     // A Yes/No question; true for Yes.
     bool question(const QString& text) {
         return show(Icon::Question, Buttons::YesNo, text, defaultTitle()) == Answer::Yes;
+    }
+    // A box with "打开文件夹" and "确定"; true for "打开文件夹".
+    bool offerFolder(Icon icon, const QString& text) {
+        return show(icon, Buttons::OpenFolderOk, text, defaultTitle()) == Answer::OpenFolder;
     }
     // An OK/Cancel box with the information icon; true for OK.
     bool confirm(const QString& text) {

@@ -31,7 +31,7 @@ ExportFileError::ExportFileError(const QString& what, const QString& file, int s
       file_(file),
       systemError_(systemError) {}
 
-ExportFile::ExportFile(const QString& path, const QByteArray& tagTemplate)
+ExportFile::ExportFile(const QString& path, const QByteArray& tagTemplate, const QByteArray& leadingTag)
     : path_(path), tagTemplate_(tagTemplate) {
     temporary_ = QFile::encodeName(path) + ".XXXXXX" + kTemporarySuffix;
     fd_ = ::mkostemps(temporary_.data(), static_cast<int>(std::strlen(kTemporarySuffix)), O_CLOEXEC);
@@ -40,7 +40,9 @@ ExportFile::ExportFile(const QString& path, const QByteArray& tagTemplate)
         throw ExportFileError(QStringLiteral("create"), path_, errno);
     }
     ::fchmod(fd_, 0644);
-    writeAt(0, tagTemplate_.constData(), tagTemplate_.size());
+    writeAt(0, leadingTag.constData(), leadingTag.size());
+    audioStart_ = leadingTag.size();
+    writeAt(audioStart_, tagTemplate_.constData(), tagTemplate_.size());
     size_ = tagTemplate_.size();
 }
 
@@ -85,7 +87,7 @@ void ExportFile::append(const QByteArray& bytes, qint64 size, const std::vector<
             break;
         frames_.push_back(size_ + start);
     }
-    writeAt(size_, bytes.constData(), size);
+    writeAt(audioStart_ + size_, bytes.constData(), size);
     size_ += size;
     musicCrc_ = mp3::crc16(bytes.constData(), size, musicCrc_);
 }
@@ -99,7 +101,7 @@ void ExportFile::commit(int encoderDelay, int padding) {
     facts.musicCrc = musicCrc_;
     facts.toc = mp3::seekTable(frames_);
     const QByteArray tag = mp3::completeTag(tagTemplate_, facts);
-    writeAt(0, tag.constData(), tag.size());
+    writeAt(audioStart_, tag.constData(), tag.size());
     if (::fsync(fd_) != 0)
         fail(QStringLiteral("save"), errno);
     const int fd = std::exchange(fd_, -1);

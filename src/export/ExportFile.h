@@ -4,7 +4,8 @@
 // earlier file, or a link of that name, in one rename) only by commit(). An earlier file is never lost, and
 // two exports to one name each write their own file: the one renamed last is the one that stays. A failed or
 // abandoned export removes its temporary file and leaves the folder as it was. Every failure throws
-// ExportFileError naming the file and the system's reason.
+// ExportFileError naming the file and the system's reason. A leading tag (ID3v2) comes first in the file; the
+// LAME tag frame and the audio follow it, and the LAME tag counts its bytes from its own frame on.
 
 #include <QByteArray>
 #include <QString>
@@ -30,8 +31,9 @@ private:
 
 class ExportFile {
 public:
-    // Creates the temporary file and reserves room for the tag frame `tagTemplate`.
-    ExportFile(const QString& path, const QByteArray& tagTemplate);
+    // Creates the temporary file, writes `leadingTag` at its start and reserves room for the tag frame
+    // `tagTemplate` after it.
+    ExportFile(const QString& path, const QByteArray& tagTemplate, const QByteArray& leadingTag = {});
     // Removes the temporary file unless commit() has run.
     ~ExportFile();
     ExportFile(const ExportFile&) = delete;
@@ -59,7 +61,8 @@ private:
     QString path_;
     QByteArray temporary_;
     int fd_ = -1;
-    qint64 size_ = 0;
+    qint64 audioStart_ = 0;  // bytes of the leading tag
+    qint64 size_ = 0;        // bytes from the tag frame on
     QByteArray tagTemplate_;
     std::vector<qint64> frames_;  // file offset of every audio frame
     quint16 musicCrc_ = 0;

@@ -12,6 +12,7 @@
 #include "core/Error.h"
 #include "export/ExportFile.h"
 #include "export/ExportTimeline.h"
+#include "export/Id3Tag.h"
 #include "export/Mp3Piece.h"
 #include "export/Mp3Stream.h"
 
@@ -34,6 +35,7 @@ struct ExportJob::Run {
 
     ExportRequest request;
     QString path;
+    QByteArray id3Tag;  // written at the file's start
     QStringList codes;
     qint64 pauseSamples = 0;
     std::atomic<bool> cancel{false};
@@ -88,6 +90,7 @@ bool ExportJob::start(const ExportRequest& request) {
     run.request.pauseSeconds = clampPauseSeconds(request.pauseSeconds);
     run.pauseSamples = qint64{run.request.pauseSeconds} * kExportRate;
     run.path = exportFilePath(run.request);
+    run.id3Tag = renderId3v2Tag(exportTags(run.request));
 
     if (!isExportFolder(request.folder)) {
         endEarly({}, {QString::fromUtf8(exportText::kChooseFolder), request.folder});
@@ -231,7 +234,7 @@ void ExportJob::writeRun(Run& run, ExportJob* job) {
     std::optional<ExportFile> file;
     int delay = 0;
     try {
-        file.emplace(run.path, silence.tagTemplate);
+        file.emplace(run.path, silence.tagTemplate, run.id3Tag);
         delay = mp3::readTag(silence.tagTemplate).encoderDelay;
     } catch (const ExportFileError& e) {
         failure = {QString::fromUtf8(exportText::kCannotCreate), e.message(), e.file(), e.systemError()};

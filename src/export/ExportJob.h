@@ -1,7 +1,8 @@
 #pragma once
 // The MP3 export of one lesson: all its word clips or all its text clips, each played a number of times
 // with a pause of exact silence after every play but the very last, into "第NN课_单词.mp3" or
-// "第NN课_课文.mp3" (44 100 Hz, joint stereo, 128 kbit/s CBR, LAME tag with the exact length).
+// "第NN课_课文.mp3" (44 100 Hz, joint stereo, 128 kbit/s CBR, LAME tag with the exact length), with an
+// ID3v2 tag naming the lesson, the course and the track (Id3Tag).
 //
 // The job lives on the GUI thread and never blocks it. It reads the clips from the content store there, one
 // per timer tick on the Clock and only a few ahead of the writing, since the store is not thread-safe.

@@ -1,6 +1,7 @@
 #include "export/ExportRequest.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -49,6 +50,46 @@ QString skippedClipsMessage(int skipped) {
 
 QString noClipsMessage(const ExportRequest& request) {
     return QStringLiteral("%1没有%2声音，未生成MP3文件。").arg(request.lesson, kindText(request.kind));
+}
+
+namespace {
+
+// Names listed in a message before the rest are summed up as "……".
+constexpr qsizetype kListedNames = 8;
+
+QString listedNames(const QStringList& files) {
+    QStringList names;
+    for (const QString& file : files.mid(0, kListedNames))
+        names << QFileInfo(file).fileName();
+    if (files.size() > kListedNames)
+        names << QStringLiteral("……");
+    return names.join(u'\n');
+}
+
+}  // namespace
+
+QString exportFinishedMessage(const QStringList& files, int skipped) {
+    QString text;
+    if (files.size() == 1) {
+        text = QStringLiteral("MP3文件制作完成！\n") + QDir::toNativeSeparators(files.front());
+    } else {
+        text =
+            QStringLiteral("MP3文件制作完成，共 %1 个文件，存放在：\n%2\n%3")
+                .arg(files.size())
+                .arg(QDir::toNativeSeparators(QFileInfo(files.front()).absolutePath()), listedNames(files));
+    }
+    if (skipped > 0)
+        text += u'\n' + skippedClipsMessage(skipped);
+    return text;
+}
+
+QString overwriteQuestion(const QStringList& existing) {
+    if (existing.size() == 1) {
+        return QStringLiteral("文件 %1 已存在，要覆盖吗？").arg(QDir::toNativeSeparators(existing.front()));
+    }
+    return QStringLiteral("以下 %1 个文件已存在，要覆盖吗？\n%2")
+        .arg(existing.size())
+        .arg(listedNames(existing));
 }
 
 }  // namespace yx

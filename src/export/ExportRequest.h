@@ -16,6 +16,9 @@ inline constexpr int kMaxPlays = 10;
 inline constexpr int kMinPauseSeconds = 1;
 inline constexpr int kMaxPauseSeconds = 5;
 
+// The course the exported files belong to: the album of their tags.
+inline constexpr const char* kCourseTitle = "悦学—晨风教程「初级」";
+
 int clampPlays(int plays);
 int clampPauseSeconds(int seconds);
 
@@ -26,6 +29,7 @@ struct ExportRequest {
     int plays = 1;         // plays of every clip
     int pauseSeconds = 1;  // silence after every play but the very last
     QString folder;        // output folder
+    QString album = QString::fromUtf8(kCourseTitle);
 };
 
 // The content kind's text: "单词" or "课文".
@@ -68,12 +72,19 @@ inline constexpr const char* kChooseFolder = "请选择一个文件夹来存放M
 inline constexpr const char* kCannotCreate = "MP3文件建立失败！";
 inline constexpr const char* kCannotWrite = "MP3文件写入失败，导出已停止！";
 inline constexpr const char* kCannotRead = "读取课程内容失败！";
+inline constexpr const char* kAllLessons = "全部课程";
+inline constexpr const char* kWordsAndTexts = "单词和课文";
 }  // namespace exportText
 
 // "保存MP3文件出错！" naming how many clips were skipped.
 QString skippedClipsMessage(int skipped);
 // Said when a lesson has no clips of the chosen kind, so no file was made.
 QString noClipsMessage(const ExportRequest& request);
+// Said when exports have ended: the file made, or how many files and their folder and names, and the clips
+// left out.
+QString exportFinishedMessage(const QStringList& files, int skipped);
+// Asked before exports that would replace `existing` files.
+QString overwriteQuestion(const QStringList& existing);
 
 }  // namespace yx
 

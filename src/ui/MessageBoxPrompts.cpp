@@ -35,6 +35,10 @@ Prompts::Answer MessageBoxPrompts::show(Icon icon, Buttons buttons, const QStrin
         case Buttons::YesNo:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             break;
+        case Buttons::OpenFolderOk:
+            box.setStandardButtons(QMessageBox::Open | QMessageBox::Ok);
+            box.setDefaultButton(QMessageBox::Ok);
+            break;
     }
     const struct {
         QMessageBox::StandardButton button;
@@ -42,7 +46,8 @@ Prompts::Answer MessageBoxPrompts::show(Icon icon, Buttons buttons, const QStrin
     } captions[] = {{QMessageBox::Ok, "确定"},
                     {QMessageBox::Cancel, "取消"},
                     {QMessageBox::Yes, "是(&Y)"},
-                    {QMessageBox::No, "否(&N)"}};
+                    {QMessageBox::No, "否(&N)"},
+                    {QMessageBox::Open, "打开文件夹"}};
     for (const auto& c : captions) {
         if (QAbstractButton* b = box.button(c.button))
             b->setText(QString::fromUtf8(c.caption));
@@ -54,6 +59,8 @@ Prompts::Answer MessageBoxPrompts::show(Icon icon, Buttons buttons, const QStrin
             return Answer::Yes;
         case QMessageBox::No:
             return Answer::No;
+        case QMessageBox::Open:
+            return Answer::OpenFolder;
         default:
             return Answer::Ok;
     }

@@ -4,10 +4,14 @@
 
 #include <QColor>
 #include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -20,7 +24,7 @@ namespace yx {
 namespace {
 
 // Where the text of a group goes.
-enum class Destination { Text, FontTable, ColorTable, ListText, Skip };
+enum class Destination { Text, FontTable, ColorTable, ListText, Picture, Skip };
 
 // The formatting state that a group saves and restores.
 struct GroupState {
@@ -42,6 +46,52 @@ struct FontEntry {
 
 // Deeper groups than this are read as if they were one group: real documents nest a dozen levels at most.
 constexpr int kMaxDepth = 256;
+
+// A picture (\pict) as it is read: its kind, its sizes and its data.
+struct PictureData {
+    enum class Kind { Unknown, Png, Jpeg, Metafile };
+    Kind kind = Kind::Unknown;
+    int width = 0;       // \picw: pixels of a bitmap, 0.01 mm of a metafile
+    int height = 0;      // \pich
+    int goalWidth = 0;   // \picwgoal: the size to show, in twips
+    int goalHeight = 0;  // \pichgoal
+    int scaleX = 100;    // \picscalex, percent
+    int scaleY = 100;    // \picscaley
+    QByteArray bytes;    // the data, from hex digits or \bin
+    int pendingNibble = -1;
+};
+
+// Pictures are shown no larger than this many pixels a side.
+constexpr int kMaxPictureSide = 4096;
+// Pictures whose data are larger than this are passed over.
+constexpr qsizetype kMaxPictureBytes = 32 * 1024 * 1024;
+
+// The size to show `picture` at, in pixels at 96 per inch; `natural` is a decoded bitmap's own size.
+QSize pictureDisplaySize(const PictureData& picture, QSize natural) {
+    QSizeF size;
+    if (picture.goalWidth > 0 && picture.goalHeight > 0) {
+        size = QSizeF(picture.goalWidth / 15.0, picture.goalHeight / 15.0);
+    } else if (natural.isValid()) {
+        size = natural;
+    } else {
+        size = QSizeF(picture.width * 96.0 / 2540.0, picture.height * 96.0 / 2540.0);
+    }
+    size = QSizeF(size.width() * picture.scaleX / 100.0, size.height() * picture.scaleY / 100.0);
+    return {std::clamp(qRound(size.width()), 1, kMaxPictureSide),
+            std::clamp(qRound(size.height()), 1, kMaxPictureSide)};
+}
+
+// What stands for a metafile picture: a framed grey box of its size with a cross.
+QImage metafilePlaceholder(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0xEE, 0xEE, 0xEE));
+    QPainter painter(&image);
+    painter.setPen(QColor(0x99, 0x99, 0x99));
+    painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
+    painter.drawLine(0, 0, size.width() - 1, size.height() - 1);
+    painter.drawLine(0, size.height() - 1, size.width() - 1, 0);
+    return image;
+}
 
 // The code page of a font character set (\fcharsetN); 0 for the document's own.
 int codePageOfCharset(int charset) {
@@ -86,7 +136,7 @@ QString decodeBytes(const QByteArray& bytes, int codePage) {
 
 bool isDestinationToSkip(const QByteArray& word) {
     static const char* const kSkipped[] = {
-        "stylesheet",   "info",      "pict",
+        "stylesheet",   "info",      "blipuid",
         "fldinst",      "header",    "headerl",
         "headerr",      "headerf",   "footer",
         "footerl",      "footerr",   "footerf",
@@ -103,7 +153,8 @@ bool isDestinationToSkip(const QByteArray& word) {
 
 class RtfReader {
 public:
-    RtfReader(const QByteArray& rtf, QTextDocument& document) : in_(rtf), builder_(document) {}
+    RtfReader(const QByteArray& rtf, QTextDocument& document)
+        : in_(rtf), document_(document), builder_(document) {}
 
     void read() {
         while (pos_ < in_.size()) {
@@ -152,9 +203,12 @@ private:
         if (state().destination == Destination::FontTable)
             endFontEntry();
         const bool endsMarker = state().destination == Destination::ListText;
+        const bool endsPicture = state().destination == Destination::Picture;
         stack_.pop_back();
         if (endsMarker && state().destination != Destination::ListText)
             builder_.setListMarker(std::exchange(listText_, {}));
+        if (endsPicture && state().destination != Destination::Picture)
+            insertPicture();
     }
 
     // Reads the control word or symbol after a backslash.
@@ -176,7 +230,11 @@ private:
         if (pos_ < in_.size() && in_[pos_] == ' ')
             ++pos_;
         if (word == "bin") {
-            pos_ += std::clamp<qsizetype>(hasParam ? param : 0, 0, in_.size() - pos_);
+            const qsizetype length = std::clamp<qsizetype>(hasParam ? param : 0, 0, in_.size() - pos_);
+            if (state().destination == Destination::Picture &&
+                picture_.bytes.size() + length <= kMaxPictureBytes)
+                picture_.bytes += in_.mid(pos_, length);
+            pos_ += length;
             return;
         }
         if (skipFallback())
@@ -270,6 +328,16 @@ private:
             flushText();
             s.destination = Destination::ListText;
             listText_.clear();
+        } else if (w == "pict" && s.destination == Destination::Text) {
+            flushText();
+            s.destination = Destination::Picture;
+            picture_ = PictureData{};
+        } else if (firstInGroup && w == "shppict" && stack_.size() >= 2 &&
+                   stack_[stack_.size() - 2].destination == Destination::Text) {
+            // The picture of a drawing shape, which word processors write for readers that know no shapes.
+            s.destination = Destination::Text;
+        } else if (s.destination == Destination::Picture) {
+            applyPictureWord(w, param);
         } else if (isDestinationToSkip(w)) {
             s.destination = Destination::Skip;
         } else if (s.destination == Destination::FontTable) {
@@ -433,6 +501,68 @@ private:
         return true;
     }
 
+    void applyPictureWord(const QByteArray& w, int param) {
+        static const QHash<QByteArray, PictureData::Kind> kKinds = {
+            {"pngblip", PictureData::Kind::Png},
+            {"jpegblip", PictureData::Kind::Jpeg},
+            {"wmetafile", PictureData::Kind::Metafile},
+            {"emfblip", PictureData::Kind::Metafile}};
+        static const QHash<QByteArray, int PictureData::*> kSizes = {
+            {"picw", &PictureData::width},         {"pich", &PictureData::height},
+            {"picwgoal", &PictureData::goalWidth}, {"pichgoal", &PictureData::goalHeight},
+            {"picscalex", &PictureData::scaleX},   {"picscaley", &PictureData::scaleY}};
+        if (kKinds.contains(w))
+            picture_.kind = kKinds.value(w);
+        else if (kSizes.contains(w))
+            picture_.*kSizes.value(w) = std::clamp(param, 0, 1'000'000);
+    }
+
+    // One hex digit of a picture's data.
+    void pushPictureDigit(char c) {
+        const int value = hexDigitValue(c);
+        if (value < 0 || picture_.bytes.size() >= kMaxPictureBytes)
+            return;
+        if (picture_.pendingNibble < 0) {
+            picture_.pendingNibble = value;
+        } else {
+            picture_.bytes.append(static_cast<char>(picture_.pendingNibble * 16 + value));
+            picture_.pendingNibble = -1;
+        }
+    }
+
+    // The picture just read, at its stored size: PNG and JPEG as they are, metafiles as a placeholder.
+    // Pictures of other kinds and data that do not decode are passed over.
+    void insertPicture() {
+        const PictureData picture = std::exchange(picture_, {});
+        QImage image;
+        QSize size;
+        switch (picture.kind) {
+            case PictureData::Kind::Png:
+            case PictureData::Kind::Jpeg:
+                image.loadFromData(picture.bytes, picture.kind == PictureData::Kind::Png ? "PNG" : "JPEG");
+                if (image.isNull())
+                    return;
+                size = pictureDisplaySize(picture, image.size());
+                break;
+            case PictureData::Kind::Metafile:
+                size = pictureDisplaySize(picture, QSize());
+                image = metafilePlaceholder(size);
+                break;
+            case PictureData::Kind::Unknown:
+                return;
+        }
+        const QString name = QStringLiteral("rtf-picture:%1").arg(++pictureCount_);
+        document_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        QTextImageFormat format;
+        format.merge(currentFormat());
+        format.setName(name);
+        format.setWidth(size.width());
+        format.setHeight(size.height());
+        flushText();
+        lastParagraph_ = state().paragraph;
+        builder_.addText(QString(QChar::ObjectReplacementCharacter), format);
+    }
+
     void applyFontTableWord(const QByteArray& w, int param) {
         if (w == "f") {
             endFontEntry();
@@ -480,6 +610,9 @@ private:
                     colourParts_ = QColor(0, 0, 0);
                     colourStarted_ = false;
                 }
+                return;
+            case Destination::Picture:
+                pushPictureDigit(c);
                 return;
             case Destination::Skip:
                 return;
@@ -553,7 +686,10 @@ private:
 
     const QByteArray& in_;
     qsizetype pos_ = 0;
+    QTextDocument& document_;
     RtfDocumentBuilder builder_;
+    PictureData picture_;  // the picture being read
+    int pictureCount_ = 0;
     std::vector<GroupState> stack_{GroupState{}};
     int overflow_ = 0;
     bool pendingDestination_ = false;

@@ -268,7 +268,10 @@ void RtfDocumentBuilder::write(QTextCursor& cursor, bool& fresh, const Paragraph
     else
         cursor.insertBlock(block);
     fresh = false;
-    const QTextCharFormat first = paragraph.runs.empty() ? QTextCharFormat() : paragraph.runs.front().format;
+    // A paragraph that opens with a picture takes its character format from no run.
+    const QTextCharFormat first = paragraph.runs.empty() || paragraph.runs.front().format.isImageFormat()
+                                      ? QTextCharFormat()
+                                      : paragraph.runs.front().format;
     cursor.setBlockCharFormat(first);
     if (listItem && list != lists_.end()) {
         list->second->add(cursor.block());

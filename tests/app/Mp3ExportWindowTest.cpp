@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,9 @@
 #include "core/Settings.h"
 #include "export/ExportFile.h"
 #include "ui/FolderTree.h"
+
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
 
 namespace yx::test {
 namespace {
@@ -59,6 +63,8 @@ protected:
     }
     QPushButton* startButton() { return control<QPushButton>("sBitBtn1"); }
     QComboBox* lessons() { return control<QComboBox>("sComboBox1"); }
+    QComboBox* contents() { return control<QComboBox>("sComboBox2"); }
+    QCheckBox* allLessons() { return control<QCheckBox>("allLessonsCheck"); }
     QSpinBox* plays() { return control<QSpinBox>("sDecimalSpinEdit1"); }
     QSpinBox* pause() { return control<QSpinBox>("sDecimalSpinEdit2"); }
     QProgressBar* gauge() { return control<QProgressBar>("ProgressConvert"); }
@@ -107,7 +113,10 @@ TEST_F(Mp3ExportWindowTest, StartWritesTheFileNamedByListPositionAndSoundsOk) {
     EXPECT_EQ(startButton()->text(), QStringLiteral("开 始"));
     EXPECT_TRUE(startButton()->isEnabled());
     EXPECT_TRUE(panelsEnabled());
-    EXPECT_TRUE(prompts.boxes.empty());
+    // The one box says where the file is and offers its folder.
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].buttons, Prompts::Buttons::OpenFolderOk);
+    EXPECT_EQ(prompts.boxes[0].text, QStringLiteral("MP3文件制作完成！\n%1/第02课_单词.mp3").arg(out));
     // A second export in the same showing writes its own file.
     lessons()->setCurrentIndex(2);
     plays()->setValue(1);
@@ -115,6 +124,73 @@ TEST_F(Mp3ExportWindowTest, StartWritesTheFileNamedByListPositionAndSoundsOk) {
     runToRest();
     EXPECT_EQ(outFiles(),
               (QStringList{QStringLiteral("第02课_单词.mp3"), QStringLiteral("第03课_单词.mp3")}));
+}
+
+// The track number of an exported file's ID3v2 tag.
+int trackOf(const QString& file) {
+    TagLib::MPEG::File mp3(QFile::encodeName(file).constData(), false);
+    const TagLib::ID3v2::Tag* tag = mp3.isValid() ? mp3.ID3v2Tag(false) : nullptr;
+    return tag ? static_cast<int>(tag->track()) : 0;
+}
+
+// All lessons with words and texts: one file per lesson and kind that has clips, in one run; the one box
+// names them and "打开文件夹" opens their folder.
+TEST_F(Mp3ExportWindowTest, AllLessonsWithWordsAndTextsMakeEveryFileAndOfferTheFolder) {
+    content.text(lessonName(2) + QStringLiteral(" 基本课文"), QStringLiteral("あ"), QStringLiteral("一"),
+                 QStringLiteral("QELTK020101"));
+    content.clip(schema::kJapaneseTextSound01, "Text01", QStringLiteral("QELTK020101"),
+                 encodeMp3(makeTone(500, 300)));
+    QStringList opened;
+    window.setFolderOpener([&](const QString& folder) { opened << folder; });
+    window.showOver(nullptr);
+    allLessons()->setChecked(true);
+    EXPECT_FALSE(lessons()->isEnabled());
+    contents()->setCurrentIndex(2);
+    EXPECT_EQ(contents()->currentText(), QStringLiteral("单词和课文"));
+    prompts.queueAnswer(Prompts::Answer::OpenFolder);
+    startButton()->click();
+    runToRest();
+    EXPECT_EQ(outFiles(), (QStringList{QStringLiteral("第02课_单词.mp3"), QStringLiteral("第02课_课文.mp3"),
+                                       QStringLiteral("第03课_单词.mp3")}));
+    EXPECT_EQ(trackOf(QDir(out).filePath(QStringLiteral("第02课_课文.mp3"))), 2);
+    EXPECT_EQ(trackOf(QDir(out).filePath(QStringLiteral("第03课_单词.mp3"))), 3);
+    EXPECT_EQ(gauge()->value(), gauge()->maximum());
+    EXPECT_TRUE(okSounded());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].buttons, Prompts::Buttons::OpenFolderOk);
+    EXPECT_EQ(prompts.boxes[0].text,
+              QStringLiteral("MP3文件制作完成，共 3 个文件，存放在：\n%1\n第02课_单词.mp3\n第02课_课文.mp3\n"
+                             "第03课_单词.mp3")
+                  .arg(out));
+    EXPECT_EQ(opened, QStringList{out});
+    EXPECT_TRUE(panelsEnabled());
+}
+
+// A file that exists is replaced only when the learner says yes; "no" starts nothing.
+TEST_F(Mp3ExportWindowTest, ExistingFileIsReplacedOnlyAfterYes) {
+    const QString file = QDir(out).filePath(QStringLiteral("第02课_单词.mp3"));
+    struct Case {
+        Prompts::Answer answer;
+        bool replaced;
+    };
+    for (const Case c : {Case{Prompts::Answer::No, false}, Case{Prompts::Answer::Yes, true}}) {
+        window.showOver(nullptr);
+        QFile earlier(file);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+        earlier.close();
+        prompts.boxes.clear();
+        lessons()->setCurrentIndex(1);
+        prompts.queueAnswer(c.answer);
+        startButton()->click();
+        runToRest();
+        ASSERT_GE(prompts.boxes.size(), 1u);
+        EXPECT_EQ(prompts.boxes[0].buttons, Prompts::Buttons::YesNo);
+        EXPECT_EQ(prompts.boxes[0].text, QStringLiteral("文件 %1 已存在，要覆盖吗？").arg(file));
+        EXPECT_EQ(QFileInfo(file).size() > 100, c.replaced);
+        EXPECT_EQ(okSounded(), c.replaced);
+        EXPECT_EQ(prompts.boxes.size(), c.replaced ? 2u : 1u);
+    }
 }
 
 TEST_F(Mp3ExportWindowTest, LessonWithoutClipsMakesNoFileAndSaysSo) {

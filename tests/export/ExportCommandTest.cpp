@@ -73,6 +73,14 @@ TEST_F(ExportCommandTest, AllLessonsSayWhichHaveNoClipsAndCountSkippedOnes) {
     EXPECT_TRUE(QFileInfo::exists(QDir(out).filePath(QStringLiteral("第01课_课文.mp3"))));
     EXPECT_FALSE(QFileInfo::exists(QDir(out).filePath(QStringLiteral("第02课_课文.mp3"))));
     EXPECT_TRUE(QFileInfo::exists(QDir(out).filePath(QStringLiteral("第03课_课文.mp3"))));
+    // Each file is a track of the course's album, numbered by its lesson's place in the list.
+    for (const int lesson : {1, 3}) {
+        const ExportTags tags =
+            test::readId3v2Tags(QDir(out).filePath(exportFileName(lesson, ExportKind::Texts)));
+        EXPECT_EQ(tags.title, lessonName(lesson));
+        EXPECT_EQ(tags.album, QString::fromUtf8(kCourseTitle));
+        EXPECT_EQ(tags.track, lesson);
+    }
     ExportRequest second = request(2, 1, 1, ExportKind::Texts);
     EXPECT_TRUE(ran.out.contains(noClipsMessage(second))) << ran.out.toStdString();
     EXPECT_TRUE(ran.err.contains(skippedClipsMessage(1))) << ran.err.toStdString();

@@ -1,8 +1,12 @@
 #include "ExportFixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
+
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
 
 #include "UiTestApp.h"
 #include "audio/AudioFile.h"
@@ -43,6 +47,19 @@ Decoded decodeWithFfmpeg(const QString& file) {
     return decodeWith(QStringLiteral("ffmpeg"),
                       {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
                        QStringLiteral("-f"), QStringLiteral("s16le"), QStringLiteral("-")});
+}
+
+ExportTags readId3v2Tags(const QString& file) {
+    TagLib::MPEG::File mp3(QFile::encodeName(file).constData(), false);
+    ExportTags tags;
+    const TagLib::ID3v2::Tag* tag = mp3.isValid() ? mp3.ID3v2Tag(false) : nullptr;
+    if (tag == nullptr)
+        return tags;
+    tags.title = QString::fromStdString(tag->title().to8Bit(true));
+    tags.album = QString::fromStdString(tag->album().to8Bit(true));
+    tags.track = static_cast<int>(tag->track());
+    tags.genre = QString::fromStdString(tag->genre().to8Bit(true));
+    return tags;
 }
 
 QString probe(const QString& file) {

@@ -17,6 +17,7 @@
 #include "content/ContentStore.h"
 #include "core/Clock.h"
 #include "export/ExportJob.h"
+#include "export/Id3Tag.h"
 
 namespace yx::test {
 
@@ -32,6 +33,9 @@ Decoded decodeWithFfmpeg(const QString& file);
 QString probe(const QString& file);
 // mpg123's description of the stream ("MPEG 1.0 L III cbr128 44100 j-s").
 QString mpg123Format(const QString& file);
+
+// The ID3v2 tag of an MP3 file as TagLib reads it; an empty title and track 0 when there is none.
+ExportTags readId3v2Tags(const QString& file);
 
 // A clip: a tone as MP3 bytes (any rate and channel count); lengths in ms.
 QByteArray toneMp3(int ms, int rate = 44100, int channels = 2, double hz = 440);

@@ -26,6 +26,17 @@ qint64 msToFrames(double ms) {
     return static_cast<qint64>(ms * 44.1);
 }
 
+// The length of the ID3v2 tag at the start of `bytes` (header, frames, padding), or 0 when there is none.
+qsizetype id3v2Length(const QByteArray& bytes) {
+    if (bytes.size() < 10 || !bytes.startsWith("ID3"))
+        return 0;
+    qsizetype size = 0;
+    for (int i = 6; i < 10; ++i)
+        size = (size << 7) | (static_cast<uchar>(bytes[i]) & 0x7F);
+    const bool footer = (static_cast<uchar>(bytes[5]) & 0x10) != 0;
+    return 10 + size + (footer ? 10 : 0);
+}
+
 // The file decodes without complaint in both judges, is 44 100 Hz joint stereo 128 kbit/s CBR, and both see
 // `expected` frames (the stated length of the LAME tag), which must be within 30 ms per segment and in fact
 // within a few samples.
@@ -42,7 +53,11 @@ void expectCleanFile(const QString& file, qint64 expected, int segments) {
     // The tag frame states the file as it is.
     QFile mp3File(file);
     ASSERT_TRUE(mp3File.open(QIODevice::ReadOnly));
-    const QByteArray bytes = mp3File.readAll();
+    // The ID3v2 tag comes first; the LAME tag frame and the audio follow it.
+    const QByteArray whole = mp3File.readAll();
+    const qsizetype tagLength = id3v2Length(whole);
+    ASSERT_GT(tagLength, 0);
+    const QByteArray bytes = whole.mid(tagLength);
     const std::vector<qint64> frames = mp3::frameOffsets(bytes);
     ASSERT_GT(frames.size(), 1u);
     const QByteArray tagFrame = bytes.left(frames[1]);
@@ -208,6 +223,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExportBadClipTest,
                                                        false},
                                            BadClipCase{"GarbageAtTheEnd", QByteArray(4096, '\x55'), true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The ID3v2 tag names the lesson as title, the course as album and the list position as track, for words and
+// texts alike; a stopped export's shorter file carries it too.
+TEST_F(ExportJobTest, TheFileIsTaggedWithLessonCourseAndTrack) {
+    words(4, 3, 300);
+    text(4, QStringLiteral("基本课文"), QStringLiteral("QELTK040101"), test::toneMp3(300));
+    struct Case {
+        ExportKind kind;
+        int listPosition;
+        bool stopMidway;
+    };
+    for (const Case& c : {Case{ExportKind::Words, 4, false}, Case{ExportKind::Texts, 12, false},
+                          Case{ExportKind::Words, 7, true}}) {
+        ExportRequest r = request(4, 2, 1, c.kind);
+        r.listPosition = c.listPosition;
+        store.emplace(content.folder());
+        ExportJob job(*store, clock);
+        const test::Outcome outcome = run(job, r, [&](int done) {
+            if (c.stopMidway && done == 1)
+                job.stop();
+        });
+        ASSERT_TRUE(outcome.result);
+        ASSERT_FALSE(outcome.result->file.isEmpty());
+        EXPECT_EQ(outcome.result->stopped, c.stopMidway);
+        const ExportTags tags = test::readId3v2Tags(outcome.result->file);
+        EXPECT_EQ(tags.title, lessonName(4));
+        EXPECT_EQ(tags.album, QStringLiteral("悦学—晨风教程「初级」"));
+        EXPECT_EQ(tags.track, c.listPosition);
+        EXPECT_EQ(tags.genre, QStringLiteral("Speech"));
+        EXPECT_EQ(test::decodeWithMpg123(outcome.result->file).errors, QString());
+    }
+}
 
 TEST_F(ExportJobTest, AllClipsBadMakesNoFileAndKeepsTheEarlierOne) {
     word(6, QStringLiteral("QELTD060101"), QByteArray("junk"));

@@ -1,6 +1,6 @@
 #pragma once
 // A Prompts double: records every box and answers with the queued answers (or with the default answer of the
-// box's buttons: Ok, Ok, Yes).
+// box's buttons: Ok, Ok, Yes, and Ok for "打开文件夹" / "确定").
 
 #include <QString>
 #include <deque>

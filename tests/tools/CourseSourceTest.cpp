@@ -1,11 +1,15 @@
 // The source reader on its own: the kana code ranges, the document tree format, and the demo course in
 // content/ checked against what the program and its learners need of it (read only, nothing is spoken).
 
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include "CourseSource.h"
+#include "Pictures.h"
 #include "TestFolder.h"
 #include "content/Schema.h"
 
@@ -67,6 +71,67 @@ TEST(ReadDocumentTree, RejectsTextOutsideADocument) {
         } catch (const SourceError& e) {
             EXPECT_TRUE(e.message().startsWith(QStringLiteral("%1:%2:").arg(path).arg(line)))
                 << e.message().toStdString();
+        }
+    }
+}
+
+// A small picture as file bytes of `format` ("PNG", "JPG").
+QByteArray pictureFile(QSize size, const char* format) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+TEST(ReadDocumentTree, EmbedsThePicturesAParagraphNames) {
+    TestFolder folder;
+    const QByteArray png = pictureFile(QSize(30, 20), "PNG");
+    const QByteArray jpeg = pictureFile(QSize(12, 8), "JPG");
+    folder.write("docs/pics/mouth.png", png);
+    folder.write("docs/photo.JPG", jpeg);
+    const QString path = folder.write("docs/tree.txt",
+                                      "# A\n## B\n### C\nbefore\n\n![口形](pics/mouth.png)\nafter\n"
+                                      "### D\n![](photo.JPG)\n");
+    const std::vector<DocumentEntry> tree = readDocumentTree(path, QDir(folder.path()).canonicalPath());
+    ASSERT_EQ(tree.size(), 4u);
+    EXPECT_EQ(tree[2].paragraphs, QStringList({"before", "口形", "after"}));
+    ASSERT_EQ(tree[2].pictures.size(), 1u);
+    const DocumentPicture& mouth = tree[2].pictures.at(1);
+    EXPECT_EQ(mouth.bytes, png);
+    EXPECT_EQ(mouth.format, "png");
+    EXPECT_EQ(mouth.size, QSize(30, 20));
+    EXPECT_EQ(tree[3].paragraphs, QStringList({""}));
+    ASSERT_EQ(tree[3].pictures.count(0), 1u);
+    EXPECT_EQ(tree[3].pictures.at(0).format, "jpeg");
+    EXPECT_EQ(tree[3].pictures.at(0).size, QSize(12, 8));
+}
+
+// A picture that is missing, outside the source folder, of another kind, broken or too large stops the
+// build at its line, naming it.
+TEST(ReadDocumentTree, RejectsPicturesItCannotEmbed) {
+    TestFolder folder;
+    folder.write("outside.png", pictureFile(QSize(4, 4), "PNG"));
+    folder.write("src/broken.png", "\x89PNG not really");
+    folder.write("src/drawing.gif", pictureFile(QSize(4, 4), "PNG"));
+    folder.write("src/huge.png", pictureFile(QSize(kMaxPictureSide + 1, 2), "PNG"));
+    const QString root = QDir(folder.file("src")).canonicalPath();
+    const std::vector<std::pair<QByteArray, QString>> cases = {
+        {"missing.png", "does not exist"},        {"../outside.png", "outside the source folder"},
+        {"drawing.gif", "neither .png nor .jpg"}, {"broken.png", "cannot be decoded"},
+        {"huge.png", "is larger than"},
+    };
+    for (const auto& [file, reason] : cases) {
+        const QString path = folder.write("src/tree.txt", "# A\n## B\n### C\ntext\n![x](" + file + ")\n");
+        try {
+            readDocumentTree(path, root);
+            ADD_FAILURE() << file.constData();
+        } catch (const SourceError& e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("%1:5:").arg(path)))
+                << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(reason)) << e.message().toStdString();
         }
     }
 }
@@ -150,6 +215,11 @@ TEST_F(DemoCourse, HasDocumentTreesThreeLevelsDeepAndEnoughPictures) {
         EXPECT_GE(documents, 8);
     }
     EXPECT_GE(course().pictures.size(), 12u);
+    // The pronunciation introduction shows the mouth shapes of the vowels.
+    EXPECT_TRUE(
+        std::any_of(course().introduction.begin(), course().introduction.end(), [](const DocumentEntry& e) {
+            return !e.pictures.empty() && e.pictures.begin()->second.size.width() >= 200;
+        }));
     EXPECT_TRUE(std::any_of(course().helpFiles.begin(), course().helpFiles.end(),
                             [](const QString& f) { return f.endsWith("/Main.htm"); }));
 }

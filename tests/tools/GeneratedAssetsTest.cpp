@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QSet>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "Pictures.h"
@@ -31,6 +33,28 @@ TEST(RtfDocument, MarksBoldAndKeepsBracesBalanced) {
     const QByteArray doc = rtfDocument("题", {"**例：**わたし"});
     EXPECT_TRUE(doc.startsWith("{\\rtf1"));
     EXPECT_TRUE(doc.contains("{\\b \\u20363?\\u-230?}"));
+    EXPECT_EQ(doc.count('{') - doc.count("\\{"), doc.count('}') - doc.count("\\}"));
+}
+
+// A picture paragraph is the picture's own bytes in a \pict group that states its size in pixels and twips,
+// centred, with its caption below; the paragraphs around it stay text.
+TEST(RtfDocument, WritesAPictureParagraphWithItsSizeAndCaption) {
+    const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200");
+    std::map<int, DocumentPicture> pictures;
+    pictures[1] = {png, "png", QSize(120, 40)};
+    const QByteArray doc = rtfDocument("题", {"前", "口形", "后"}, pictures);
+    const qsizetype pict = doc.indexOf("{\\pict\\pngblip\\picw120\\pich40\\picwgoal1800\\pichgoal600\n");
+    ASSERT_GE(pict, 0) << doc.constData();
+    const qsizetype dataStart = doc.indexOf('\n', pict) + 1;
+    const QByteArray data = doc.mid(dataStart, doc.indexOf('}', dataStart) - dataStart);
+    EXPECT_EQ(QByteArray::fromHex(data), png);
+    EXPECT_LT(doc.indexOf("\\u21069?"), pict);                                            // 前
+    EXPECT_GT(doc.indexOf("\\pard\\qc\\sa200\\f0\\fs20\\cf3 \\u21475?\\u24418?"), pict);  // 口形
+    EXPECT_GT(doc.indexOf("\\u21518?"), pict);                                            // 后
+    EXPECT_TRUE(doc.mid(doc.lastIndexOf("\\pard", pict), pict).contains("\\qc"));
+    const QByteArray jpeg = rtfPicture({QByteArray("\xff\xd8"), "jpeg", QSize(3, 2)});
+    EXPECT_TRUE(jpeg.startsWith("{\\pict\\jpegblip\\picw3\\pich2\\picwgoal45\\pichgoal30\n"))
+        << jpeg.constData();
     EXPECT_EQ(doc.count('{') - doc.count("\\{"), doc.count('}') - doc.count("\\}"));
 }
 

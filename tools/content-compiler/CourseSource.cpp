@@ -1,7 +1,9 @@
 #include "CourseSource.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
@@ -298,13 +300,15 @@ std::vector<KanaExampleSource> readKanaExamples(const QString& path, const std::
     return examples;
 }
 
-// Checks that the PNG file `info` decodes and is no larger than the pictures of the game may be.
-void checkPicture(const SourceLocation& where, const QFileInfo& info, const QString& name) {
+// Checks that the picture file `info` (of `format`) decodes and is no larger than pictures may be; returns
+// its size.
+QSize checkPicture(const SourceLocation& where, const QFileInfo& info, const QString& name,
+                   const char* format = "png") {
     if (info.size() > kMaxPictureBytes) {
         where.fail(
             QStringLiteral("the picture \"%1\" is larger than %2 bytes").arg(name).arg(kMaxPictureBytes));
     }
-    QImageReader reader(info.filePath(), "png");
+    QImageReader reader(info.filePath(), format);
     reader.setDecideFormatFromContent(false);
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)) {
@@ -312,10 +316,36 @@ void checkPicture(const SourceLocation& where, const QFileInfo& info, const QStr
                        .arg(name)
                        .arg(kMaxPictureSide));
     }
-    if (reader.read().isNull()) {
+    const QImage image = reader.read();
+    if (image.isNull()) {
         where.fail(
             QStringLiteral("the picture \"%1\" cannot be decoded: %2").arg(name, reader.errorString()));
     }
+    return image.size();
+}
+
+// The picture paragraph "![caption](file)" of a document at `where`.
+DocumentPicture readDocumentPicture(const SourceLocation& where, const QString& root, const QString& name) {
+    const QFileInfo info = fileWithin(root, where, name, QStringLiteral("picture"));
+    const QString suffix = info.suffix().toLower();
+    const char* format = suffix == QLatin1String("png")                                      ? "png"
+                         : suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ? "jpeg"
+                                                                                             : nullptr;
+    if (format == nullptr) {
+        where.fail(QStringLiteral("the picture \"%1\" is neither .png nor .jpg").arg(name));
+    }
+    if (!info.isFile()) {
+        where.fail(QStringLiteral("the picture \"%1\" does not exist").arg(name));
+    }
+    DocumentPicture picture;
+    picture.size = checkPicture(where, info, name, format);
+    picture.format = format;
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        where.fail(QStringLiteral("the picture \"%1\" cannot be read: %2").arg(name, file.errorString()));
+    }
+    picture.bytes = file.readAll();
+    return picture;
 }
 
 std::vector<PictureSource> readPictures(const QString& path, const QString& root) {
@@ -380,7 +410,9 @@ QString kanaTypeOfCode(const QString& code) {
     return {};
 }
 
-std::vector<DocumentEntry> readDocumentTree(const QString& path) {
+std::vector<DocumentEntry> readDocumentTree(const QString& path, const QString& root) {
+    const QString sourceRoot = root.isEmpty() ? QFileInfo(path).absoluteDir().canonicalPath() : root;
+    static const QRegularExpression pictureLine(QStringLiteral("^!\\[(.*)\\]\\((.+)\\)$"));
     const QStringList lines = readSourceLines(path);
     std::vector<DocumentEntry> entries;
     std::vector<int> open;  // keys of the current entry's ancestors and itself, by level
@@ -436,6 +468,14 @@ std::vector<DocumentEntry> readDocumentTree(const QString& path) {
         if (entries.back().level < 2) {
             where.fail(QStringLiteral("only entries of level 2 and deeper (\"###\") carry a document"));
         }
+        if (const QRegularExpressionMatch picture = pictureLine.match(line); picture.hasMatch()) {
+            endParagraph();
+            DocumentEntry& entry = entries.back();
+            entry.pictures[static_cast<int>(entry.paragraphs.size())] =
+                readDocumentPicture(where, sourceRoot, picture.captured(2).trimmed());
+            entry.paragraphs << picture.captured(1).trimmed();
+            continue;
+        }
         paragraph += paragraph.isEmpty() ? line : u' ' + line;
     }
     endParagraph();
@@ -461,8 +501,8 @@ CourseSource readCourseSource(const QString& folder) {
     source.units = readUnits(source.folder, root);
     source.kana = readKana(dir.filePath("kana/kana.txt"), root);
     source.kanaExamples = readKanaExamples(dir.filePath("kana/examples.txt"), source.kana);
-    source.grammar = readDocumentTree(dir.filePath("documents/grammar.txt"));
-    source.introduction = readDocumentTree(dir.filePath("documents/introduction.txt"));
+    source.grammar = readDocumentTree(dir.filePath("documents/grammar.txt"), root);
+    source.introduction = readDocumentTree(dir.filePath("documents/introduction.txt"), root);
     source.pictures = readPictures(dir.filePath("pictures.txt"), root);
     source.helpFiles = helpFiles(source.folder);
     return source;

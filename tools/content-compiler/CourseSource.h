@@ -4,9 +4,11 @@
 // the two document trees, the picture list and the help pages. readCourseSource() checks everything a
 // build relies on and throws SourceError with file and line at the first fault, before anything is written.
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -82,6 +84,13 @@ struct KanaExampleSource {
     QString chinese;
 };
 
+// A picture of a document: the PNG or JPEG file's bytes, its format and size in pixels.
+struct DocumentPicture {
+    QByteArray bytes;
+    QByteArray format;  // "png" or "jpeg"
+    QSize size;
+};
+
 // One entry of a document tree; entries of level 2 and deeper carry a document.
 struct DocumentEntry {
     SourceLocation where;
@@ -90,6 +99,8 @@ struct DocumentEntry {
     int level = 0;
     QString title;
     QStringList paragraphs;  // the document's text, with **bold** marks; empty for levels 0 and 1
+    // The paragraphs that are pictures, by their index in `paragraphs` (whose text is then the caption).
+    std::map<int, DocumentPicture> pictures;
 };
 
 struct PictureSource {
@@ -124,7 +135,9 @@ CourseSource readCourseSource(const QString& folder);
 QString kanaTypeOfCode(const QString& code);
 
 // Parses a document tree file: "#" lines are level 0, "##" level 1, "###" and deeper name documents whose
-// text follows; blank lines separate paragraphs.
-std::vector<DocumentEntry> readDocumentTree(const QString& path);
+// text follows; blank lines separate paragraphs. A line "![caption](file)" is a picture paragraph: a PNG or
+// JPEG file named relative to the tree file, inside `root` (the source folder; by default the tree file's
+// folder), that decodes and is within the size limits of pictures.
+std::vector<DocumentEntry> readDocumentTree(const QString& path, const QString& root = {});
 
 }  // namespace yx::content

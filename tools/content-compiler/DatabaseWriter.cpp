@@ -140,7 +140,7 @@ void writeTree(DatabaseFile& db, const char* treeTable, const char* dataTable,
     for (const DocumentEntry& e : entries) {
         db.insert(treeTable, {e.key, e.parent == 0 ? QVariant() : QVariant(e.parent), e.title});
         if (e.level >= 2) {
-            db.insert(dataTable, {e.title, rtfDocument(e.title, e.paragraphs)});
+            db.insert(dataTable, {e.title, rtfDocument(e.title, e.paragraphs, e.pictures)});
         }
     }
 }

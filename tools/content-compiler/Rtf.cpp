@@ -43,11 +43,35 @@ QByteArray rtfEscape(const QString& text) {
     return out;
 }
 
-QByteArray rtfDocument(const QString& title, const QStringList& paragraphs) {
+QByteArray rtfPicture(const DocumentPicture& picture) {
+    const int width = picture.size.width();
+    const int height = picture.size.height();
+    QByteArray out = "{\\pict";
+    out += picture.format == "jpeg" ? "\\jpegblip" : "\\pngblip";
+    out += "\\picw" + QByteArray::number(width) + "\\pich" + QByteArray::number(height);
+    out +=
+        "\\picwgoal" + QByteArray::number(width * 15) + "\\pichgoal" + QByteArray::number(height * 15) + '\n';
+    const QByteArray hex = picture.bytes.toHex();
+    for (qsizetype i = 0; i < hex.size(); i += 128) {
+        out += hex.mid(i, 128) + '\n';
+    }
+    return out + '}';
+}
+
+QByteArray rtfDocument(const QString& title, const QStringList& paragraphs,
+                       const std::map<int, DocumentPicture>& pictures) {
     QByteArray out = kHeader;
     out += "\\pard\\sa200\\f0\\fs32\\b\\cf1 " + rtfEscape(title) + "\\b0\\cf0\\par\n";
-    for (const QString& p : paragraphs) {
-        out += markedParagraph(p);
+    for (int i = 0; i < paragraphs.size(); ++i) {
+        const auto picture = pictures.find(i);
+        if (picture == pictures.end()) {
+            out += markedParagraph(paragraphs[i]);
+            continue;
+        }
+        out += "\\pard\\qc\\sa60 " + rtfPicture(picture->second) + "\\par\n";
+        if (!paragraphs[i].isEmpty()) {
+            out += "\\pard\\qc\\sa200\\f0\\fs20\\cf3 " + rtfEscape(paragraphs[i]) + "\\cf0\\par\n";
+        }
     }
     return out + "}";
 }

@@ -7,10 +7,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+
+#include "CourseSource.h"
+
 namespace yx::content {
 
-// A document: `title` as a bold blue heading, then each paragraph; "**text**" in a paragraph is bold.
-QByteArray rtfDocument(const QString& title, const QStringList& paragraphs);
+// A document: `title` as a bold blue heading, then each paragraph; "**text**" in a paragraph is bold. A
+// paragraph that `pictures` holds is that picture, centred at its own size, with the paragraph's text as a
+// grey caption below it.
+QByteArray rtfDocument(const QString& title, const QStringList& paragraphs,
+                       const std::map<int, DocumentPicture>& pictures = {});
+// `picture` as an RTF picture group ({\pict …}) stating its size in pixels and in twips at 96 per inch.
+QByteArray rtfPicture(const DocumentPicture& picture);
 // The rule document of one kana: the kana in large bold red type, its romanisation, then the note.
 QByteArray rtfKanaRule(const QString& hiragana, const QString& katakana, const QString& roman,
                        const QString& note);
