@@ -2,6 +2,7 @@
 
 #include "audio/AudioFile.h"
 #include "audio/SoundRecorder.h"
+#include "audio/analysis/PrepareAnalysis.h"
 #include "content/ContentStore.h"
 #include "core/Error.h"
 #include "ui/PitchComparisonView.h"
@@ -30,6 +31,8 @@ std::optional<QByteArray> TakeComparison::modelSound() const {
 
 void TakeComparison::clearView() {
     view_.clear();
+    // The analysis library opens while the learner speaks, so the take's score does not wait for it.
+    prepareVoiceAnalysis();
 }
 
 const VoiceFeatures* TakeComparison::modelFeatures() {

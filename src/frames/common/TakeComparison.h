@@ -28,7 +28,7 @@ public:
     // A new item whose model is the sound `sound` itself (`name` says which, for the decoder); empty bytes
     // for none. The view is cleared.
     void setItemSound(const QByteArray& sound, const QString& name);
-    // A new take begins: the comparison of the last one goes.
+    // A new take begins: the comparison of the last one goes, and the analysis gets ready for the take.
     void clearView();
     // The recorder has finalised its take: compares it with the current item's model. Returns whether a
     // comparison is shown.
