@@ -1,6 +1,7 @@
 #include "audio/AudioFile.h"
 
 #include <mpg123.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -75,13 +76,13 @@ bool lengthTagHolds(QByteArrayView bytes, qint64 totalSize) {
 class Mp3Reader : public AudioReader {
 public:
     Mp3Reader(const QByteArray& bytes, const QString& name)
-        : bytes_(bytes), size_(bytes.size()), name_(name) {
-        open(bytes_);
+        : window_(bytes), size_(bytes.size()), name_(name) {
+        open(window_);
     }
-    // `head` holds the file's first bytes (all of them when it is short).
+    // `head` holds the file's first bytes.
     Mp3Reader(std::unique_ptr<QFile> file, const QByteArray& head, const QString& name)
-        : file_(std::move(file)), size_(file_->size()), name_(name) {
-        open(head);
+        : file_(std::move(file)), window_(head), size_(file_->size()), name_(name) {
+        open(window_);
     }
     ~Mp3Reader() override { mpg123_delete(handle_); }
 
@@ -93,12 +94,16 @@ public:
         block.sampleRate = rate_;
         block.channels = channels_;
         block.samples.clear();
-        buffer_.resize(static_cast<size_t>(maxFrames) * channels_);
+        const auto samples = static_cast<size_t>(maxFrames) * channels_;
+        if (bufferSize_ < samples) {
+            buffer_.reset(new qint16[samples]);  // left uninitialised: the decoder fills what is used
+            bufferSize_ = samples;
+        }
         size_t filled = 0;  // bytes
-        const size_t capacity = buffer_.size() * sizeof(qint16);
+        const size_t capacity = samples * sizeof(qint16);
         while (!ended_ && filled < capacity) {
             size_t done = 0;
-            const int rc = mpg123_read(handle_, reinterpret_cast<unsigned char*>(buffer_.data()) + filled,
+            const int rc = mpg123_read(handle_, reinterpret_cast<unsigned char*>(buffer_.get()) + filled,
                                        capacity - filled, &done);
             filled += done;
             if (rc == MPG123_DONE)
@@ -106,7 +111,7 @@ public:
             else if (rc != MPG123_OK && rc != MPG123_NEW_FORMAT)
                 fail();
         }
-        block.samples = fromInt16(buffer_.data(), static_cast<qint64>(filled / sizeof(qint16)));
+        block.samples = fromInt16(buffer_.get(), static_cast<qint64>(filled / sizeof(qint16)));
         return !block.samples.empty();
     }
 
@@ -151,27 +156,37 @@ private:
         frames_ = std::max<qint64>(0, mpg123_length(handle_));
     }
 
+    // Reads from the window of the source held in memory, moving the window on through a file.
     static mpg123_ssize_t readBytes(void* handle, void* buffer, size_t size) {
         auto* self = static_cast<Mp3Reader*>(handle);
-        if (self->file_)
-            return static_cast<mpg123_ssize_t>(
-                self->file_->read(static_cast<char*>(buffer), static_cast<qint64>(size)));
-        const qint64 n = std::min<qint64>(static_cast<qint64>(size), self->bytes_.size() - self->offset_);
-        std::memcpy(buffer, self->bytes_.constData() + self->offset_, static_cast<size_t>(n));
+        const qint64 windowEnd = self->windowStart_ + self->window_.size();
+        if (self->file_ && (self->offset_ < self->windowStart_ || self->offset_ >= windowEnd) &&
+            !self->moveWindow())
+            return -1;
+        const qint64 n = std::clamp<qint64>(self->windowStart_ + self->window_.size() - self->offset_, 0,
+                                            static_cast<qint64>(size));
+        std::memcpy(buffer, self->window_.constData() + (self->offset_ - self->windowStart_),
+                    static_cast<size_t>(n));
         self->offset_ += n;
         return static_cast<mpg123_ssize_t>(n);
     }
     static off_t seekBytes(void* handle, off_t offset, int whence) {
         auto* self = static_cast<Mp3Reader*>(handle);
-        const qint64 at = self->file_ ? self->file_->pos() : self->offset_;
-        const qint64 base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? at : self->size_;
+        const qint64 base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? self->offset_ : self->size_;
         const qint64 target = base + offset;
         if (target < 0 || target > self->size_)
             return -1;
-        if (self->file_ && !self->file_->seek(target))
-            return -1;
         self->offset_ = target;
         return static_cast<off_t>(target);
+    }
+    // The next stretch of the file from the read position into the window (empty at its end).
+    bool moveWindow() {
+        constexpr qint64 kWindow = 64 * 1024;
+        window_.resize(kWindow);
+        const ssize_t got = ::pread(file_->handle(), window_.data(), kWindow, offset_);
+        window_.resize(std::max<ssize_t>(got, 0));
+        windowStart_ = offset_;
+        return got >= 0;
     }
 
     Error decodeError() const {
@@ -186,17 +201,19 @@ private:
         throw error;
     }
 
-    std::unique_ptr<QFile> file_;  // the source when it is a file, else bytes_
-    QByteArray bytes_;
+    std::unique_ptr<QFile> file_;  // the source when it is a file; else window_ holds all of it
+    QByteArray window_;            // the source's bytes from windowStart_
+    qint64 windowStart_ = 0;
     qint64 size_ = 0;
-    qint64 offset_ = 0;  // read position in bytes_
+    qint64 offset_ = 0;  // read position in the source
     QString name_;
     mpg123_handle* handle_ = nullptr;
     int rate_ = 0;
     int channels_ = 0;
     qint64 frames_ = 0;
     bool ended_ = false;
-    std::vector<qint16> buffer_;
+    std::unique_ptr<qint16[]> buffer_;
+    size_t bufferSize_ = 0;  // samples
 };
 
 // WAV from its parsed header; the sample data stays in the byte array.
@@ -236,12 +253,10 @@ std::unique_ptr<AudioReader> AudioReader::openFile(const QString& path) {
     if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw Error(QStringLiteral("Cannot open %1: %2").arg(path, file->errorString()));
     // An MP3 file is read as the decoder asks; a WAV file is read whole.
-    constexpr qint64 kHead = 16 * 1024;
+    constexpr qint64 kHead = 4 * 1024;
     const QByteArray head = file->read(kHead);
     if (looksLikeWav(head) || head.size() < kHead)
         return openMemory(head.size() < kHead ? head : head + file->readAll(), path);
-    if (!file->seek(0))
-        throw Error(QStringLiteral("Cannot read %1: %2").arg(path, file->errorString()));
     return std::make_unique<Mp3Reader>(std::move(file), head, path);
 }
 
