@@ -5,8 +5,6 @@
 #include <QScopeGuard>
 #include <QTimer>
 
-#include <malloc.h>
-
 #include <functional>
 #include <optional>
 #include <utility>
@@ -138,9 +136,6 @@ int runProgram(QApplication& app, StartUpOptions options) {
     mainWindow.setDialog(BarDialog::Mp3Export, [&] { mp3ExportWindow.showOver(mainWindow.workArea()); });
     SettingsDialog settingsDialog(services, &mainWindow);
     mainWindow.setDialog(BarDialog::Settings, [&] { settingsDialog.showOver(mainWindow.workArea()); });
-    // Start-up frees much of what it allocates (the splash, the skin's pictures at their stored size, the
-    // content queries); once the home page is on the screen those pages go back to the system.
-    const AfterFirstPaint returnFreedMemory(mainWindow, [] { malloc_trim(0); });
     mainWindow.show();
     return app.exec();
 }
