@@ -81,7 +81,8 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/doc/copyright ${YX_PACKAGING_BINARY_DIR}
     DESTINATION share/doc/yuexue)
 
 # The Debian package: yuexue_<version>_<arch>.deb. Library dependencies come from dpkg-shlibdeps; the
-# Chinese and Japanese fonts are named, since nothing links them.
+# Chinese and Japanese fonts and the voice analysis library (opened when a take is first analysed) are named,
+# since nothing links them.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME yuexue)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -102,7 +103,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.com/yuexue")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, libaubio5")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS
     "open-jtalk, open-jtalk-mecab-naist-jdic, hts-voice-nitech-jp-atr503-m001, kakasi, espeak-ng")

@@ -1,6 +1,7 @@
 #include "audio/AudioFile.h"
 
 #include <mpg123.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -37,12 +38,85 @@ void initMpg123() {
     std::call_once(once, [] { mpg123_init(); });
 }
 
-// MP3 through libmpg123 reading from the bytes in memory. The reader is seekable, so the opening scan of the
-// frame headers gives the exact length (after the encoder's padding is trimmed) without decoding; PCM then
-// comes out frame by frame as 16-bit.
+// True when MP3 data of `totalSize` bytes that begins with `bytes` opens (after any ID3v2 tag) with a Layer
+// III frame holding an Info or Xing tag that counts the stream's frames and bytes, and the data holds all
+// those bytes: the decoder then knows the length from the tag. A file cut short keeps a tag that overstates
+// it, and a file without one has only an estimate.
+bool lengthTagHolds(QByteArrayView bytes, qint64 totalSize) {
+    const auto byte = [&bytes](qsizetype i) { return static_cast<quint32>(static_cast<quint8>(bytes[i])); };
+    const auto word = [&byte](qsizetype i) {
+        return byte(i) << 24 | byte(i + 1) << 16 | byte(i + 2) << 8 | byte(i + 3);
+    };
+    qsizetype frame = 0;
+    if (bytes.size() >= 10 && bytes.startsWith("ID3")) {
+        const qsizetype tagSize =
+            (byte(6) & 0x7f) << 21 | (byte(7) & 0x7f) << 14 | (byte(8) & 0x7f) << 7 | (byte(9) & 0x7f);
+        frame = 10 + tagSize + ((byte(5) & 0x10) ? 10 : 0);  // with its footer when the flag says so
+    }
+    if (frame + 4 > bytes.size() || byte(frame) != 0xff || (byte(frame + 1) & 0xe0) != 0xe0 ||
+        ((byte(frame + 1) >> 1) & 3) != 1)
+        return false;
+    const bool mpeg1 = (byte(frame + 1) & 0x18) == 0x18;
+    const bool mono = (byte(frame + 3) & 0xc0) == 0xc0;
+    const qsizetype sideInfo = mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17);
+    const qsizetype tag = frame + 4 + sideInfo;
+    if (tag + 16 > bytes.size())
+        return false;
+    const QByteArrayView id = bytes.sliced(tag, 4);
+    constexpr quint32 kFramesAndBytes = 3;
+    if ((id != "Info" && id != "Xing") || (word(tag + 4) & kFramesAndBytes) != kFramesAndBytes)
+        return false;
+    return frame + static_cast<qint64>(word(tag + 12)) <= totalSize;
+}
+
+// MP3 through libmpg123 reading from the bytes in memory or from a file as the decoder asks for them. The
+// exact length (after the encoder's padding is trimmed) comes from the Info or Xing tag when the file has
+// one; otherwise the reader, being seekable, scans the frame headers for it without decoding. PCM then comes
+// out frame by frame as 16-bit.
 class Mp3Reader : public AudioReader {
 public:
-    Mp3Reader(const QByteArray& bytes, const QString& name) : bytes_(bytes), name_(name) {
+    Mp3Reader(const QByteArray& bytes, const QString& name)
+        : window_(bytes), size_(bytes.size()), name_(name) {
+        open(window_);
+    }
+    // `head` holds the file's first bytes.
+    Mp3Reader(std::unique_ptr<QFile> file, const QByteArray& head, const QString& name)
+        : file_(std::move(file)), window_(head), size_(file_->size()), name_(name) {
+        open(window_);
+    }
+    ~Mp3Reader() override { mpg123_delete(handle_); }
+
+    int sampleRate() const override { return rate_; }
+    int channels() const override { return channels_; }
+    qint64 frames() const override { return frames_; }
+
+    bool read(PcmBuffer& block, int maxFrames) override {
+        block.sampleRate = rate_;
+        block.channels = channels_;
+        block.samples.clear();
+        const auto samples = static_cast<size_t>(maxFrames) * channels_;
+        if (bufferSize_ < samples) {
+            buffer_.reset(new qint16[samples]);  // left uninitialised: the decoder fills what is used
+            bufferSize_ = samples;
+        }
+        size_t filled = 0;  // bytes
+        const size_t capacity = samples * sizeof(qint16);
+        while (!ended_ && filled < capacity) {
+            size_t done = 0;
+            const int rc = mpg123_read(handle_, reinterpret_cast<unsigned char*>(buffer_.get()) + filled,
+                                       capacity - filled, &done);
+            filled += done;
+            if (rc == MPG123_DONE)
+                ended_ = true;
+            else if (rc != MPG123_OK && rc != MPG123_NEW_FORMAT)
+                fail();
+        }
+        block.samples = fromInt16(buffer_.get(), static_cast<qint64>(filled / sizeof(qint16)));
+        return !block.samples.empty();
+    }
+
+private:
+    void open(QByteArrayView head) {
         initMpg123();
         int err = MPG123_OK;
         handle_ = mpg123_new(nullptr, &err);
@@ -77,53 +151,42 @@ public:
         }
         rate_ = static_cast<int>(rate);
         channels_ = channels;
-        if (mpg123_scan(handle_) != MPG123_OK)
+        if (!lengthTagHolds(head, size_) && mpg123_scan(handle_) != MPG123_OK)
             fail();
         frames_ = std::max<qint64>(0, mpg123_length(handle_));
     }
-    ~Mp3Reader() override { mpg123_delete(handle_); }
 
-    int sampleRate() const override { return rate_; }
-    int channels() const override { return channels_; }
-    qint64 frames() const override { return frames_; }
-
-    bool read(PcmBuffer& block, int maxFrames) override {
-        block.sampleRate = rate_;
-        block.channels = channels_;
-        block.samples.clear();
-        buffer_.resize(static_cast<size_t>(maxFrames) * channels_);
-        size_t filled = 0;  // bytes
-        const size_t capacity = buffer_.size() * sizeof(qint16);
-        while (!ended_ && filled < capacity) {
-            size_t done = 0;
-            const int rc = mpg123_read(handle_, reinterpret_cast<unsigned char*>(buffer_.data()) + filled,
-                                       capacity - filled, &done);
-            filled += done;
-            if (rc == MPG123_DONE)
-                ended_ = true;
-            else if (rc != MPG123_OK && rc != MPG123_NEW_FORMAT)
-                fail();
-        }
-        block.samples = fromInt16(buffer_.data(), static_cast<qint64>(filled / sizeof(qint16)));
-        return !block.samples.empty();
-    }
-
-private:
+    // Reads from the window of the source held in memory, moving the window on through a file.
     static mpg123_ssize_t readBytes(void* handle, void* buffer, size_t size) {
         auto* self = static_cast<Mp3Reader*>(handle);
-        const qint64 n = std::min<qint64>(static_cast<qint64>(size), self->bytes_.size() - self->offset_);
-        std::memcpy(buffer, self->bytes_.constData() + self->offset_, static_cast<size_t>(n));
+        const qint64 windowEnd = self->windowStart_ + self->window_.size();
+        if (self->file_ && (self->offset_ < self->windowStart_ || self->offset_ >= windowEnd) &&
+            !self->moveWindow())
+            return -1;
+        const qint64 n = std::clamp<qint64>(self->windowStart_ + self->window_.size() - self->offset_, 0,
+                                            static_cast<qint64>(size));
+        std::memcpy(buffer, self->window_.constData() + (self->offset_ - self->windowStart_),
+                    static_cast<size_t>(n));
         self->offset_ += n;
         return static_cast<mpg123_ssize_t>(n);
     }
     static off_t seekBytes(void* handle, off_t offset, int whence) {
         auto* self = static_cast<Mp3Reader*>(handle);
-        const qint64 base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? self->offset_ : self->bytes_.size();
+        const qint64 base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? self->offset_ : self->size_;
         const qint64 target = base + offset;
-        if (target < 0 || target > self->bytes_.size())
+        if (target < 0 || target > self->size_)
             return -1;
         self->offset_ = target;
         return static_cast<off_t>(target);
+    }
+    // The next stretch of the file from the read position into the window (empty at its end).
+    bool moveWindow() {
+        constexpr qint64 kWindow = 64 * 1024;
+        window_.resize(kWindow);
+        const ssize_t got = ::pread(file_->handle(), window_.data(), kWindow, offset_);
+        window_.resize(std::max<ssize_t>(got, 0));
+        windowStart_ = offset_;
+        return got >= 0;
     }
 
     Error decodeError() const {
@@ -138,15 +201,19 @@ private:
         throw error;
     }
 
-    QByteArray bytes_;
-    qint64 offset_ = 0;  // read position in bytes_
+    std::unique_ptr<QFile> file_;  // the source when it is a file; else window_ holds all of it
+    QByteArray window_;            // the source's bytes from windowStart_
+    qint64 windowStart_ = 0;
+    qint64 size_ = 0;
+    qint64 offset_ = 0;  // read position in the source
     QString name_;
     mpg123_handle* handle_ = nullptr;
     int rate_ = 0;
     int channels_ = 0;
     qint64 frames_ = 0;
     bool ended_ = false;
-    std::vector<qint16> buffer_;
+    std::unique_ptr<qint16[]> buffer_;
+    size_t bufferSize_ = 0;  // samples
 };
 
 // WAV from its parsed header; the sample data stays in the byte array.
@@ -182,11 +249,15 @@ std::unique_ptr<AudioReader> AudioReader::openMemory(const QByteArray& bytes, co
 }
 
 std::unique_ptr<AudioReader> AudioReader::openFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    return openMemory(bytes, path);
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw Error(QStringLiteral("Cannot open %1: %2").arg(path, file->errorString()));
+    // An MP3 file is read as the decoder asks; a WAV file is read whole.
+    constexpr qint64 kHead = 4 * 1024;
+    const QByteArray head = file->read(kHead);
+    if (looksLikeWav(head) || head.size() < kHead)
+        return openMemory(head.size() < kHead ? head : head + file->readAll(), path);
+    return std::make_unique<Mp3Reader>(std::move(file), head, path);
 }
 
 namespace {

@@ -115,6 +115,20 @@ void SqliteStatement::bind(int index, const QVariant& value) {
     }
 }
 
+void SqliteStatement::bindHeld(int index, const QVariant& value) {
+    if (value.typeId() != QMetaType::QString) {
+        bind(index, value);
+        return;
+    }
+    const auto* text = static_cast<const QString*>(value.constData());
+    if (text->isNull()) {
+        bindNull(index);
+        return;
+    }
+    check(db_, sqlite3_bind_text16(stmt_, index, text->utf16(), static_cast<int>(text->size() * 2),
+                                   SQLITE_STATIC));
+}
+
 bool SqliteStatement::step() {
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)

@@ -42,6 +42,9 @@ public:
     void bindNull(int index);
     // Binds a QVariant: null, integer, byte array (blob) or anything else as text.
     void bind(int index, const QVariant& value);
+    // The same for a value that stays alive and unchanged until the statement is reset (a row being written):
+    // text goes to SQLite as the QString holds it, without a copy.
+    void bindHeld(int index, const QVariant& value);
 
     // Advances to the next row; false when there is none (the statement is done).
     bool step();

@@ -63,6 +63,13 @@ QString translateCreate(QString statement) {
     return statement;
 }
 
+// The schema version of the main database, which every CREATE and DROP changes.
+qint64 schemaVersion(const SqliteDatabase& db) {
+    SqliteStatement q = db.prepare(QStringLiteral("PRAGMA schema_version"));
+    q.step();
+    return q.integer(0);
+}
+
 QString quoted(const QString& name) {
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
            QLatin1Char('"');
@@ -96,8 +103,41 @@ void WorkingTable::open(const QStringList& script) {
     open(script.join(QLatin1Char('\n')));
 }
 
-void WorkingTable::open(const QString& script) {
+bool WorkingTable::reopenEmptied(const QString& script) {
+    SqliteDatabase& db = memory_.connection();
+    if (!shape_ || shape_->script != script || schemaVersion(db) != shape_->schemaVersion)
+        return false;
     close();
+    try {
+        db.exec(QStringLiteral("DELETE FROM %1").arg(quoted(shape_->table)));
+        // A table made anew numbers its AUTOINC column from 1 again.
+        if (shape_->autoIncColumn >= 0) {
+            SqliteStatement restart =
+                db.prepare(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?1"));
+            restart.bind(1, shape_->table);
+            restart.step();
+        }
+    } catch (const Error&) {
+        shape_.reset();  // the script runs instead
+        return false;
+    }
+    beginReset();
+    table_ = shape_->table;
+    fields_ = shape_->fields;
+    autoIncColumn_ = shape_->autoIncColumn;
+    state_ = State::Browse;
+    current_ = -1;
+    bof_ = eof_ = true;
+    endReset();
+    return true;
+}
+
+void WorkingTable::open(const QString& script) {
+    if (reopenEmptied(script))
+        return;
+    close();
+    statements_.reset();
+    shape_.reset();
     SqliteDatabase& db = memory_.connection();
     const QStringList statements = splitStatements(script);
     beginReset();
@@ -151,6 +191,11 @@ void WorkingTable::open(const QString& script) {
                                .arg(quoted(table_), sets.join(QLatin1Char(',')))
                                .arg(fields_.size() + 1)),
                 db.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoted(table_)))});
+            const bool plainForm =
+                statements.size() == 3 && createPattern().match(statements[1]).hasMatch() &&
+                dropPattern().match(statements[0]).captured(1).compare(table_, Qt::CaseInsensitive) == 0;
+            if (plainForm)
+                shape_ = Shape{script, table_, fields_, autoIncColumn_, schemaVersion(db)};
         }
     } catch (...) {
         table_.clear();
@@ -158,6 +203,7 @@ void WorkingTable::open(const QString& script) {
         rows_.clear();
         rowIds_.clear();
         statements_.reset();
+        shape_.reset();
         autoIncColumn_ = -1;
         endReset();
         throw;
@@ -178,7 +224,6 @@ void WorkingTable::close() {
     fields_.clear();
     rows_.clear();
     rowIds_.clear();
-    statements_.reset();
     editBackup_.reset();
     autoIncColumn_ = -1;
     current_ = -1;
@@ -287,7 +332,7 @@ void WorkingTable::writeRow(int row) {
     SqliteStatement& q = state_ == State::Insert ? statements_->insert : statements_->update;
     const auto& values = rows_[static_cast<size_t>(row)];
     for (size_t c = 0; c < values.size(); ++c)
-        q.bind(static_cast<int>(c) + 1, values[c]);
+        q.bindHeld(static_cast<int>(c) + 1, values[c]);
     if (state_ == State::Edit)
         q.bind(static_cast<int>(values.size()) + 1, rowIds_[static_cast<size_t>(row)]);
     try {
@@ -355,7 +400,7 @@ void WorkingTable::remove() {
     checkBrowse();
     if (rows_.empty())
         throw Error(QStringLiteral("Cannot perform this operation on an empty dataset"));
-    if (!statements_)
+    if (!isLive())
         throw Error(QStringLiteral("Cannot modify a read-only dataset"));
     SqliteStatement& q = statements_->remove;
     q.bind(1, rowIds_[static_cast<size_t>(current_)]);

@@ -129,6 +129,19 @@ signals:
 
 private:
     struct Statements;
+    // What a script of the plain form (drop, create, select * of one table) made, while the database's schema
+    // stays as that open left it.
+    struct Shape {
+        QString script;
+        QString table;
+        QStringList fields;
+        int autoIncColumn = -1;
+        qint64 schemaVersion = 0;
+    };
+    // Opens `script` again by emptying the table it made last time, when it can: the same script, and the
+    // schema untouched since (no other table dropped or made in between). The table's statements stay
+    // prepared. False when the script has to run.
+    bool reopenEmptied(const QString& script);
     int requireField(const QString& field) const;
     void checkBrowse();
     void scrolled();
@@ -151,7 +164,9 @@ private:
     bool bof_ = true;
     bool eof_ = true;
     int disabled_ = 0;
+    // The live table's statements; kept with `shape_` for a reopen after close().
     std::unique_ptr<Statements> statements_;
+    std::optional<Shape> shape_;
 };
 
 }  // namespace yx

@@ -4,23 +4,72 @@
 #include <QStringDecoder>
 
 #include <cerrno>
+#include <string>
 #include <vector>
 
 namespace yx {
 namespace {
 
-// Runs iconv over the whole input, skipping bytes it cannot convert.
-QByteArray convert(const QByteArray& in, const char* to, const char* from) {
+// The iconv descriptors of this thread, one per direction, opened at their first use and kept: opening one
+// costs more than converting a field, and a lesson load converts hundreds.
+class Converters {
+public:
+    Converters() = default;
+    Converters(const Converters&) = delete;
+    Converters& operator=(const Converters&) = delete;
+    ~Converters() {
+        for (const Open& open : open_)
+            iconv_close(open.descriptor);
+    }
+
+    // The descriptor from `from` to `to` in its initial state; (iconv_t)-1 when iconv lacks either.
+    iconv_t get(const char* to, const char* from) {
+        for (const Open& open : open_) {
+            if (open.to == to && open.from == from) {
+                iconv(open.descriptor, nullptr, nullptr, nullptr, nullptr);
+                return open.descriptor;
+            }
+        }
+        const iconv_t descriptor = iconv_open(to, from);
+        if (descriptor != kFailed)
+            open_.push_back({to, from, descriptor});
+        return descriptor;
+    }
+
+    // A buffer of at least `size` bytes, kept for the next conversion.
+    char* buffer(std::size_t size) {
+        if (buffer_.size() < size)
+            buffer_.resize(size);
+        return buffer_.data();
+    }
+
+    static inline const iconv_t kFailed = reinterpret_cast<iconv_t>(-1);
+
+private:
+    struct Open {
+        std::string to;
+        std::string from;
+        iconv_t descriptor;
+    };
+    std::vector<Open> open_;
+    std::vector<char> buffer_;
+};
+
+// Runs iconv over the whole input, skipping bytes it cannot convert; the result is in the thread's buffer,
+// valid until the next conversion.
+QByteArrayView convert(QByteArrayView in, const char* to, const char* from) {
     if (in.isEmpty())
         return {};
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    thread_local Converters converters;
+    const iconv_t cd = converters.get(to, from);
+    if (cd == Converters::kFailed)
         return {};
-    std::vector<char> out(static_cast<size_t>(in.size()) * 4 + 16);
-    char* src = const_cast<char*>(in.constData());
+    const std::size_t capacity = static_cast<std::size_t>(in.size()) * 4 + 16;
+    char* const out = converters.buffer(capacity);
+    char* src = const_cast<char*>(in.data());
     size_t srcLeft = static_cast<size_t>(in.size());
-    char* dst = out.data();
-    size_t dstLeft = out.size();
+    char* dst = out;
+    size_t dstLeft = capacity;
     while (srcLeft > 0) {
         if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1))
             break;
@@ -31,18 +80,20 @@ QByteArray convert(const QByteArray& in, const char* to, const char* from) {
         --srcLeft;
     }
     iconv(cd, nullptr, nullptr, &dst, &dstLeft);
-    iconv_close(cd);
-    return QByteArray(out.data(), static_cast<qsizetype>(out.size() - dstLeft));
+    return QByteArrayView(out, static_cast<qsizetype>(capacity - dstLeft));
 }
 
 }  // namespace
 
 QString decodeCodePage(const QByteArray& bytes, const char* codePage) {
-    return QString::fromUtf8(convert(bytes, "UTF-8", codePage));
+    // Straight into the QString's own encoding (UTF-16 in the byte order of this machine).
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+    const QByteArrayView utf16 = convert(bytes, "UTF-16LE", codePage);
+    return QString(reinterpret_cast<const QChar*>(utf16.data()), utf16.size() / 2);
 }
 
 QByteArray encodeCodePage(const QString& text, const char* codePage) {
-    return convert(text.toUtf8(), codePage, "UTF-8");
+    return convert(text.toUtf8(), codePage, "UTF-8").toByteArray();
 }
 
 bool isValidUtf8(const QByteArray& bytes) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -204,6 +205,33 @@ TEST(AudioReader, DeliversBlocksOfAtMostTheAskedSize) {
     EXPECT_NEAR(total, 44100, 2 * 1152);
 }
 
+// A clip played from a file decodes as from its bytes, to the end, even when the file is removed while the
+// clip plays (a frame replaces its clip file by removing it and writing a new one).
+TEST(AudioReader, FileDecodesLikeItsBytesAfterTheFileIsRemoved) {
+    const QByteArray mp3 = encodeMp3(makeTone(440, 1500));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("clip.mp3"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(mp3), mp3.size());
+    file.close();
+
+    auto fromFile = AudioReader::openFile(path);
+    auto fromBytes = AudioReader::openMemory(mp3, "clip.mp3");
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(fromFile->frames(), fromBytes->frames());
+    PcmBuffer a;
+    PcmBuffer b;
+    std::vector<float> fileSamples;
+    std::vector<float> byteSamples;
+    while (fromFile->read(a, 4096))
+        fileSamples.insert(fileSamples.end(), a.samples.begin(), a.samples.end());
+    while (fromBytes->read(b, 4096))
+        byteSamples.insert(byteSamples.end(), b.samples.begin(), b.samples.end());
+    EXPECT_EQ(static_cast<qint64>(fileSamples.size()), fromBytes->frames() * 2);
+    EXPECT_EQ(fileSamples, byteSamples);
+}
+
 struct LengthCase {
     const char* name;
     QByteArray bytes;
@@ -213,6 +241,12 @@ struct LengthCase {
 QByteArray withoutLameTag(const PcmBuffer& pcm) {
     Mp3Encoder encoder(pcm.sampleRate, pcm.channels);
     return encoder.encode(pcm.samples.data(), pcm.frames()) + encoder.flush();
+}
+
+// `mp3` behind an ID3v2 tag of 20 bytes of padding, as tag editors leave files.
+QByteArray behindId3Tag(const QByteArray& mp3) {
+    const char header[] = {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 20};
+    return QByteArray(header, sizeof header) + QByteArray(20, '\0') + mp3;
 }
 
 class SoundLength : public ::testing::TestWithParam<LengthCase> {};
@@ -235,6 +269,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LengthCase{"mp3_22050_mono", encodeMp3(makeTone(440, 1300, 22050, 1), {22050, 64, 1})},
                       LengthCase{"mp3_untagged", withoutLameTag(makeTone(440, 2000))},
                       LengthCase{"mp3_cut_in_half", encodeMp3(makeTone(440, 4000)).left(32000)},
+                      LengthCase{"mp3_behind_id3", behindId3Tag(encodeMp3(makeTone(440, 2500)))},
+                      LengthCase{"mp3_behind_id3_cut",
+                                 behindId3Tag(encodeMp3(makeTone(440, 4000))).left(30000)},
                       LengthCase{"wav", encodeWav(makeTone(440, 1234, 48000, 1))}),
     [](const auto& info) { return std::string(info.param.name); });
 

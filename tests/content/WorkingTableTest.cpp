@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "content/WorkingTable.h"
 #include "content/WorkingTableModel.h"
 #include "core/Error.h"
@@ -55,6 +57,51 @@ TEST_F(WorkingTableTest, ScriptRunsOnFreshDatabaseAndRecreatesTable) {
     WorkingTable again(memory);
     again.open(script());
     EXPECT_EQ(again.recordCount(), 0);  // dropped and made anew
+}
+
+// Opening the same script again gives what a table made anew gives: no rows, numbers from 1 and appends,
+// edits and deletes written through; also when another working table has made the table over with other
+// columns in between.
+TEST_F(WorkingTableTest, ReopeningTheSameScriptStartsFromAFreshTable) {
+    const auto reread = [this] {
+        auto rows = std::make_unique<WorkingTable>(memory);
+        rows->open(QStringLiteral("select * from WordTemp"));
+        return rows;
+    };
+    table.open(script());
+    fill(3);
+    table.open(script());
+    EXPECT_EQ(table.recordCount(), 0);
+    EXPECT_EQ(reread()->recordCount(), 0);
+    fill(3);
+    EXPECT_EQ(table.value(QStringLiteral("ID")).toLongLong(), 3);
+    table.first();
+    table.edit();
+    table.setValue(QStringLiteral("Word"), QStringLiteral("edited"));
+    table.post();
+    table.next();
+    table.remove();
+    auto rows = reread();
+    ASSERT_EQ(rows->recordCount(), 2);
+    EXPECT_EQ(rows->text(QStringLiteral("Word")), QStringLiteral("edited"));
+    EXPECT_EQ(rows->value(QStringLiteral("ID")).toLongLong(), 1);
+    rows->next();
+    EXPECT_EQ(rows->text(QStringLiteral("Word")), QStringLiteral("w3"));
+
+    WorkingTable other(memory);
+    other.open(workingTableScript(QStringLiteral("WordTemp"),
+                                  {QStringLiteral("ID AUTOINC"), QStringLiteral("Other STRING(5)")}));
+    other.append();
+    other.post();
+    table.close();
+    table.open(script());
+    EXPECT_EQ(table.fieldNames(), (QStringList{"ID", "Word", "CiXing", "Flag", "Wide"}));
+    EXPECT_EQ(table.recordCount(), 0);
+    fill(1);
+    rows = reread();
+    EXPECT_EQ(rows->fieldNames(), table.fieldNames());
+    ASSERT_EQ(rows->recordCount(), 1);
+    EXPECT_EQ(rows->value(QStringLiteral("ID")).toLongLong(), 1);
 }
 
 TEST_F(WorkingTableTest, SizedTypesAreTextAndAutoIncNumbersRows) {

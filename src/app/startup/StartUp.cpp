@@ -1,7 +1,13 @@
 #include "app/startup/StartUp.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScopeGuard>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "app/AboutWindow.h"
 #include "app/LessonMenu.h"
@@ -28,6 +34,43 @@
 #include "ui/Skin.h"
 
 namespace yx {
+namespace {
+
+// The player and the recorder with the recorder's play-back path into the player. Opening them connects to
+// the sound server; without a sound device both carry on silently.
+struct SoundServices {
+    explicit SoundServices(Clock& clock) : player(clock, openDefaultOutput()), recorder(clock, inputs) {
+        player.openPlayers(SoundPlay::kMaxPlayers);
+        recorder.setOutput(&recordedOutput);
+    }
+
+    SoundPlay player;
+    QtAudioInputBackend inputs;
+    SoundRecorder recorder;
+    SoundPlayRecordedOutput recordedOutput{player};
+};
+
+// Runs `action` once, from the event loop, after the first paint of `window` has gone to the screen.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> action) : action_(std::move(action)) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && action_) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, std::exchange(action_, {}));
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+}  // namespace
 
 int runProgram(QApplication& app, StartUpOptions options) {
     QtClock realClock;
@@ -47,17 +90,19 @@ int runProgram(QApplication& app, StartUpOptions options) {
     KanaAccentLabel::setMarksShown(config.read(settings::System::ShowAccent));
     AppContext context{folder, clock, config, prompts, skin};
 
-    // The player and the recorder, made before the splash. Without a sound device both carry on silently.
-    SoundPlay player(clock, openDefaultOutput());
-    player.openPlayers(SoundPlay::kMaxPlayers);
-    QtAudioInputBackend inputs;
-    SoundRecorder recorder(clock, inputs);
-    SoundPlayRecordedOutput recordedOutput(player);
-    recorder.setOutput(&recordedOutput);
-
+    // The sound services are opened while the splash shows, once it is on the screen, and are ready before
+    // the main window: nothing the learner asks for waits on them.
+    std::optional<SoundServices> sound;
     AboutWindow aboutWindow(clock);
-    if (aboutWindow.exec() != QDialog::Accepted)
-        return 0;
+    {
+        const AfterFirstPaint openSound(aboutWindow, [&sound, &clock] { sound.emplace(clock); });
+        if (aboutWindow.exec() != QDialog::Accepted)
+            return 0;
+    }
+    if (!sound)
+        sound.emplace(clock);
+    SoundPlay& player = sound->player;
+    SoundRecorder& recorder = sound->recorder;
 
     ContentStore store(folder);
     StoreLessonCatalog catalog(store);

@@ -3,10 +3,9 @@
 // with it, so that answer k belongs to the window centred on sample k × kHopSamples: the signal is started
 // a little late (zeros before it) and the first answers, centred before the signal, are passed over.
 
-#include <aubio/aubio.h>
-
 #include <vector>
 
+#include "audio/analysis/AubioLibrary.h"
 #include "audio/analysis/VoiceActivity.h"
 
 namespace yx {
@@ -19,8 +18,9 @@ void feedCentredHops(const std::vector<float>& samples, int window, Analyse anal
     const int skipped = (window / 2 + kHopSamples - 1) / kHopSamples - 1;
     const int lead = kHopSamples * (skipped + 1) - window / 2;
     const int size = static_cast<int>(samples.size());
-    fvec_t* hop = new_fvec(kHopSamples);
-    smpl_t* data = fvec_get_data(hop);
+    const AubioFunctions& a = aubio();
+    fvec_t* hop = a.new_fvec(kHopSamples);
+    smpl_t* data = a.fvec_get_data(hop);
     for (int h = 0; h - skipped < frames; ++h) {
         for (int i = 0; i < kHopSamples; ++i) {
             const int at = h * kHopSamples + i - lead;
@@ -30,7 +30,7 @@ void feedCentredHops(const std::vector<float>& samples, int window, Analyse anal
         if (h >= skipped)
             take(h - skipped);
     }
-    del_fvec(hop);
+    a.del_fvec(hop);
 }
 
 }  // namespace yx

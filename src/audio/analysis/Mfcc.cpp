@@ -1,12 +1,11 @@
 #include "audio/analysis/Mfcc.h"
 
-#include <aubio/aubio.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "audio/analysis/AnalysisSignal.h"
+#include "audio/analysis/AubioLibrary.h"
 #include "audio/analysis/CentredHops.h"
 #include "core/Error.h"
 
@@ -18,10 +17,10 @@ constexpr int kMelBands = 40;
 constexpr int kComputed = FeatureMatrix::kMfccCoefficients + 1;  // with coefficient 0
 
 struct AubioDeleter {
-    void operator()(aubio_pvoc_t* p) const { del_aubio_pvoc(p); }
-    void operator()(aubio_mfcc_t* m) const { del_aubio_mfcc(m); }
-    void operator()(cvec_t* c) const { del_cvec(c); }
-    void operator()(fvec_t* v) const { del_fvec(v); }
+    void operator()(aubio_pvoc_t* p) const { aubio().del_aubio_pvoc(p); }
+    void operator()(aubio_mfcc_t* m) const { aubio().del_aubio_mfcc(m); }
+    void operator()(cvec_t* c) const { aubio().del_cvec(c); }
+    void operator()(fvec_t* v) const { aubio().del_fvec(v); }
 };
 
 }  // namespace
@@ -41,25 +40,26 @@ FeatureMatrix mfccFeatures(const std::vector<float>& samples) {
     if (frames == 0)
         return features;
 
-    std::unique_ptr<aubio_pvoc_t, AubioDeleter> pvoc(new_aubio_pvoc(kWindow, kHopSamples));
+    const AubioFunctions& a = aubio();
+    std::unique_ptr<aubio_pvoc_t, AubioDeleter> pvoc(a.new_aubio_pvoc(kWindow, kHopSamples));
     std::unique_ptr<aubio_mfcc_t, AubioDeleter> mfcc(
-        new_aubio_mfcc(kWindow, kMelBands, kComputed, kAnalysisRate));
+        a.new_aubio_mfcc(kWindow, kMelBands, kComputed, kAnalysisRate));
     if (!pvoc || !mfcc)
         throw Error(QStringLiteral("The MFCC analysis could not be set up"));
-    std::unique_ptr<cvec_t, AubioDeleter> spectrum(new_cvec(kWindow));
-    std::unique_ptr<fvec_t, AubioDeleter> coefficients(new_fvec(kComputed));
-    const smpl_t* c = fvec_get_data(coefficients.get());
+    std::unique_ptr<cvec_t, AubioDeleter> spectrum(a.new_cvec(kWindow));
+    std::unique_ptr<fvec_t, AubioDeleter> coefficients(a.new_fvec(kComputed));
+    const smpl_t* c = a.fvec_get_data(coefficients.get());
     // White noise of mean square σ² gives each bin of the Hann-windowed spectrum the power σ² Σ w² = σ² ·
     // 3W/8.
     const auto floorPower = static_cast<smpl_t>(std::pow(10.0, kNoiseFloorDbfs / 10) * 3 * kWindow / 8);
-    smpl_t* norm = cvec_norm_get_data(spectrum.get());
+    smpl_t* norm = a.cvec_norm_get_data(spectrum.get());
     feedCentredHops(
         samples, kWindow,
         [&](fvec_t* hop) {
-            aubio_pvoc_do(pvoc.get(), hop, spectrum.get());
+            a.aubio_pvoc_do(pvoc.get(), hop, spectrum.get());
             for (int b = 0; b <= kWindow / 2; ++b)
                 norm[b] = std::sqrt(norm[b] * norm[b] + floorPower);
-            aubio_mfcc_do(mfcc.get(), spectrum.get(), coefficients.get());
+            a.aubio_mfcc_do(mfcc.get(), spectrum.get(), coefficients.get());
         },
         [&](int k) {
             std::copy(

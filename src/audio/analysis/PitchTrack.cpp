@@ -1,13 +1,12 @@
 #include "audio/analysis/PitchTrack.h"
 
-#include <aubio/aubio.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
 
 #include "audio/analysis/AnalysisSignal.h"
+#include "audio/analysis/AubioLibrary.h"
 #include "audio/analysis/CentredHops.h"
 #include "audio/analysis/VoiceActivity.h"
 #include "core/Error.h"
@@ -23,8 +22,8 @@ constexpr float kOctaveSlipSemitones = 8;
 constexpr int kSlipSpan = 15;
 
 struct AubioDeleter {
-    void operator()(aubio_pitch_t* p) const { del_aubio_pitch(p); }
-    void operator()(fvec_t* v) const { del_fvec(v); }
+    void operator()(aubio_pitch_t* p) const { aubio().del_aubio_pitch(p); }
+    void operator()(fvec_t* v) const { aubio().del_fvec(v); }
 };
 
 // Values more than kOctaveSlipSemitones from the middle of the voice around them (kSlipSpan frames either
@@ -78,18 +77,19 @@ std::vector<float> pitchCurve(const std::vector<float>& samples) {
     if (frames == 0)
         return curve;
 
+    const AubioFunctions& a = aubio();
     std::unique_ptr<aubio_pitch_t, AubioDeleter> pitch(
-        new_aubio_pitch("yinfast", kWindow, kHopSamples, kAnalysisRate));
+        a.new_aubio_pitch("yinfast", kWindow, kHopSamples, kAnalysisRate));
     if (!pitch)
         throw Error(QStringLiteral("The pitch tracker could not be set up"));
-    aubio_pitch_set_unit(pitch.get(), "Hz");
-    aubio_pitch_set_silence(pitch.get(), kSilenceDb);
-    std::unique_ptr<fvec_t, AubioDeleter> out(new_fvec(1));
+    a.aubio_pitch_set_unit(pitch.get(), "Hz");
+    a.aubio_pitch_set_silence(pitch.get(), kSilenceDb);
+    std::unique_ptr<fvec_t, AubioDeleter> out(a.new_fvec(1));
     feedCentredHops(
-        samples, kWindow, [&](fvec_t* hop) { aubio_pitch_do(pitch.get(), hop, out.get()); },
+        samples, kWindow, [&](fvec_t* hop) { a.aubio_pitch_do(pitch.get(), hop, out.get()); },
         [&](int k) {
-            const float hz = fvec_get_sample(out.get(), 0);
-            const bool voiced = aubio_pitch_get_confidence(pitch.get()) >= kMinimumConfidence &&
+            const float hz = a.fvec_get_sample(out.get(), 0);
+            const bool voiced = a.aubio_pitch_get_confidence(pitch.get()) >= kMinimumConfidence &&
                                 hz >= kLowestPitchHz && hz <= kHighestPitchHz;
             curve[static_cast<std::size_t>(k)] = voiced ? hz : 0.0f;
         });

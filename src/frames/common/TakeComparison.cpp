@@ -3,6 +3,7 @@
 #include "audio/AudioFile.h"
 #include "audio/SoundRecorder.h"
 #include "audio/analysis/AccentMorae.h"
+#include "audio/analysis/PrepareAnalysis.h"
 #include "content/ContentStore.h"
 #include "core/Error.h"
 #include "ui/PitchComparisonView.h"
@@ -27,6 +28,8 @@ void TakeComparison::setItemSound(const QByteArray& sound, const QString& name) 
 
 void TakeComparison::clearView() {
     view_.clear();
+    // The analysis library opens while the learner speaks, so the take's score does not wait for it.
+    prepareVoiceAnalysis();
 }
 
 void TakeComparison::takeStarted() {

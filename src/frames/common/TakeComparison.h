@@ -35,7 +35,8 @@ public:
     // A new item whose model is the sound `sound` itself (`name` says which, for the decoder); empty bytes
     // for none. The view is cleared.
     void setItemSound(const QByteArray& sound, const QString& name);
-    // The record button was pressed: the comparison of the last take goes.
+    // The record button was pressed: the comparison of the last take goes, and the analysis gets ready for
+    // the take.
     void clearView();
     // A take has begun: it belongs to the current item, whatever item is chosen before it ends.
     void takeStarted();
