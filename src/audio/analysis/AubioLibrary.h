@@ -13,15 +13,6 @@ namespace yx {
     F(del_fvec)                \
     F(fvec_get_data)           \
     F(fvec_get_sample)         \
-    F(new_cvec)                \
-    F(del_cvec)                \
-    F(cvec_norm_get_data)      \
-    F(new_aubio_pvoc)          \
-    F(del_aubio_pvoc)          \
-    F(aubio_pvoc_do)           \
-    F(new_aubio_mfcc)          \
-    F(del_aubio_mfcc)          \
-    F(aubio_mfcc_do)           \
     F(new_aubio_pitch)         \
     F(del_aubio_pitch)         \
     F(aubio_pitch_set_unit)    \

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "audio/analysis/Mfcc.h"
+#include "audio/analysis/FeatureMatrix.h"
 
 namespace yx {
 

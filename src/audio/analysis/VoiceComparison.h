@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "audio/AudioFile.h"
-#include "audio/analysis/Mfcc.h"
+#include "audio/analysis/FeatureMatrix.h"
 
 namespace yx {
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "audio/analysis/Mfcc.h"
+#include "audio/analysis/FeatureMatrix.h"
 
 namespace yx {
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "audio/analysis/Mfcc.h"
 #include "audio/analysis/PitchTrack.h"
 
 namespace yx {
@@ -41,11 +40,10 @@ TEST_P(AnalysisLibrary, OpensAtTheFirstAnalysisAndNotBefore) {
         ::testing::ExitedWithCode(0), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Analyses, AnalysisLibrary,
-    ::testing::Values(FirstAnalysis{"pitch", [] { pitchCurve(std::vector<float>(4000, 0.1f)); }},
-                      FirstAnalysis{"mfcc", [] { mfccFeatures(std::vector<float>(4000, 0.1f)); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Analyses, AnalysisLibrary,
+                         ::testing::Values(FirstAnalysis{"pitch",
+                                                         [] { pitchCurve(std::vector<float>(4000, 0.1f)); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace yx

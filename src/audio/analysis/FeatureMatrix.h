@@ -1,7 +1,6 @@
 #pragma once
-// MFCC features of an analysis signal on the voice-activity grid (frame k centred on k × kHopSamples):
-// aubio's phase vocoder and mel filter bank (40 bands), coefficients 1–12. Coefficient 0, the frame's
-// overall level, is left out: loudness is judged apart from the sound's colour.
+// Cepstral features of a voice, one row of coefficients per 10 ms frame on the voice-activity grid (frame k
+// centred on k × kHopSamples).
 
 #include <vector>
 
@@ -20,8 +19,5 @@ struct FeatureMatrix {
     // Rows [first, first + count) as a matrix of their own.
     FeatureMatrix slice(int first, int count) const;
 };
-
-// As many frames as frameLevelsDb gives for the signal.
-FeatureMatrix mfccFeatures(const std::vector<float>& samples);
 
 }  // namespace yx
