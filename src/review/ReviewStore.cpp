@@ -259,4 +259,8 @@ OpenedReviewStore openReviewStore(const QString& path, const QDateTime& now) {
     return opened;
 }
 
+QString reviewStorePath(const ProgramFolder& folder) {
+    return QFileInfo(folder.configPath()).dir().filePath(QString::fromLatin1(ReviewStore::kFileName));
+}
+
 }  // namespace yx

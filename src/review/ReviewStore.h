@@ -16,6 +16,7 @@
 
 #include "content/Sqlite.h"
 #include "core/Error.h"
+#include "core/ProgramFolder.h"
 #include "review/FsrsScheduler.h"
 
 namespace yx {
@@ -101,5 +102,8 @@ struct OpenedReviewStore {
     QString problem;
 };
 OpenedReviewStore openReviewStore(const QString& path, const QDateTime& now);
+
+// The store's path for a program folder: beside Config.ini.
+QString reviewStorePath(const ProgramFolder& folder);
 
 }  // namespace yx
