@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include "review/ReviewStore.h"
 
 namespace yx {
@@ -10,12 +12,11 @@ double ReviewStatistics::retention() const {
     return dueAnswered == 0 ? -1.0 : static_cast<double>(dueAnsweredRight) / dueAnswered;
 }
 
-ReviewStatistics readStatistics(const ReviewStore& store, qint64 today,
-                                const std::map<int, int>& wordsPerLesson) {
+ReviewStatistics readStatistics(const ReviewStore& store, qint64 today, const LessonSizes& lessonSizes) {
     ReviewStatistics statistics;
-    std::map<int, LessonFigures> lessons;
-    for (const auto& [lesson, words] : wordsPerLesson) {
-        lessons[lesson] = {lesson, words, 0, 0, 0};
+    std::vector<LessonFigures>& lessons = statistics.lessons;
+    for (const auto& [lesson, words] : lessonSizes) {
+        lessons.push_back({lesson, words, 0, 0, 0});
     }
     SqliteStatement perLesson =
         store.database().prepare(QStringLiteral("SELECT lesson, sum(stability < ?1), sum(stability >= ?1), "
@@ -23,15 +24,17 @@ ReviewStatistics readStatistics(const ReviewStore& store, qint64 today,
     perLesson.bind(1, QVariant(ReviewStatistics::kKnownStabilityDays));
     perLesson.bind(2, today);
     while (perLesson.step()) {
-        LessonFigures& figures = lessons[static_cast<int>(perLesson.integer(0))];
-        figures.lesson = static_cast<int>(perLesson.integer(0));
+        const QString lesson = perLesson.text(0);
+        auto it = std::find_if(lessons.begin(), lessons.end(),
+                               [&lesson](const LessonFigures& figures) { return figures.lesson == lesson; });
+        if (it == lessons.end()) {
+            it = lessons.insert(lessons.end(), {lesson, 0, 0, 0, 0});
+        }
+        LessonFigures& figures = *it;
         figures.learning = static_cast<int>(perLesson.integer(1));
         figures.known = static_cast<int>(perLesson.integer(2));
         figures.due = static_cast<int>(perLesson.integer(3));
         figures.unseen = std::max(0, figures.unseen - figures.learning - figures.known);
-    }
-    for (const auto& entry : lessons) {
-        statistics.lessons.push_back(entry.second);
     }
 
     const qint64 firstHistoryDay = today - ReviewStatistics::kHistoryDays + 1;
@@ -63,8 +66,8 @@ ReviewStatistics readStatistics(const ReviewStore& store, qint64 today,
 
 namespace {
 
-QString lessonCaption(int lesson) {
-    return lesson == 0 ? QStringLiteral("假名") : QStringLiteral("第%1课").arg(lesson);
+QString lessonCaption(const QString& lesson) {
+    return lesson.isEmpty() ? QStringLiteral("假名") : lesson;
 }
 
 QString countsLine(const std::vector<int>& counts) {

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include <map>
+#include <utility>
 #include <vector>
 
 namespace yx {
@@ -14,7 +14,7 @@ namespace yx {
 class ReviewStore;
 
 struct LessonFigures {
-    int lesson = 0;  // 0: the kana
+    QString lesson;  // empty: the kana
     int unseen = 0;
     int learning = 0;
     int known = 0;
@@ -38,12 +38,14 @@ struct ReviewStatistics {
     double retention() const;
 };
 
-// The figures on `today`. `wordsPerLesson` gives the course's word count of each lesson (the kana count under
-// lesson 0); lessons with cards but no entry there count no unseen words.
-ReviewStatistics readStatistics(const ReviewStore& store, qint64 today,
-                                const std::map<int, int>& wordsPerLesson);
+// The course's lessons in order, each with its word count; the kana under an empty name with their count.
+using LessonSizes = std::vector<std::pair<QString, int>>;
 
-// The figures as text, a table per section, with the lesson caption "第N课" and "假名" for lesson 0.
+// The figures on `today`, a row per lesson of `lessonSizes` in that order, then lessons that only the store
+// knows (they count no unseen words).
+ReviewStatistics readStatistics(const ReviewStore& store, qint64 today, const LessonSizes& lessonSizes);
+
+// The figures as text: a table of the lessons (the kana as "假名"), the two day series and the retention.
 QString statisticsText(const ReviewStatistics& statistics);
 
 }  // namespace yx

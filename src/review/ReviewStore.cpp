@@ -26,7 +26,7 @@ CREATE TABLE IF NOT EXISTS cards (
     kind INTEGER NOT NULL,
     code TEXT NOT NULL,
     text TEXT NOT NULL,
-    lesson INTEGER NOT NULL,
+    lesson TEXT NOT NULL,
     stability REAL NOT NULL,
     difficulty REAL NOT NULL,
     due_day INTEGER NOT NULL,
@@ -55,7 +55,7 @@ ReviewCard readCard(const SqliteStatement& row) {
     card.id = row.integer(0);
     card.key = {static_cast<CardKind>(row.integer(1)), row.text(2)};
     card.text = row.text(3);
-    card.lesson = static_cast<int>(row.integer(4));
+    card.lesson = row.text(4);
     card.memory = {row.value(5).toDouble(), row.value(6).toDouble()};
     card.dueDay = row.integer(7);
     card.lastDay = row.integer(8);
@@ -134,8 +134,8 @@ RecordedJudgement ReviewStore::record(const Judgement& judgement, const QDateTim
                            "last_day) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"));
         write.bind(1, static_cast<qint64>(judgement.key.kind));
         write.bind(2, judgement.key.code);
-        write.bind(3, judgement.text);
-        write.bind(4, static_cast<qint64>(judgement.lesson));
+        write.bind(3, judgement.text.isNull() ? QStringLiteral("") : judgement.text);
+        write.bind(4, judgement.lesson.isNull() ? QStringLiteral("") : judgement.lesson);
         write.bind(5, QVariant(schedule.memory.stability));
         write.bind(6, QVariant(schedule.memory.difficulty));
         write.bind(7, result.dueDay);

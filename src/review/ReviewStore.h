@@ -29,12 +29,13 @@ struct CardKey {
     QString code;
 };
 
-// One judgement by a drill. `text` and `lesson` describe the card (the word's writing, its lesson; kana
-// have lesson 0). `seconds` is the time the learner took, or negative when the drill does not time answers.
+// One judgement by a drill. `text` and `lesson` describe the card (the word's writing, the name of its
+// lesson; kana have no lesson). `seconds` is the time the learner took, or negative when the drill does not
+// time answers.
 struct Judgement {
     CardKey key;
     QString text;
-    int lesson = 0;
+    QString lesson;
     Grade grade = Grade::Good;
     QString drill;
     double seconds = -1.0;
@@ -44,7 +45,7 @@ struct ReviewCard {
     qint64 id = 0;
     CardKey key;
     QString text;
-    int lesson = 0;
+    QString lesson;
     MemoryState memory;
     qint64 dueDay = 0;
     qint64 lastDay = 0;

@@ -25,7 +25,12 @@ qint64 dayNumber(int day) {
 
 Judgement word(const QString& code, Grade grade, int lesson = 1,
                const QString& drill = QStringLiteral("recall")) {
-    return {{CardKind::Word, code}, QStringLiteral("言葉") + code, lesson, grade, drill, 2.5};
+    return {{CardKind::Word, code},
+            QStringLiteral("言葉") + code,
+            QStringLiteral("第%1课").arg(lesson),
+            grade,
+            drill,
+            2.5};
 }
 
 class ReviewStoreTest : public ::testing::Test {
@@ -106,7 +111,8 @@ TEST_F(ReviewStoreTest, answersSurviveReopening) {
     EXPECT_EQ(reopened.logCount(), 1);
 }
 
-// Statistics on a fixture: lesson 1 has 5 words, lesson 2 has 3, and 4 kana exist.
+// Statistics on a fixture: lesson 1 has 5 words, lesson 2 has 3, and 4 kana exist; lesson 3 is known only to
+// the store.
 TEST_F(ReviewStoreTest, statisticsFiguresOnAFixtureStore) {
     ReviewStore store(storePath());
     store.record(word(QStringLiteral("L1a"), Grade::Good, 1), at(0));   // due day 3
@@ -114,7 +120,7 @@ TEST_F(ReviewStoreTest, statisticsFiguresOnAFixtureStore) {
     store.record(word(QStringLiteral("L2a"), Grade::Easy, 2), at(0));   // due day 8
     store.record({{CardKind::Kana, QStringLiteral("あ")},
                   QStringLiteral("あ"),
-                  0,
+                  {},
                   Grade::Good,
                   QStringLiteral("kana-choice"),
                   -1},
@@ -129,10 +135,13 @@ TEST_F(ReviewStoreTest, statisticsFiguresOnAFixtureStore) {
     for (int day : {11, 40}) {
         store.record(word(QStringLiteral("L2b"), Grade::Easy, 2), at(day));
     }
+    store.record(word(QStringLiteral("L3a"), Grade::Good, 3), at(39));
     const qint64 today = dayNumber(40);
-    const ReviewStatistics s = readStatistics(store, today, {{0, 4}, {1, 5}, {2, 3}});
-    ASSERT_EQ(s.lessons.size(), 3u);
-    EXPECT_EQ(s.lessons[0].lesson, 0);
+    const ReviewStatistics s =
+        readStatistics(store, today, {{{}, 4}, {QStringLiteral("第1课"), 5}, {QStringLiteral("第2课"), 3}});
+    ASSERT_EQ(s.lessons.size(), 4u);
+    EXPECT_EQ(s.lessons[0].lesson, QString());
+    EXPECT_EQ(s.lessons[2].lesson, QStringLiteral("第2课"));
     EXPECT_EQ(s.lessons[0].unseen, 3);
     EXPECT_EQ(s.lessons[1].unseen, 3);
     EXPECT_EQ(s.lessons[1].learning, 2);
@@ -142,15 +151,19 @@ TEST_F(ReviewStoreTest, statisticsFiguresOnAFixtureStore) {
     EXPECT_EQ(s.lessons[2].known, 1);
     EXPECT_EQ(s.lessons[2].learning, 1);
     EXPECT_EQ(s.lessons[2].due, 1);  // L2a, due since day 8
+    EXPECT_EQ(s.lessons[3].lesson, QStringLiteral("第3课"));
+    EXPECT_EQ(s.lessons[3].unseen, 0);
+    EXPECT_EQ(s.lessons[3].learning, 1);
     ASSERT_EQ(s.reviewsPerDay.size(), 30u);
-    // Days 11 … 40 are shown: one review on day 11, one today.
+    // Days 11 … 40 are shown: one review on day 11, one the day before today, one today.
     EXPECT_EQ(s.reviewsPerDay.front(), 1);
     EXPECT_EQ(s.reviewsPerDay.back(), 1);
     int reviews = 0;
     for (int count : s.reviewsPerDay) {
         reviews += count;
     }
-    EXPECT_EQ(reviews, 2);
+    EXPECT_EQ(reviews, 3);
+    EXPECT_EQ(s.reviewsPerDay[28], 1);
     // Due answers within the last 30 days: L2b on day 11, when it fell due (right); on day 40 it came early.
     EXPECT_EQ(s.dueAnswered, 1);
     EXPECT_EQ(s.dueAnsweredRight, 1);
