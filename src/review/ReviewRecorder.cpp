@@ -29,7 +29,7 @@ QString ReviewRecorder::drillName(Drill drill) {
 }
 
 bool ReviewRecorder::timesAnswers(Drill drill) {
-    return drill == Drill::ListenChoose || drill == Drill::KanaChoice || drill == Drill::Game;
+    return drill == Drill::ListenChoose || drill == Drill::KanaChoice;
 }
 
 Grade ReviewRecorder::gradeFor(Drill drill, DrillOutcome outcome, double seconds) {

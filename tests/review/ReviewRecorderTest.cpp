@@ -40,7 +40,7 @@ TEST(ReviewRecorderTest, eachDrillGradesItsOutcomes) {
         {ListenChoose, O::Right, -1, Grade::Good},
         {KanaChoice, O::Right, 0.8, Grade::Easy},
         {KanaChoice, O::Right, 12.0, Grade::Good},
-        {Game, O::Right, 2.0, Grade::Easy},
+        {Game, O::Right, 2.0, Grade::Good},
         {Recall, O::Right, 1.0, Grade::Good},
         {Dictation, O::Right, 1.0, Grade::Good},
         {WordByWord, O::Right, 1.0, Grade::Good},

@@ -334,6 +334,7 @@ void ReviewChoicePage::enterAsking() {
     questionLabel_->setText(question);
     showQuestionText();
     phase_ = Phase::Asking;
+    askedAtMs_ = services_.app.clock.elapsedMs();
     play();
 }
 
@@ -347,6 +348,8 @@ void ReviewChoicePage::enterAnswered(int position) {
     for (auto& feedback : feedback_)
         feedback->clear();
     const bool right = position == rightPosition_;
+    services_.judgeWord(table_, Drill::ListenChoose, right ? DrillOutcome::Right : DrillOutcome::Wrong,
+                        (services_.app.clock.elapsedMs() - askedAtMs_) / 1000.0);
     if (right) {
         ++rightCount_;
         rightCountLabel_->setText(QString::number(rightCount_));
