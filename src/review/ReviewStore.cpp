@@ -33,7 +33,9 @@ CREATE TABLE IF NOT EXISTS cards (
     last_day INTEGER NOT NULL,
     UNIQUE (kind, code)
 );
-CREATE INDEX IF NOT EXISTS cards_by_due ON cards (due_day, id);
+-- Covers the due list, which then reads no table rows.
+CREATE INDEX IF NOT EXISTS cards_by_due
+    ON cards (due_day, id, kind, code, text, lesson, stability, difficulty, last_day);
 CREATE TABLE IF NOT EXISTS log (
     id INTEGER PRIMARY KEY,
     time_ms INTEGER NOT NULL,
