@@ -275,7 +275,7 @@ TEST_F(MainWindowTest, ButtonsWithoutTheirFrameOrDialogAreDisabledAndOthersAreNo
     EXPECT_FALSE(voice->button(QStringLiteral("BarButton1"))->isEnabled());  // no VoiceFrame1 class
     EXPECT_TRUE(voice->button(QStringLiteral("BarButton2"))->isEnabled());
     BarFrame* words = openItem(1);
-    EXPECT_EQ(words->buttons().size(), 5);
+    EXPECT_EQ(words->buttons().size(), 6);
     EXPECT_FALSE(words->button(QStringLiteral("BarButton3"))->isEnabled());  // mini word window not given
     BarFrame* grammar = openItem(2);
     EXPECT_FALSE(grammar->button(QStringLiteral("BarButton1"))->isEnabled());
