@@ -12,7 +12,8 @@ FrameKinds reviewFrameKinds() {
          .bar = {NavigationItem::WordsAndTexts, 5, "BarButton6"},
          .cleanUp = kCloseClipPlayer,
          .create = [](FrameServices& services,
-                      QWidget* parent) { return new DailyReviewFrame(services, parent); }},
+                      QWidget* parent) { return new DailyReviewFrame(services, parent); },
+         .showsDueCount = true},
     };
 }
 
