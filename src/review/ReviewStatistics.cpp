@@ -4,9 +4,19 @@
 
 #include <algorithm>
 
+#include "content/ContentStore.h"
 #include "review/ReviewStore.h"
 
 namespace yx {
+
+LessonSizes courseLessonSizes(ContentStore& content) {
+    LessonSizes sizes;
+    sizes.emplace_back(QString(), static_cast<int>(content.kana().size()) * 2);
+    for (const QString& lesson : content.allLessonNames()) {
+        sizes.emplace_back(lesson, static_cast<int>(content.words(lesson).size()));
+    }
+    return sizes;
+}
 
 double ReviewStatistics::retention() const {
     return dueAnswered == 0 ? -1.0 : static_cast<double>(dueAnsweredRight) / dueAnswered;

@@ -11,6 +11,7 @@
 
 namespace yx {
 
+class ContentStore;
 class ReviewStore;
 
 struct LessonFigures {
@@ -40,6 +41,9 @@ struct ReviewStatistics {
 
 // The course's lessons in order, each with its word count; the kana under an empty name with their count.
 using LessonSizes = std::vector<std::pair<QString, int>>;
+
+// The course's lessons with their word counts, and the kana (both scripts) under an empty name.
+LessonSizes courseLessonSizes(ContentStore& content);
 
 // The figures on `today`, a row per lesson of `lessonSizes` in that order, then lessons that only the store
 // knows (they count no unseen words).

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 
+#include "content/ContentStore.h"
 #include "core/ProgramFolder.h"
 #include "review/ReviewStatistics.h"
 #include "review/ReviewStore.h"
@@ -46,6 +47,16 @@ int simulate(const QStringList& steps) {
         print(yx::simulatedAnswerLine(answer) + QLatin1Char('\n'));
     }
     return 0;
+}
+
+// The course's lessons beside this tool; none when there is no readable course (unseen words then count 0).
+yx::LessonSizes lessonSizes() {
+    try {
+        yx::ContentStore content(yx::ProgramFolder::ofExecutable());
+        return yx::courseLessonSizes(content);
+    } catch (const yx::Error&) {
+        return {};
+    }
 }
 
 int listDue(const yx::ReviewStore& store, int limit) {
@@ -97,7 +108,7 @@ int main(int argc, char* argv[]) {
             return listDue(store, limit);
         }
         const qint64 today = yx::ReviewStore::dayOf(QDateTime::currentDateTime());
-        print(yx::statisticsText(yx::readStatistics(store, today, {})));
+        print(yx::statisticsText(yx::readStatistics(store, today, lessonSizes())));
         return 0;
     } catch (const yx::Error& error) {
         return fail(error.message());

@@ -9,6 +9,7 @@
 
 #include "core/Error.h"
 #include "frames/common/FrameServices.h"
+#include "frames/review/StatisticsWindow.h"
 #include "ui/Skin.h"
 
 namespace yx {
@@ -47,12 +48,23 @@ DailyReviewFrame::DailyReviewFrame(FrameServices& services, QWidget* parent)
 
     auto* title = centredLabel(this, "ReviewTitleLabel", Skin::chineseFont(26, true));
     title->setText(QStringLiteral("今日复习"));
+    statisticsButton_ = new QPushButton(QStringLiteral("学习统计"), this);
+    statisticsButton_->setObjectName(QStringLiteral("StatisticsButton"));
+    statisticsButton_->setFont(Skin::chineseFont(14));
+    statisticsButton_->setFocusPolicy(Qt::NoFocus);
+    statisticsButton_->setEnabled(services_.review != nullptr);
+    connect(statisticsButton_, &QPushButton::clicked, this,
+            [this] { guarded([this] { openStatistics(); }); });
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addSpacing(statisticsButton_->sizeHint().width());
+    titleRow->addWidget(title, 1);
+    titleRow->addWidget(statisticsButton_, 0, Qt::AlignTop);
     remainingLabel_ = centredLabel(this, "RemainingLabel", Skin::chineseFont(16));
     lessonLabel_ = centredLabel(this, "CardLessonLabel", Skin::chineseFont(16));
     cardLabel_ = centredLabel(this, "CardTextLabel", Skin::japaneseFont(56));
     cardLabel_->setMinimumHeight(160);
     messageLabel_ = centredLabel(this, "MessageLabel", Skin::chineseFont(18));
-    column->addWidget(title);
+    column->addLayout(titleRow);
     column->addWidget(remainingLabel_);
     column->addStretch(1);
     column->addWidget(lessonLabel_);
@@ -164,6 +176,15 @@ void DailyReviewFrame::judge(Grade grade) {
         enterEmpty();
     else
         enterAsking();
+}
+
+void DailyReviewFrame::openStatistics() {
+    if (!services_.review)
+        return;
+    if (!statisticsWindow_)
+        statisticsWindow_ = new StatisticsWindow(*services_.review, courseLessonSizes(services_.store), this);
+    statisticsWindow_->show();
+    statisticsWindow_->raise();
 }
 
 void DailyReviewFrame::keyPressEvent(QKeyEvent* event) {

@@ -21,6 +21,7 @@ class QPushButton;
 namespace yx {
 
 struct FrameServices;
+class StatisticsWindow;
 
 class DailyReviewFrame : public LearningFrame {
     Q_OBJECT
@@ -53,6 +54,8 @@ private:
     void enterEmpty();
     void showRemaining();
 
+    void openStatistics();
+
     FrameServices& services_;
     Phase phase_ = Phase::Empty;
     std::vector<ReviewCard> cards_;
@@ -63,6 +66,8 @@ private:
     QLabel* messageLabel_ = nullptr;
     QPushButton* showAnswerButton_ = nullptr;
     std::array<QPushButton*, 4> gradeButtons_{};
+    QPushButton* statisticsButton_ = nullptr;
+    StatisticsWindow* statisticsWindow_ = nullptr;
 };
 
 }  // namespace yx
