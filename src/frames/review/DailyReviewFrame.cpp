@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "content/ContentStore.h"
+#include "content/ConvertCode.h"
 #include "core/Error.h"
 #include "frames/common/FrameServices.h"
 #include "frames/review/StatisticsWindow.h"
@@ -63,12 +65,14 @@ DailyReviewFrame::DailyReviewFrame(FrameServices& services, QWidget* parent)
     lessonLabel_ = centredLabel(this, "CardLessonLabel", Skin::chineseFont(16));
     cardLabel_ = centredLabel(this, "CardTextLabel", Skin::japaneseFont(56));
     cardLabel_->setMinimumHeight(160);
+    answerLabel_ = centredLabel(this, "AnswerLabel", Skin::chineseFont(24));
     messageLabel_ = centredLabel(this, "MessageLabel", Skin::chineseFont(18));
     column->addLayout(titleRow);
     column->addWidget(remainingLabel_);
     column->addStretch(1);
     column->addWidget(lessonLabel_);
     column->addWidget(cardLabel_);
+    column->addWidget(answerLabel_);
     column->addWidget(messageLabel_);
     column->addStretch(1);
 
@@ -119,6 +123,7 @@ void DailyReviewFrame::enterAsking() {
     showRemaining();
     lessonLabel_->setText(card.key.kind == CardKind::Kana ? QStringLiteral("假名") : card.lesson);
     cardLabel_->setText(card.text);
+    answerLabel_->clear();
     messageLabel_->setText(QStringLiteral("想一想它的读音，再按空格显示答案"));
     showAnswerButton_->setEnabled(true);
     for (QPushButton* button : gradeButtons_)
@@ -129,6 +134,7 @@ void DailyReviewFrame::enterAsking() {
 void DailyReviewFrame::enterAnswering() {
     phase_ = Phase::Answering;
     const ReviewCard& card = cards_.front();
+    answerLabel_->setText(answerOf(card));
     messageLabel_->setText(card.key.kind == CardKind::Word ? QStringLiteral("听发音，按 1–4 评价记得的程度")
                                                            : QStringLiteral("按 1–4 评价记得的程度"));
     showAnswerButton_->setEnabled(false);
@@ -143,6 +149,7 @@ void DailyReviewFrame::enterEmpty() {
     remainingLabel_->clear();
     lessonLabel_->clear();
     cardLabel_->clear();
+    answerLabel_->clear();
     showAnswerButton_->setEnabled(false);
     for (QPushButton* button : gradeButtons_)
         button->setEnabled(false);
@@ -158,6 +165,23 @@ void DailyReviewFrame::enterEmpty() {
                              ? QStringLiteral("明天")
                              : QDate::fromJulianDay(*next).toString(QStringLiteral("yyyy年M月d日"));
     messageLabel_->setText(QStringLiteral("今天的复习已经完成。下一张卡片%1到期。").arg(when));
+}
+
+QString DailyReviewFrame::answerOf(const ReviewCard& card) const {
+    if (card.key.kind != CardKind::Word)
+        return {};
+    try {
+        for (const WordRecord& word : services_.store.words(card.lesson)) {
+            if (word.soundCode != card.key.code)
+                continue;
+            const FieldDecipher key(services_.store.keys().wordKey());
+            const QString meaning = word.chinese.isEmpty() ? QString() : key.chinese(word.chinese);
+            return QStringLiteral("%1　%2").arg(key.japanese(word.kana), meaning).trimmed();
+        }
+    } catch (const Error&) {
+        // A course that cannot be read leaves the answer to the clip.
+    }
+    return {};
 }
 
 void DailyReviewFrame::showAnswer() {

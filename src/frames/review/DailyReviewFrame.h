@@ -1,8 +1,8 @@
 #pragma once
 // DailyReviewFrame ("ReviewFrame1", "今日复习"): the cards due today across all lessons and the kana, oldest
-// due first. Each card shows its word (or kana) and lesson; "显示答案" (Space) plays the word's clip and
-// opens the four judging buttons "忘记 / 困难 / 记得 / 容易" (keys 1–4), whose grade goes to the review
-// store. A day with nothing due says when the next card falls due.
+// due first. Each card shows its word (or kana) and lesson; "显示答案" (Space) shows the word's reading and
+// meaning from the course, plays its clip and opens the four judging buttons "忘记 / 困难 / 记得 / 容易"
+// (keys 1–4), whose grade goes to the review store. A day with nothing due says when the next card falls due.
 //
 // The cards of a session are read once when the frame is set up; a card graded "忘记" comes back tomorrow,
 // not again today.
@@ -53,6 +53,8 @@ private:
     void enterAnswering();
     void enterEmpty();
     void showRemaining();
+    // "reading　meaning" of a word card from the course; empty for kana or a word the course lacks.
+    QString answerOf(const ReviewCard& card) const;
 
     void openStatistics();
 
@@ -63,6 +65,7 @@ private:
     QLabel* remainingLabel_ = nullptr;
     QLabel* lessonLabel_ = nullptr;
     QLabel* cardLabel_ = nullptr;
+    QLabel* answerLabel_ = nullptr;
     QLabel* messageLabel_ = nullptr;
     QPushButton* showAnswerButton_ = nullptr;
     std::array<QPushButton*, 4> gradeButtons_{};

@@ -62,8 +62,12 @@ TEST_F(DailyReviewFrameTest, asksTheDueCardsOldestDueFirstAcrossLessonsAndKana) 
 TEST_F(DailyReviewFrameTest, spaceShowsTheAnswerWithItsClipAndTheNumberKeysGrade) {
     answered(CardKind::Word, QStringLiteral("L1W1"), QStringLiteral("第1课"), Grade::Good, 3);
     answered(CardKind::Word, QStringLiteral("L1W2"), QStringLiteral("第1课"), Grade::Good, 3);
+    env_.content.unit(QStringLiteral("第1单元"));
+    env_.content.lesson(QStringLiteral("第1课"), QStringLiteral("第1单元"));
+    env_.content.word(QStringLiteral("第1课"), "学校", "がっこう", "gakkou", "名", "学校", "L1W1");
     const ReviewCard before = *env_.reviewStore.card({CardKind::Word, QStringLiteral("L1W1")});
     const auto frame = openFrame();
+    EXPECT_EQ(text(*frame, "AnswerLabel"), QString());
     auto* remember = frame->findChild<QPushButton*>(QStringLiteral("RememberButton"));
     ASSERT_NE(remember, nullptr);
     EXPECT_FALSE(remember->isEnabled());
@@ -79,6 +83,7 @@ TEST_F(DailyReviewFrameTest, spaceShowsTheAnswerWithItsClipAndTheNumberKeysGrade
     EXPECT_TRUE(remember->isEnabled());
     ASSERT_EQ(env_.plays.size(), 1u);
     EXPECT_EQ(env_.plays[0].code, QStringLiteral("L1W1"));
+    EXPECT_EQ(text(*frame, "AnswerLabel"), QStringLiteral("がっこう　学校"));
 
     QTest::keyClick(frame.get(), Qt::Key_4);  // 容易
     EXPECT_EQ(frame->phase(), DailyReviewFrame::Phase::Asking);
