@@ -76,6 +76,12 @@ void ReviewRecorder::judge(const CardKey& key, const QString& text, const QStrin
     }
 }
 
+void ReviewRecorder::storeChanged() const {
+    if (judged_) {
+        judged_();
+    }
+}
+
 int ReviewRecorder::dueToday() const {
     return store_ ? store_->dueCount(today()) : 0;
 }

@@ -58,8 +58,10 @@ public:
     // The cards due today; 0 without a store.
     int dueToday() const;
 
-    // Called after every judgement written (the home page's due count listens).
+    // Called after every judgement written and every storeChanged() (the home page's due count listens).
     void setJudgedCallback(std::function<void()> callback) { judged_ = std::move(callback); }
+    // Tells the listener that the store changed outside a judgement (its history was cleared).
+    void storeChanged() const;
 
 private:
     ReviewStore* store_;
