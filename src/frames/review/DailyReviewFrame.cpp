@@ -18,13 +18,13 @@ namespace yx {
 
 namespace {
 
-struct GradeButtonSpec {
+struct GradeChoice {
     const char* name;
     const char* caption;
     Grade grade;
 };
 
-constexpr GradeButtonSpec kGradeButtons[] = {
+constexpr GradeChoice kGradeButtons[] = {
     {"ForgetButton", "忘记", Grade::Again},
     {"HardButton", "困难", Grade::Hard},
     {"RememberButton", "记得", Grade::Good},
@@ -86,14 +86,14 @@ DailyReviewFrame::DailyReviewFrame(FrameServices& services, QWidget* parent)
 
     auto* row = new QHBoxLayout;
     for (size_t i = 0; i < gradeButtons_.size(); ++i) {
-        const GradeButtonSpec& spec = kGradeButtons[i];
+        const GradeChoice& choice = kGradeButtons[i];
         auto* button =
-            new QPushButton(QStringLiteral("%1  %2").arg(QString::fromUtf8(spec.caption)).arg(i + 1), this);
-        button->setObjectName(QString::fromLatin1(spec.name));
+            new QPushButton(QStringLiteral("%1  %2").arg(QString::fromUtf8(choice.caption)).arg(i + 1), this);
+        button->setObjectName(QString::fromLatin1(choice.name));
         button->setFont(Skin::chineseFont(18));
         button->setMinimumHeight(44);
         button->setFocusPolicy(Qt::NoFocus);
-        const Grade grade = spec.grade;
+        const Grade grade = choice.grade;
         connect(button, &QPushButton::clicked, this,
                 [this, grade] { guarded([this, grade] { judge(grade); }); });
         row->addWidget(button);
