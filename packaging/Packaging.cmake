@@ -17,7 +17,7 @@ set(YX_PACKAGING_BINARY_DIR ${CMAKE_BINARY_DIR}/packaging)
 # The executables, with a link in bin/ for each. The tools that are not part of every checkout are installed
 # when their target exists.
 set(YX_INSTALLED_PROGRAMS yuexue yuexue-content)
-foreach(tool yuexue-export yuexue-score)
+foreach(tool yuexue-export yuexue-score yuexue-review)
     if(TARGET ${tool})
         list(APPEND YX_INSTALLED_PROGRAMS ${tool})
     endif()

@@ -52,7 +52,20 @@ HomePage::HomePage(QWidget* parent) : QFrame(parent) {
     title_->setGraphicsEffect(shadow);
     setTitleShadowColour(QColor(54, 133, 252));
 
+    dueLabel_ = new QLabel(this);
+    dueLabel_->setObjectName(QStringLiteral("DueTodayLabel"));
+    dueLabel_->setFont(Skin::chineseFont(18, true));
+    dueLabel_->setAlignment(Qt::AlignCenter);
+    dueLabel_->setGeometry(0, 104, kWidth, 28);
+    dueLabel_->hide();
+
     addContactLines();
+}
+
+void HomePage::setDueCount(int count) {
+    dueLabel_->setVisible(count >= 0);
+    dueLabel_->setText(count > 0 ? QStringLiteral("今日复习：%1 张卡片到期").arg(count)
+                                 : QStringLiteral("今日复习：今天没有到期的卡片"));
 }
 
 void HomePage::setTitleShadowColour(const QColor& colour) {

@@ -23,11 +23,15 @@ public:
     void setTitleShadowColour(const QColor& colour);
     // Adds a large button with `caption` and `picture` at `topLeft`, found by its object name `name`.
     QToolButton* addHomeButton(const QString& name, QPoint topLeft, const QString& caption, Picture picture);
+    // Shows the number of review cards due today ("DueTodayLabel"); negative hides it (no review kept).
+    void setDueCount(int count);
+    QLabel* dueLabel() const { return dueLabel_; }
 
 private:
     void addContactLines();
 
     QLabel* title_ = nullptr;
+    QLabel* dueLabel_ = nullptr;
 };
 
 }  // namespace yx

@@ -17,6 +17,7 @@
 #include "frames/common/FrameServices.h"
 #include "frames/common/LearningFrame.h"
 #include "frames/common/SharedState.h"
+#include "review/ReviewRecorder.h"
 #include "ui/BalloonHint.h"
 #include "ui/BarFrame.h"
 #include "ui/NavigationBar.h"
@@ -44,6 +45,7 @@ MainWindow::MainWindow(FrameServices& services, const FrameRegistry& frames, Les
                        QWidget* parent)
     : QMainWindow(parent),
       context_(services.app),
+      review_(services.review),
       state_(services.state),
       frames_(frames),
       elapsedTimer_(services.app.clock, 100, false),
@@ -93,6 +95,8 @@ MainWindow::MainWindow(FrameServices& services, const FrameRegistry& frames, Les
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    if (review_)
+        review_->setJudgedCallback({});
 }
 
 void MainWindow::buildWindow() {
@@ -130,6 +134,9 @@ void MainWindow::buildWindow() {
     fullScreenMenu_ = buildFullScreenMenu();
     buildNavigation();
     buildHomeButtons();
+    showDueCount();
+    if (review_)
+        review_->setJudgedCallback([this] { showDueCount(); });
 
     setMinimumSize(kClientWidth, kClientHeight);
     resize(kClientWidth, kClientHeight);
@@ -219,6 +226,7 @@ void MainWindow::showHomeHint() {
 
 void MainWindow::showHomePage() {
     hint_->hideHint();
+    showDueCount();
     if (host_->currentFrame()) {
         host_->closeCurrentFrame();
         homePage_->show();

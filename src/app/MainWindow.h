@@ -29,6 +29,7 @@ class LessonCatalog;
 class LessonFrame;
 class LessonMenu;
 class NavigationBar;
+class ReviewRecorder;
 class StatusBar;
 struct FrameServices;
 struct SharedState;
@@ -118,8 +119,11 @@ private:
     void placeWorkArea();
     void colourButtonClicked(int index);
     void openHelp();
+    // Shows the number of review cards due today on the home page and on the buttons declared to show it.
+    void showDueCount();
 
     AppContext& context_;
+    ReviewRecorder* review_;
     SharedState& state_;
     const FrameRegistry& frames_;
 

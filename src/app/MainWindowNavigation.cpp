@@ -13,9 +13,11 @@
 #include "app/BarItems.h"
 #include "app/HomePage.h"
 #include "app/MainWindow.h"
+
 #include "app/Publisher.h"
 #include "core/Error.h"
 #include "core/LearnerMessages.h"
+#include "review/ReviewRecorder.h"
 #include "ui/BarFrame.h"
 #include "ui/NavigationBar.h"
 
@@ -184,9 +186,23 @@ void MainWindow::homeButtonClicked(const NavigationButton& target) {
 
 void MainWindow::barFrameCreated(int item, QWidget* barFrame) {
     currentBarFrame_ = qobject_cast<BarFrame*>(barFrame);
+    showDueCount();
     if (item <= kLastFrameItem)
         host_->setActiveItem(NavigationItem(item));
     barButtonClickTimer_.start();
+}
+
+void MainWindow::showDueCount() {
+    const int due = review_ && review_->store() ? review_->dueToday() : -1;
+    homePage_->setDueCount(due);
+    if (!currentBarFrame_)
+        return;
+    for (const FrameKind& kind : frames_.kinds()) {
+        QToolButton* button =
+            kind.showsDueCount ? currentBarFrame_->button(QLatin1String(kind.bar.buttonName)) : nullptr;
+        if (button)
+            button->setText(due > 0 ? QStringLiteral("%1 (%2)").arg(kind.caption).arg(due) : kind.caption);
+    }
 }
 
 void MainWindow::barFrameFreed(QWidget* barFrame) {

@@ -99,10 +99,25 @@ void SettingsDialog::accept() {
     config.write(settings::Mp3Export::OutPath, folder);
     config.write(settings::System::SoundHints, answerSoundsBox_->isChecked());
     config.write(settings::System::ShowAccent, accentBox_->isChecked());
-    if (resetBox_->isChecked())
+    if (resetBox_->isChecked()) {
         resetSettings(config);
+        askToKeepReviews();
+    }
     KanaAccentLabel::setMarksShown(config.read(settings::System::ShowAccent));
     QDialog::accept();
+}
+
+void SettingsDialog::askToKeepReviews() {
+    ReviewStore* store = services_.review ? services_.review->store() : nullptr;
+    if (!store || store->cardCount() == 0)
+        return;
+    const bool keep = services_.app.prompts.question(
+        QStringLiteral("设置已恢复为默认值。\n是否保留复习记录（各课单词和假名的复习进度与历史）？\n"
+                       "选择“否”将清除全部复习记录。"));
+    if (!keep) {
+        store->clearHistory();
+        services_.review->storeChanged();
+    }
 }
 
 void SettingsDialog::done(int result) {

@@ -36,6 +36,8 @@ public:
     void done(int result) override;
 
 private:
+    // After a reset: asks whether to keep the review history (Yes, the default, keeps it; No clears it).
+    void askToKeepReviews();
     // The fields as stored in the configuration file; the reset box unticked.
     void loadFields();
     void previewTempo();

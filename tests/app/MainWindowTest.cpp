@@ -276,7 +276,7 @@ TEST_F(MainWindowTest, ButtonsWithoutTheirFrameOrDialogAreDisabledAndOthersAreNo
     EXPECT_FALSE(voice->button(QStringLiteral("BarButton1"))->isEnabled());  // no VoiceFrame1 class
     EXPECT_TRUE(voice->button(QStringLiteral("BarButton2"))->isEnabled());
     BarFrame* words = openItem(1);
-    EXPECT_EQ(words->buttons().size(), 5);
+    EXPECT_EQ(words->buttons().size(), 6);
     EXPECT_FALSE(words->button(QStringLiteral("BarButton3"))->isEnabled());  // mini word window not given
     BarFrame* grammar = openItem(2);
     EXPECT_FALSE(grammar->button(QStringLiteral("BarButton1"))->isEnabled());
@@ -430,3 +430,45 @@ TEST_F(MainWindowTest, SkinColourButtonsApplyAndStoreTheColour) {
 }  // namespace yx
 
 #include "MainWindowTest.moc"
+
+namespace yx {
+namespace {
+
+// The home page and the daily review's navigation button show the cards due today, and follow each answer.
+TEST_F(MainWindowTest, HomePageAndNavigationShowTheCardsDueToday) {
+    // Without a review kept there is no count.
+    makeWindow().show();
+    EXPECT_FALSE(find<QLabel>("DueTodayLabel")->isVisible());
+
+    keepReviews();
+    const auto answer = [this](const char* code, Grade grade, int daysAgo) {
+        reviewStore.record({{CardKind::Word, QLatin1String(code)},
+                            QLatin1String(code),
+                            QStringLiteral("第1课"),
+                            grade,
+                            QStringLiteral("recall"),
+                            2.0},
+                           wallStart().addDays(-daysAgo));
+    };
+    answer("L1W1", Grade::Good, 3);   // due today
+    answer("L1W2", Grade::Again, 2);  // overdue
+    answer("L1W3", Grade::Good, 0);   // due in three days
+    makeWindow().show();
+    const auto* due = find<QLabel>("DueTodayLabel");
+    EXPECT_TRUE(due->isVisible());
+    EXPECT_EQ(due->text(), QStringLiteral("今日复习：2 张卡片到期"));
+    BarFrame* words = openItem(1);
+    EXPECT_EQ(words->button(QStringLiteral("BarButton6"))->text(), QStringLiteral("今日复习 (2)"));
+
+    review.judge({CardKind::Word, QStringLiteral("L1W1")}, QStringLiteral("L1W1"), QStringLiteral("第1课"),
+                 Drill::DailyReview, Grade::Good, 3.0);
+    EXPECT_EQ(due->text(), QStringLiteral("今日复习：1 张卡片到期"));
+    EXPECT_EQ(words->button(QStringLiteral("BarButton6"))->text(), QStringLiteral("今日复习 (1)"));
+    review.judge({CardKind::Word, QStringLiteral("L1W2")}, QStringLiteral("L1W2"), QStringLiteral("第1课"),
+                 Drill::DailyReview, Grade::Good, 3.0);
+    EXPECT_EQ(due->text(), QStringLiteral("今日复习：今天没有到期的卡片"));
+    EXPECT_EQ(words->button(QStringLiteral("BarButton6"))->text(), QStringLiteral("今日复习"));
+}
+
+}  // namespace
+}  // namespace yx

@@ -44,7 +44,7 @@ TEST_F(ProgramFramesTest, EveryFrameIsDeclaredOnceWithAButtonOfItsOwn) {
         EXPECT_FALSE(kind.caption.isEmpty());
         EXPECT_TRUE(bool(kind.create));
     }
-    EXPECT_EQ(names.size(), 9u);
+    EXPECT_EQ(names.size(), 10u);
 }
 
 // Each frame button of the real navigation opens the frame declared with it and sets it up.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -146,6 +148,51 @@ TEST_F(SettingsDialogTest, AccentSwitchIsStoredAndTakesEffectAtOnce) {
     click("sBitBtn1");
     EXPECT_TRUE(config.read(settings::System::ShowAccent));
     EXPECT_TRUE(KanaAccentLabel::marksShown());
+}
+
+// A reset asks separately about the review history: Yes (the default) keeps it, No clears it. Without a
+// reset, or without any review, nothing is asked.
+TEST_F(SettingsDialogTest, ResetAsksWhetherToKeepTheReviewHistory) {
+    keepReviews();
+    struct Case {
+        bool reset;
+        bool anyReview;
+        std::optional<Prompts::Answer> answer;  // none: no question expected
+        int cardsAfter;
+    };
+    const Case cases[] = {
+        {true, true, Prompts::Answer::Yes, 1},
+        {true, true, Prompts::Answer::No, 0},
+        {false, true, std::nullopt, 1},
+        {true, false, std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "reset " << c.reset << ", review " << c.anyReview);
+        reviewStore.clearHistory();
+        if (c.anyReview) {
+            reviewStore.record({{CardKind::Word, QStringLiteral("QELTD0101")},
+                                QStringLiteral("私"),
+                                QStringLiteral("第1课"),
+                                Grade::Good,
+                                QStringLiteral("recall"),
+                                2.0},
+                               wallNow());
+        }
+        prompts.boxes.clear();
+        if (c.answer)
+            prompts.queueAnswer(*c.answer);
+        open();
+        resetBox()->setChecked(c.reset);
+        click("sBitBtn1");
+        EXPECT_EQ(reviewStore.cardCount(), c.cardsAfter);
+        if (c.answer) {
+            ASSERT_EQ(prompts.boxes.size(), 1u);
+            EXPECT_EQ(prompts.boxes[0].icon, Prompts::Icon::Question);
+            EXPECT_TRUE(prompts.boxes[0].text.contains(QStringLiteral("是否保留复习记录")));
+        } else {
+            EXPECT_TRUE(prompts.boxes.empty());
+        }
+    }
 }
 
 TEST_F(SettingsDialogTest, OkRefusesAFolderThatWouldNotReadBack) {

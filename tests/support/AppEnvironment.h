@@ -5,7 +5,8 @@
 // sounds really take their length, a recorder on a fake microphone whose takes play on the player's take
 // path, the shared learning state, the end-of-clip router listening to the player, and the frame services
 // that hand all of it to frames. playSound records every call and then hands it on to `playThrough` when a
-// test sets it.
+// test sets it. A review store in the folder, on a wall clock that starts at kWallStart and runs with the
+// manual clock, is handed to frames once a test calls keepReviews().
 
 #include <QDir>
 
@@ -25,6 +26,8 @@
 #include "frames/common/FrameServices.h"
 #include "frames/common/SharedState.h"
 #include "frames/common/SoundDoneRouter.h"
+#include "review/ReviewRecorder.h"
+#include "review/ReviewStore.h"
 #include "ui/Skin.h"
 
 namespace yx::test {
@@ -83,6 +86,15 @@ public:
                                    playThrough(code, tempo, mute);
                            }};
     SoundDoneRouter router{state, config, sound};
+
+    // 2026-04-01 09:00 local time.
+    static QDateTime wallStart() { return QDateTime(QDate(2026, 4, 1), QTime(9, 0)); }
+    QDateTime wallNow() const { return wallStart().addMSecs(clock.elapsedMs()); }
+    // Hands the review to the frames made from now on.
+    void keepReviews() { services.review = &review; }
+
+    ReviewStore reviewStore{folder.file(QString::fromLatin1(ReviewStore::kFileName))};
+    ReviewRecorder review{&reviewStore, [this] { return wallNow(); }};
 };
 
 }  // namespace yx::test

@@ -29,6 +29,8 @@
 #include "frames/common/SoundDoneRouter.h"
 #include "frames/texts/FullScreenWindow.h"
 #include "frames/words/MiniWordWindow.h"
+#include "review/ReviewRecorder.h"
+#include "review/ReviewStore.h"
 #include "ui/KanaAccentLabel.h"
 #include "ui/MessageBoxPrompts.h"
 #include "ui/Skin.h"
@@ -105,6 +107,13 @@ int runProgram(QApplication& app, StartUpOptions options) {
     SoundRecorder& recorder = sound->recorder;
 
     ContentStore store(folder);
+    // The learner's review store beside Config.ini; one that cannot be opened is reported, and the program
+    // carries on without keeping reviews.
+    const OpenedReviewStore reviewStore =
+        openReviewStore(reviewStorePath(folder), QDateTime::currentDateTime());
+    if (!reviewStore.problem.isEmpty())
+        prompts.warning(reviewStore.problem);
+    ReviewRecorder review(reviewStore.store.get(), [] { return QDateTime::currentDateTime(); });
     StoreLessonCatalog catalog(store);
     SharedState state;
     SoundDoneRouter router(state, config, player);
@@ -117,9 +126,9 @@ int runProgram(QApplication& app, StartUpOptions options) {
         .memory = store.memory(),
         .sound = player,
         .recorder = recorder,
-        .playSound = guardedPlaySound(state, [&clips](const QString& code, double tempo, bool mute) {
-            clips.playSound(code, tempo, mute);
-        })};
+        .playSound = guardedPlaySound(state, [&clips](const QString& code, double tempo,
+                                                      bool mute) { clips.playSound(code, tempo, mute); }),
+        .review = &review};
     const FrameRegistry frames = programFrames();
 
     MainWindow mainWindow(services, frames, catalog);

@@ -71,6 +71,8 @@ struct FrameKind {
     LearnState playback = LearnState::None;
     unsigned cleanUp = 0;  // CleanUpStep flags
     FrameFactory create;
+    // The frame's navigation button shows the number of review cards due today after its caption.
+    bool showsDueCount = false;
 };
 
 using FrameKinds = std::vector<FrameKind>;

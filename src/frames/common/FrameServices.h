@@ -14,6 +14,7 @@
 
 #include "frames/common/AppContext.h"
 #include "frames/common/SharedState.h"
+#include "review/ReviewRecorder.h"
 
 class QWidget;
 
@@ -25,6 +26,7 @@ class FullScreenHost;
 class MemoryDatabase;
 class SoundPlay;
 class SoundRecorder;
+class WorkingTable;
 
 // playSound(SoundCode, Tempo, Mute): plays a lesson clip on player 2 and returns at once.
 using PlaySoundFunction = std::function<void(const QString& soundCode, double tempo, bool mute)>;
@@ -47,6 +49,8 @@ struct FrameServices {
     // The page the full-screen display shows and steers (the word browse page, the text reading page), or
     // null. A page takes the place when it is made and gives it up when it goes.
     FullScreenHost* fullScreenHost = nullptr;
+    // The learner's review, where drills hand their judgements; null when the program keeps none.
+    ReviewRecorder* review = nullptr;
 
     // True when the full-screen display exists and is showing.
     bool fullScreenShowing() const;
@@ -54,6 +58,9 @@ struct FrameServices {
     void focusDisplayOr(QWidget* fallback) const;
     // Stops and closes player 2 (the clip player).
     void stopClipPlayer() const;
+    // Hands the judgement of the current word of `words` (a word working table with "SoundCode", "HanZi",
+    // "JiaMing" and "Lesson") to the review; nothing without one.
+    void judgeWord(const WorkingTable& words, Drill drill, DrillOutcome outcome, double seconds = -1.0) const;
 };
 
 }  // namespace yx

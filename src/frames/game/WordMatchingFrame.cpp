@@ -253,7 +253,12 @@ void WordMatchingFrame::pickCell(int number) {
     }
     const int first = *firstPick_;
     firstPick_.reset();
-    if (!isRightPair(first, number)) {
+    const bool right = isRightPair(first, number);
+    for (int picked : {first, number}) {
+        if (GameBoard::isWordCell(picked))
+            judgeWord(board_->cell(picked)->text(), right ? DrillOutcome::Right : DrillOutcome::Wrong);
+    }
+    if (!right) {
         missed();
         return;
     }
@@ -360,22 +365,31 @@ void WordMatchingFrame::untimedToggled(bool untimed) {
     showSeconds(gameTime_);
 }
 
-void WordMatchingFrame::speakWord(const QString& displayForm) {
-    if (!speakBox_->isChecked())
-        return;
+QString WordMatchingFrame::soundCodeOf(const QString& displayForm) const {
     const int display = sounds_.fieldIndex(QStringLiteral("FullDispStr"));
     const int code = sounds_.fieldIndex(QStringLiteral("SoundCode"));
     if (display < 0 || code < 0)
-        return;
+        return {};
     for (int row = 0; row < sounds_.recordCount(); ++row) {
-        if (sounds_.cell(row, display).toString() != displayForm)
-            continue;
-        // A word without a clip is not spoken.
-        const QString soundCode = sounds_.cell(row, code).toString();
-        if (!soundCode.isEmpty())
-            services_.playSound(soundCode, speedSlider_->value(), false);
-        return;
+        if (sounds_.cell(row, display).toString() == displayForm)
+            return sounds_.cell(row, code).toString();
     }
+    return {};
+}
+
+void WordMatchingFrame::speakWord(const QString& displayForm) {
+    if (!speakBox_->isChecked())
+        return;
+    // A word without a clip is not spoken.
+    const QString soundCode = soundCodeOf(displayForm);
+    if (!soundCode.isEmpty())
+        services_.playSound(soundCode, speedSlider_->value(), false);
+}
+
+void WordMatchingFrame::judgeWord(const QString& displayForm, DrillOutcome outcome) {
+    if (services_.review)
+        services_.review->judgeWord(soundCodeOf(displayForm), displayForm, lessonName(), Drill::Game,
+                                    outcome);
 }
 
 void WordMatchingFrame::showSeconds(int seconds) {

@@ -19,6 +19,7 @@
 #include "frames/common/EffectSound.h"
 #include "frames/common/LearningFrame.h"
 #include "frames/common/PageTimers.h"
+#include "review/ReviewRecorder.h"
 
 class QCheckBox;
 class QPixmap;
@@ -121,7 +122,11 @@ private:
     void tick();
     void untimedToggled(bool untimed);
 
+    // The sound code of the lesson word shown as `displayForm`; empty when it has none.
+    QString soundCodeOf(const QString& displayForm) const;
     void speakWord(const QString& displayForm);
+    // Hands the judgement of the word shown as `displayForm` to the review.
+    void judgeWord(const QString& displayForm, DrillOutcome outcome);
     void showSeconds(int seconds);
     // Stops every timer of the frame and drops a waiting pick.
     void stopDeal();

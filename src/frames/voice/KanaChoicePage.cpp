@@ -162,7 +162,7 @@ void KanaChoicePage::enterShowingAnswer(int position) {
     if (!right)
         hideMarks();
     showAnswerMark(*choiceMarks_[position], right ? AnswerMark::Right : AnswerMark::Wrong);
-    countAnswer(right);
+    countAnswer(right, Drill::KanaChoice);
     feedback_->playSound(right);
     if (queue_.isFinished()) {
         // The last kana was answered right: the page empties and the frame announces the end of the pass.

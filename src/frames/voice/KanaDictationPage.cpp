@@ -176,6 +176,7 @@ void KanaDictationPage::peek() {
     if (phase_ != Phase::Asking)
         return;
     answerBand_->setText(expected_);
+    peeked_ = true;
     peekTimer_.start();
     focusAnswer();
 }
@@ -199,6 +200,7 @@ void KanaDictationPage::enterIdle() {
 
 void KanaDictationPage::enterAsking(int recNo) {
     askedRecNo_ = recNo;
+    peeked_ = false;
     expected_ = context_.set.answerText(recNo, script_);
     answerBand_->setText(maskedAnswer(expected_));
     romanHintBand_->setText(context_.set.row(recNo).roman);
@@ -220,7 +222,7 @@ void KanaDictationPage::enterShowingAnswer(const QString& typed) {
     romanHintBand_->show();
     hideMarks();
     showAnswerMark(right ? *rightMark_ : *wrongMark_, right ? AnswerMark::Right : AnswerMark::Wrong);
-    countAnswer(right);
+    countAnswer(right, Drill::KanaDictation, peeked_);
     feedback_->playSound(right);
     playClip();
     answerPauseTimer_.start();

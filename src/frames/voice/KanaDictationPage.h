@@ -92,7 +92,8 @@ private:
     std::optional<AnswerFeedback> feedback_;  // the answer sounds, under dictation's sound switch
 
     Phase phase_ = Phase::Idle;
-    int askedRecNo_ = 0;  // the record number of the kana asked
+    int askedRecNo_ = 0;   // the record number of the kana asked
+    bool peeked_ = false;  // the answer was peeked at since the kana was asked
     QString expected_;
     Timer questionTimer_;
     Timer answerPauseTimer_;

@@ -81,8 +81,9 @@ KanaDrillFrame::KanaDrillFrame(FrameServices& services, QWidget* parent)
     column->setSpacing(4);
     column->addWidget(buildSettingsBar());
 
-    const KanaDrillContext context{set_,     services.sound,      clipLoader_,
-                                   effects_, services.app.config, services.app.clock};
+    const KanaDrillContext context{set_,           services.sound,      clipLoader_,
+                                   effects_,       services.app.config, services.app.clock,
+                                   services.review};
     drillPages_ = new QStackedWidget(this);
     drillPages_->setObjectName(QStringLiteral("sPageControl1"));
     choicePage_ = new KanaChoicePage(context, drillPages_);

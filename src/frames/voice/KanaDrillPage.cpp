@@ -14,6 +14,7 @@ KanaDrillPage::KanaDrillPage(const KanaDrillContext& context, QWidget* parent)
 bool KanaDrillPage::loadClip(int recNo) {
     context_.sound.stopSound(SoundPlay::ClipPlayer);
     context_.sound.closeSound(SoundPlay::ClipPlayer);
+    askedAtMs_ = context_.clock.elapsedMs();
     return context_.clip.load(SoundPlay::ClipPlayer, context_.set.row(recNo).sound);
 }
 
@@ -31,7 +32,14 @@ void KanaDrillPage::beginPass(const std::vector<int>& order, KanaScript script,
     showCounts();
 }
 
-void KanaDrillPage::countAnswer(bool right) {
+void KanaDrillPage::countAnswer(bool right, Drill drill, bool helped) {
+    if (context_.review) {
+        const bool hinted = helped || options_.kanaHint || options_.romanHint;
+        const DrillOutcome outcome =
+            !right ? DrillOutcome::Wrong : (hinted ? DrillOutcome::RightWithHelp : DrillOutcome::Right);
+        context_.review->judgeKana(context_.set.answerText(queue_.head(), script_), drill, outcome,
+                                   (context_.clock.elapsedMs() - askedAtMs_) / 1000.0);
+    }
     queue_.judge(right);
     ++(right ? rightCount_ : wrongCount_);
     showCounts();

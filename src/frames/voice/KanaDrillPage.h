@@ -13,6 +13,7 @@
 #include "frames/common/LearningQueue.h"
 #include "frames/common/PageTimers.h"
 #include "frames/voice/KanaDrill.h"
+#include "review/ReviewRecorder.h"
 
 class QLabel;
 
@@ -31,6 +32,8 @@ struct KanaDrillContext {
     EffectSound& effects;
     const ConfigIni& config;
     Clock& clock;
+    // The learner's review, where each answer is handed as a judgement of its kana; may be null.
+    ReviewRecorder* review = nullptr;
 };
 
 class KanaDrillPage : public QWidget {
@@ -64,8 +67,9 @@ protected:
     // The start of every pass: the page halts, takes the script, the options and the order, and shows counts
     // from 0.
     void beginPass(const std::vector<int>& order, KanaScript script, const KanaDrillOptions& options);
-    // The answer to the queue's head was right or wrong: judged in the queue and counted on the page.
-    void countAnswer(bool right);
+    // The answer to the queue's head was right or wrong (`helped`: after a peek): judged in the queue,
+    // counted on the page and handed to the review as a judgement by `drill`, timed from the clip's load.
+    void countAnswer(bool right, Drill drill, bool helped = false);
     // The counts in rightLabel_ and wrongLabel_, and "n/m" (the kana answered right so far over the set
     // size) in progressLabel_.
     void showCounts();
@@ -77,6 +81,7 @@ protected:
     KanaDrillOptions options_;
     int rightCount_ = 0;
     int wrongCount_ = 0;
+    qint64 askedAtMs_ = 0;
     QLabel* rightLabel_ = nullptr;
     QLabel* wrongLabel_ = nullptr;
     QLabel* progressLabel_ = nullptr;

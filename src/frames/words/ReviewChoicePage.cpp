@@ -345,6 +345,7 @@ void ReviewChoicePage::enterAsking() {
     phase_ = Phase::Asking;
     answerKeys_->changed();
     answerKeys_->focusPage();
+    askedAtMs_ = services_.app.clock.elapsedMs();
     play();
 }
 
@@ -358,6 +359,8 @@ void ReviewChoicePage::enterAnswered(int position) {
     for (auto& feedback : feedback_)
         feedback->clear();
     const bool right = position == rightPosition_;
+    services_.judgeWord(table_, Drill::ListenChoose, right ? DrillOutcome::Right : DrillOutcome::Wrong,
+                        (services_.app.clock.elapsedMs() - askedAtMs_) / 1000.0);
     if (right) {
         ++rightCount_;
         rightCountLabel_->setText(QString::number(rightCount_));

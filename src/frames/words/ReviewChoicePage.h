@@ -130,6 +130,7 @@ private:
     LearningQueue queue_;
     EffectSound effects_;
     std::array<std::unique_ptr<AnswerFeedback>, kChoices> feedback_;
+    qint64 askedAtMs_ = 0;  // when the question was asked, on the clock; times the answer for the review
     Timer dealTimer_;
     Timer answerPauseTimer_;
     Timer revealTimer_;

@@ -241,6 +241,7 @@ void ReviewDictationPage::submitAnswer(const QString& typed) {
 void ReviewDictationPage::enterAnswered(bool right) {
     phase_ = Phase::Answered;
     lastAnswerRight_ = right;
+    services_.judgeWord(table_, Drill::Dictation, right ? DrillOutcome::Right : DrillOutcome::Wrong);
     feedback_.show(right);
     applyView();
     if (queue_.isLast()) {

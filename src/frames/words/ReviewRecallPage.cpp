@@ -219,6 +219,7 @@ void ReviewRecallPage::rightClicked() {
     if (queue_.isFinished() || phase_ != Phase::Judging)
         return;
     const bool last = queue_.isLast();
+    services_.judgeWord(table_, Drill::Recall, DrillOutcome::Right);
     queue_.judgeRight();
     if (last)
         finishRound();
@@ -229,6 +230,7 @@ void ReviewRecallPage::rightClicked() {
 void ReviewRecallPage::wrongClicked() {
     if (queue_.isFinished() || phase_ != Phase::Judging)
         return;
+    services_.judgeWord(table_, Drill::Recall, DrillOutcome::Wrong);
     enterReadingAloud();
 }
 

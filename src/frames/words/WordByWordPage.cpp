@@ -181,6 +181,7 @@ void WordByWordPage::confirmedWrong() {
 void WordByWordPage::confirmedRight() {
     if (!canJudgeIn({Phase::Confirming}))
         return;
+    services_.judgeWord(table_, Drill::WordByWord, DrillOutcome::Right);
     enterJudged();
     if (queue().left() < 2) {
         finishRound(kRoundEndText);
@@ -192,6 +193,7 @@ void WordByWordPage::confirmedRight() {
 void WordByWordPage::nextWord() {
     if (!canJudgeIn({Phase::ReadingAloud}))
         return;
+    services_.judgeWord(table_, Drill::WordByWord, DrillOutcome::Wrong);
     enterJudged();
     judgeAndShowNext(false);
 }

@@ -123,6 +123,8 @@ void WordSpellingPage::answerSubmitted(const QString& text) {
         return;  // a stray Enter costs no word
     lastAnswerRight_ =
         isRightAnswer(text, {table_.text(QStringLiteral("HanZi")), table_.text(QStringLiteral("JiaMing"))});
+    services_.judgeWord(table_, Drill::Spelling,
+                        lastAnswerRight_ ? DrillOutcome::Right : DrillOutcome::Wrong);
     feedback_->show(lastAnswerRight_);
     lines().reveal();
     if (queue().left() < 2)

@@ -159,6 +159,29 @@ TEST_F(ChoiceTest, ASecondClickBooksNothing) {
     EXPECT_EQ(answerMarkOf(*choiceMark(wrongPosition())), AnswerMark::Wrong);
 }
 
+// Each first choice is a judgement for the review: right within a few seconds is "easy", wrong is "again",
+// and a second click on an answered question writes nothing.
+TEST_F(ChoiceTest, EachAnswerIsHandedToTheReview) {
+    keepReviews();
+    openChoice();
+    clock.advance(2000);
+    choose(page().rightPosition());
+    choose(wrongPosition());
+    clock.advance(Page::kRightPauseMs + 1);
+    ASSERT_EQ(page().askedWord(), 2);
+    choose(wrongPosition());
+    EXPECT_EQ(reviewStore.logCount(), 2);
+    const auto first = reviewStore.card({CardKind::Word, QLatin1String(word(1).soundCode)});
+    ASSERT_TRUE(first.has_value());
+    EXPECT_DOUBLE_EQ(first->memory.stability, FsrsScheduler::kDefaultWeights[3]);  // easy
+    EXPECT_EQ(first->lesson, kReview5);
+    EXPECT_EQ(first->text, QString::fromUtf8(word(1).kanji));
+    const auto second = reviewStore.card({CardKind::Word, QLatin1String(word(2).soundCode)});
+    ASSERT_TRUE(second.has_value());
+    EXPECT_DOUBLE_EQ(second->memory.stability, FsrsScheduler::kDefaultWeights[0]);  // again
+    EXPECT_EQ(second->text, QString::fromUtf8(word(2).kana));  // a word without kanji is its kana
+}
+
 TEST_F(ChoiceTest, TheRoundEndsWithAMessageByChoiceKindAndANewRound) {
     for (const bool wordKind : {false, true}) {
         SCOPED_TRACE(wordKind ? "选择单词" : "选择词意");

@@ -1,0 +1,150 @@
+// The daily review on the manual clock: due order across lessons and kana, the keys, the clip on showing the
+// answer, the grade written to the store, and the empty day that says when the next card is due.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "AppEnvironment.h"
+#include "frames/review/DailyReviewFrame.h"
+
+namespace yx {
+namespace {
+
+constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
+
+class DailyReviewFrameTest : public ::testing::Test {
+protected:
+    DailyReviewFrameTest() { env_.keepReviews(); }
+
+    // Records a judgement `daysAgo` days before the environment's first day.
+    void answered(CardKind kind, const QString& code, const QString& lesson, Grade grade, int daysAgo) {
+        env_.reviewStore.record({{kind, code}, code, lesson, grade, QStringLiteral("recall"), 3.0},
+                                test::AppEnvironment::wallStart().addDays(-daysAgo));
+    }
+
+    std::unique_ptr<DailyReviewFrame> openFrame() {
+        auto frame = std::make_unique<DailyReviewFrame>(env_.services, nullptr);
+        frame->resize(804, 626);
+        frame->show();
+        frame->setUp();
+        return frame;
+    }
+
+    static QString text(const QWidget& frame, const char* name) {
+        return frame.findChild<QLabel*>(QString::fromLatin1(name))->text();
+    }
+
+    test::AppEnvironment env_;
+};
+
+TEST_F(DailyReviewFrameTest, asksTheDueCardsOldestDueFirstAcrossLessonsAndKana) {
+    answered(CardKind::Word, QStringLiteral("L2W1"), QStringLiteral("第2课"), Grade::Good, 3);  // due today
+    answered(CardKind::Word, QStringLiteral("L1W1"), QStringLiteral("第1课"), Grade::Again,
+             5);                                                                // due 4 days ago
+    answered(CardKind::Kana, QStringLiteral("か"), QString(), Grade::Good, 4);  // due yesterday
+    answered(CardKind::Word, QStringLiteral("L1W2"), QStringLiteral("第1课"), Grade::Easy,
+             1);  // due in a week
+    const auto frame = openFrame();
+    ASSERT_EQ(frame->phase(), DailyReviewFrame::Phase::Asking);
+    std::vector<QString> order;
+    for (const ReviewCard& card : frame->cards())
+        order.push_back(card.key.code);
+    EXPECT_EQ(order,
+              (std::vector<QString>{QStringLiteral("L1W1"), QStringLiteral("か"), QStringLiteral("L2W1")}));
+    EXPECT_EQ(text(*frame, "CardTextLabel"), QStringLiteral("L1W1"));
+    EXPECT_EQ(text(*frame, "CardLessonLabel"), QStringLiteral("第1课"));
+    EXPECT_EQ(text(*frame, "RemainingLabel"), QStringLiteral("今天还要复习 3 张"));
+}
+
+TEST_F(DailyReviewFrameTest, spaceShowsTheAnswerWithItsClipAndTheNumberKeysGrade) {
+    answered(CardKind::Word, QStringLiteral("L1W1"), QStringLiteral("第1课"), Grade::Good, 3);
+    answered(CardKind::Word, QStringLiteral("L1W2"), QStringLiteral("第1课"), Grade::Good, 3);
+    env_.content.unit(QStringLiteral("第1单元"));
+    env_.content.lesson(QStringLiteral("第1课"), QStringLiteral("第1单元"));
+    env_.content.word(QStringLiteral("第1课"), "学校", "がっこう", "gakkou", "名", "学校", "L1W1");
+    const ReviewCard before = *env_.reviewStore.card({CardKind::Word, QStringLiteral("L1W1")});
+    const auto frame = openFrame();
+    EXPECT_EQ(text(*frame, "AnswerLabel"), QString());
+    auto* remember = frame->findChild<QPushButton*>(QStringLiteral("RememberButton"));
+    ASSERT_NE(remember, nullptr);
+    EXPECT_FALSE(remember->isEnabled());
+
+    // A grade before the answer shows does nothing.
+    QTest::keyClick(frame.get(), Qt::Key_3);
+    EXPECT_EQ(frame->cards().size(), 2u);
+    EXPECT_TRUE(env_.plays.empty());
+
+    env_.clock.advance(2500);
+    QTest::keyClick(frame.get(), Qt::Key_Space);
+    EXPECT_EQ(frame->phase(), DailyReviewFrame::Phase::Answering);
+    EXPECT_TRUE(remember->isEnabled());
+    ASSERT_EQ(env_.plays.size(), 1u);
+    EXPECT_EQ(env_.plays[0].code, QStringLiteral("L1W1"));
+    EXPECT_EQ(text(*frame, "AnswerLabel"), QStringLiteral("がっこう　学校"));
+
+    QTest::keyClick(frame.get(), Qt::Key_4);  // 容易
+    EXPECT_EQ(frame->phase(), DailyReviewFrame::Phase::Asking);
+    EXPECT_EQ(text(*frame, "CardTextLabel"), QStringLiteral("L1W2"));
+    const ReviewCard after = *env_.reviewStore.card({CardKind::Word, QStringLiteral("L1W1")});
+    const Schedule expected = FsrsScheduler().next(before.memory, 3, Grade::Easy);
+    EXPECT_DOUBLE_EQ(after.memory.stability, expected.memory.stability);
+    EXPECT_EQ(after.dueDay, ReviewStore::dayOf(env_.wallNow()) + expected.intervalDays);
+    SqliteStatement log = env_.reviewStore.database().prepare(
+        QStringLiteral("SELECT grade, drill, seconds FROM log ORDER BY id DESC LIMIT 1"));
+    ASSERT_TRUE(log.step());
+    EXPECT_EQ(log.integer(0), 4);
+    EXPECT_EQ(log.text(1), QStringLiteral("daily-review"));
+    EXPECT_DOUBLE_EQ(log.value(2).toDouble(), 2.5);
+
+    // The buttons grade as the keys do: 忘记 is "again".
+    QTest::keyClick(frame.get(), Qt::Key_Space);
+    QTest::mouseClick(frame->findChild<QPushButton*>(QStringLiteral("ForgetButton")), Qt::LeftButton);
+    EXPECT_EQ(env_.reviewStore.card({CardKind::Word, QStringLiteral("L1W2")})->dueDay,
+              ReviewStore::dayOf(env_.wallNow()) + 1);
+    EXPECT_EQ(frame->phase(), DailyReviewFrame::Phase::Empty);
+}
+
+TEST_F(DailyReviewFrameTest, anEmptyDaySaysWhenTheNextCardIsDue) {
+    struct Case {
+        int daysAgo;
+        Grade grade;
+        const char* message;
+    };
+    const Case cases[] = {
+        {-1, Grade::Good, nullptr},  // no card at all
+        {0, Grade::Again, "今天的复习已经完成。下一张卡片明天到期。"},
+        {0, Grade::Easy, "今天的复习已经完成。下一张卡片2026年4月9日到期。"},
+    };
+    for (const Case& c : cases) {
+        env_.reviewStore.clearHistory();
+        if (c.daysAgo >= 0)
+            answered(CardKind::Word, QStringLiteral("L1W1"), QStringLiteral("第1课"), c.grade, c.daysAgo);
+        const auto frame = openFrame();
+        EXPECT_EQ(frame->phase(), DailyReviewFrame::Phase::Empty);
+        const QString message = text(*frame, "MessageLabel");
+        if (c.message)
+            EXPECT_EQ(message, QString::fromUtf8(c.message));
+        else
+            EXPECT_TRUE(message.startsWith(QStringLiteral("还没有要复习的卡片"))) << message.toStdString();
+        QTest::keyClick(frame.get(), Qt::Key_Space);
+        QTest::keyClick(frame.get(), Qt::Key_1);
+        EXPECT_EQ(frame->phase(), DailyReviewFrame::Phase::Empty);
+    }
+}
+
+TEST_F(DailyReviewFrameTest, aCardDueTomorrowComesUpWhenTheDayTurns) {
+    answered(CardKind::Kana, QStringLiteral("ア"), QString(), Grade::Again, 0);
+    EXPECT_EQ(openFrame()->phase(), DailyReviewFrame::Phase::Empty);
+    env_.clock.advance(kDayMs);
+    const auto frame = openFrame();
+    ASSERT_EQ(frame->phase(), DailyReviewFrame::Phase::Asking);
+    EXPECT_EQ(text(*frame, "CardLessonLabel"), QStringLiteral("假名"));
+    QTest::keyClick(frame.get(), Qt::Key_Space);
+    EXPECT_TRUE(env_.plays.empty());  // kana cards have no lesson clip
+}
+
+}  // namespace
+}  // namespace yx
