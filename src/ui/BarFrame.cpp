@@ -48,6 +48,11 @@ QToolButton* BarFrame::addButton(const QString& objectName, const QString& capti
     if (group_) {
         b->setCheckable(true);
         group_->addButton(b);
+        // The pressed button is scrolled wholly into view: in a bar taller than its box it may sit half out.
+        connect(b, &QToolButton::toggled, this, [this, b](bool pressed) {
+            if (pressed)
+                scrollBox_->ensureWidgetVisible(b, 0, 0);
+        });
     }
     column_->insertWidget(column_->count() - 1, b);
     buttons_.append(b);

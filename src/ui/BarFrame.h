@@ -1,7 +1,7 @@
 #pragma once
 // BarFrame: the content of one navigation item — a scroll box of large flat buttons stacked from the top,
-// each with its picture above its caption. In a grouped bar the button clicked last stays pressed until
-// another one is clicked or the bar is released.
+// each with its picture above its caption. In a grouped bar the button clicked last stays pressed (and is
+// scrolled into view) until another one is clicked or the bar is released.
 
 #include <QFrame>
 #include <QIcon>

@@ -103,6 +103,22 @@ TEST_F(BarFrameTest, InAGroupTheLastClickedButtonStaysPressedUntilReleased) {
     EXPECT_TRUE(frame.button(QStringLiteral("BarButton2"))->isChecked());
 }
 
+TEST_F(BarFrameTest, APressedButtonBelowTheBoxIsScrolledWhollyIntoView) {
+    BarFrame frame(QStringLiteral("BarFrame2"), true);
+    fill(frame);
+    frame.resize(188, 120);
+    frame.show();
+    QToolButton* last = frame.button(QStringLiteral("BarButton3"));
+    const QWidget* viewport = last->parentWidget()->parentWidget();
+    const auto shownWhole = [&] {
+        const QRect inViewport(last->mapTo(viewport, QPoint(0, 0)), last->size());
+        return viewport->rect().contains(inViewport);
+    };
+    ASSERT_FALSE(shownWhole());
+    frame.showPressed(last);
+    EXPECT_TRUE(shownWhole());
+}
+
 TEST_F(BarFrameTest, ButtonsOfAnUngroupedBarNeverStayPressed) {
     BarFrame frame(QStringLiteral("BarFrame4"), false);
     fill(frame);
