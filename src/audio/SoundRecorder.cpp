@@ -29,7 +29,10 @@ SoundRecorder::SoundRecorder(Clock& clock, AudioInputBackend& backend, QObject* 
             status_ = RecorderStatus::Idle;
         emit takeFinalised(pcm_.empty() ? kNothingRecorded : kOk);
     });
-    playbackTimer_.setCallback([this] { finishPlayback(); });
+    playbackTimer_.setCallback([this] {
+        finishPlayback();
+        emit takePlaybackEnded();
+    });
     backend_.setDevicesChangedHandler([this] { updateDevices(); });
 }
 

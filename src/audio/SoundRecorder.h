@@ -165,6 +165,8 @@ signals:
     void durationReported(int durationMs);
     // The take has been finalised; 0 on success.
     void takeFinalised(int result);
+    // The play-back of the take has reached its end (a stopped play-back reports nothing).
+    void takePlaybackEnded();
     // The input devices changed: the list is re-read. Settings, channels and the current device follow their
     // device to its new index (a device that went away takes its settings with it; the current device then
     // becomes the first).

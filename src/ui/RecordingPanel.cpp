@@ -2,12 +2,14 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 
 #include "core/LearnerMessages.h"
+#include "ui/CompareListening.h"
 #include "ui/LevelBarsPanel.h"
 
 namespace yx {
@@ -66,6 +68,7 @@ RecordingPanel::RecordingPanel(SoundRecorder& recorder, Clock& clock, Prompts& p
     }
     connect(recordButton_, &QPushButton::clicked, this, &RecordingPanel::recordClicked);
     connect(playBackButton_, &QPushButton::clicked, this, &RecordingPanel::playBackClicked);
+    connect(compareButton_, &QPushButton::clicked, this, &RecordingPanel::compareClicked);
     if (options_.bindChanges) {
         connect(deviceList_, &QComboBox::currentIndexChanged, this, &RecordingPanel::deviceChosen);
         connect(channelList_, &QComboBox::currentIndexChanged, this, &RecordingPanel::channelChosen);
@@ -93,6 +96,11 @@ QGridLayout* RecordingPanel::buildControls() {
     recordButton_->setObjectName(options_.recordButtonName);
     playBackButton_ = new QPushButton(QStringLiteral("试 听"), this);
     playBackButton_->setObjectName(options_.playBackButtonName);
+    compareButton_ = new QPushButton(compareCaption(), this);
+    compareButton_->setObjectName(QStringLiteral("CompareListenButton"));
+    compareButton_->setShortcut(QKeySequence(Qt::Key_F6));
+    compareButton_->setToolTip(QStringLiteral("示范、录音、示范依次播放 (F6)"));
+    compareButton_->setEnabled(false);
 
     grid->addWidget(new QLabel(QStringLiteral("录音设备:"), this), 0, 0);
     grid->addWidget(deviceList_, 0, 1);
@@ -101,6 +109,7 @@ QGridLayout* RecordingPanel::buildControls() {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(recordButton_);
     buttons->addWidget(playBackButton_);
+    buttons->addWidget(compareButton_);
     grid->addLayout(buttons, 2, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("音 量"), this), 0, 2, Qt::AlignHCenter);
     grid->addWidget(volumeSlider_, 1, 2, 2, 1, Qt::AlignHCenter);
@@ -188,6 +197,7 @@ void RecordingPanel::stopSequence(StopOrigin origin) {
 }
 
 void RecordingPanel::recordClicked() {
+    stopCompareListening();
     emit recordPressed();
     recorder_.freeTake();
     if (!isRecording()) {
@@ -204,17 +214,41 @@ void RecordingPanel::recordClicked() {
 }
 
 void RecordingPanel::abandonTake() {
+    stopCompareListening();
     if (isRecording())
         stopSequence(StopOrigin::RecordButton);
     recorder_.abandonTake();
 }
 
 void RecordingPanel::playBackClicked() {
+    stopCompareListening();
     if (isRecording())
         stopSequence(StopOrigin::PlayBackButton);
     if (spectrum_)
         spectrum_->activate();
     recorder_.playBackTake();
+}
+
+void RecordingPanel::enableCompareListening(SoundPlay& sound, int modelPlayer,
+                                            std::function<void()> playModel) {
+    delete compareListening_;
+    compareListening_ = new CompareListening(sound, recorder_, modelPlayer, std::move(playModel), this);
+    compareButton_->setEnabled(true);
+}
+
+void RecordingPanel::compareClicked() {
+    if (!compareListening_)
+        return;
+    if (isRecording())
+        stopSequence(StopOrigin::PlayBackButton);
+    if (spectrum_)
+        spectrum_->activate();
+    compareListening_->start();
+}
+
+void RecordingPanel::stopCompareListening() {
+    if (compareListening_)
+        compareListening_->cancel();
 }
 
 }  // namespace yx

@@ -1,8 +1,9 @@
 #pragma once
 // The recording panel that the follow-reading page, the kana chart and the voice repeat frame share: the
 // input device list, the channel list, the volume slider (top = full volume; the recorder's volume is
-// 100 − position), the record/stop toggle, the play-back button "试 听" and, where the frame has one, the
-// live spectrum.
+// 100 − position), the record/stop toggle, the play-back button "试 听", the button "对比听" (key F6) that
+// plays model, take and model again once the page has said how its model plays, and, where the frame has
+// one, the live spectrum.
 //
 // The caption of the record button is the panel's state: "录 音" idle, "停 止" recording. The panel keeps
 // references to the shared recorder, the clock and the message boxes, which outlive it.
@@ -10,6 +11,8 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 #include "audio/SoundRecorder.h"
 #include "core/Clock.h"
@@ -22,7 +25,9 @@ class QSlider;
 
 namespace yx {
 
+class CompareListening;
 class LevelBarsPanel;
+class SoundPlay;
 
 // Where a stop of the recorder is asked from.
 enum class StopOrigin { RecordButton, PlayBackButton };
@@ -47,6 +52,7 @@ class RecordingPanel : public QWidget {
 public:
     static QString recordCaption() { return QStringLiteral("录 音"); }
     static QString stopCaption() { return QStringLiteral("停 止"); }
+    static QString compareCaption() { return QStringLiteral("对比听"); }
 
     RecordingPanel(SoundRecorder& recorder, Clock& clock, Prompts& prompts, RecordingPanelOptions options,
                    QWidget* parent = nullptr);
@@ -70,6 +76,12 @@ public:
     void recordClicked();
     // The play-back button: ends a running recording first, then plays the take.
     void playBackClicked();
+    // "对比听" becomes usable: its model is the sound that `playModel` plays on player `modelPlayer`.
+    void enableCompareListening(SoundPlay& sound, int modelPlayer, std::function<void()> playModel);
+    // "对比听": ends a running recording first, then plays model, take and model.
+    void compareClicked();
+    // The model changed: a running "对比听" goes no further.
+    void stopCompareListening();
 
     // The item or the frame goes while the learner may be recording: a running recording ends by the stop
     // sequence, then the take is dropped and the recorder is idle.
@@ -84,6 +96,9 @@ public:
     QSlider* volumeSlider() const { return volumeSlider_; }
     QPushButton* recordButton() const { return recordButton_; }
     QPushButton* playBackButton() const { return playBackButton_; }
+    QPushButton* compareButton() const { return compareButton_; }
+    // The sequence of "对比听"; none until enableCompareListening.
+    const CompareListening* compareListening() const { return compareListening_; }
     LevelBarsPanel* spectrum() const { return spectrum_; }
 
 signals:
@@ -110,6 +125,8 @@ private:
     QSlider* volumeSlider_ = nullptr;
     QPushButton* recordButton_ = nullptr;
     QPushButton* playBackButton_ = nullptr;
+    QPushButton* compareButton_ = nullptr;  // "CompareListenButton"
+    CompareListening* compareListening_ = nullptr;
     LevelBarsPanel* spectrum_ = nullptr;
 };
 

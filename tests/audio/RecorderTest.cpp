@@ -178,6 +178,29 @@ TEST_F(RecorderTest, StopOperationsEndPlayBack) {
     EXPECT_NE(recorder.stopRecording(), 0) << "RecorderStop ends recordings only";
 }
 
+TEST_F(RecorderTest, ReportsTheEndOfThePlayBackOnlyWhenItPlaysToTheEnd) {
+    recordFor(500);
+    int ends = 0;
+    QObject::connect(&recorder, &SoundRecorder::takePlaybackEnded, [&ends] { ++ends; });
+    for (auto stop :
+         {&SoundRecorder::stopTakePlayback, &SoundRecorder::stopAll, &SoundRecorder::abandonTake}) {
+        ASSERT_EQ(recorder.playBackTake(), 0);
+        clock.advance(200);
+        (recorder.*stop)();
+        clock.advance(1000);
+        recordFor(500);
+    }
+    EXPECT_EQ(ends, 0);
+    ASSERT_EQ(recorder.playBackTake(), 0);
+    clock.advance(499);
+    EXPECT_EQ(ends, 0);
+    clock.advance(1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(recorder.status(), RecorderStatus::Idle);
+    clock.advance(2000);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(RecorderTest, StopEndsARecordingToo) {
     ASSERT_EQ(recorder.startRecording(0, 0, ""), 0);
     clock.advance(200);

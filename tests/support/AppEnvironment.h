@@ -4,9 +4,10 @@
 // (TestContent), the content store with its in-memory database, the shared player on a silent output whose
 // sounds really take their length, a recorder on a fake microphone whose takes play on the player's take
 // path, the shared learning state, the end-of-clip router listening to the player, and the frame services
-// that hand all of it to frames. playSound records every call and then hands it on to `playThrough` when a
-// test sets it. A review store in the folder, on a wall clock that starts at kWallStart and runs with the
-// manual clock, is handed to frames once a test calls keepReviews().
+// that hand all of it to frames. Take comparisons run inline, so their result is shown when the take is
+// finalised. playSound records every call and then hands it on to `playThrough` when a test sets it. A review
+// store in the folder, on a wall clock that starts at kWallStart and runs with the manual clock, is handed to
+// frames once a test calls keepReviews().
 
 #include <QDir>
 
@@ -26,6 +27,7 @@
 #include "frames/common/FrameServices.h"
 #include "frames/common/SharedState.h"
 #include "frames/common/SoundDoneRouter.h"
+#include "frames/common/TakeComparison.h"
 #include "review/ReviewRecorder.h"
 #include "review/ReviewStore.h"
 #include "ui/Skin.h"
@@ -50,6 +52,10 @@ public:
         input.setPattern({9000, 9000, -9000, -9000});
         // The lesson hints of the first starts stay away unless a test asks for them.
         state.hintShowCount = 3;
+        TakeComparison::setRunner([](std::function<void()> work, std::function<void()> done) {
+            work();
+            done();
+        });
     }
 
     std::vector<QString> codesPlayed() const {

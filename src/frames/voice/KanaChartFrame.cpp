@@ -121,6 +121,7 @@ KanaChartFrame::KanaChartFrame(FrameServices& services, QWidget* parent)
     waveforms_ = std::make_unique<KanaWaveforms>(sound_, recorder_, services.app.skin, *modelPanel_,
                                                  *learnerPanel_, *recordingGauge_);
     comparison_ = std::make_unique<TakeComparison>(store_, recorder_, *comparisonView_);
+    recordingPanel_->enableCompareListening(sound_, SoundPlay::KanaPlayer, [this] { playModelAgain(); });
     connect(recordingPanel_, &RecordingPanel::recordingStarted, this, [this] { comparison_->takeStarted(); });
     connect(recordingPanel_, &RecordingPanel::recordPressed, this, [this] {
         waveforms_->recordPressed();
@@ -226,6 +227,7 @@ void KanaChartFrame::setUp() {
 void KanaChartFrame::speakKana(const QString& code) {
     if (code.isEmpty())
         return;
+    recordingPanel_->stopCompareListening();
     waveforms_->aimAtModel();
     sound_.stopSound(SoundPlay::KanaPlayer);
     sound_.closeSound(SoundPlay::KanaPlayer);
@@ -266,6 +268,14 @@ void KanaChartFrame::playClip(const QByteArray& sound) {
         return;
     sound_.playSound(SoundPlay::KanaPlayer);
     waveforms_->analyseModelClip();
+}
+
+void KanaChartFrame::playModelAgain() {
+    // The player may hold the learner's take for its waveform: the kana's clip is loaded again.
+    const std::optional<KanaRecord> kana =
+        lastKanaCode_.isEmpty() ? std::nullopt : store_.kanaByCode(lastKanaCode_);
+    if (kana && clipLoader_.load(SoundPlay::KanaPlayer, kana->sound))
+        sound_.playSound(SoundPlay::KanaPlayer);
 }
 
 void KanaChartFrame::showExamples(const QString& code) {

@@ -65,6 +65,8 @@ private:
     // Writes the kana's pronunciation rule (a rich-text document) through its file and shows it.
     void showRule(const QByteArray& rule);
     void playClip(const QByteArray& sound);
+    // The last kana's clip once more, for "对比听", its waveform left as drawn.
+    void playModelAgain();
     void showExamples(const QString& code);
 
     // The read-aloud button: the last kana again, its waveform drawn at once from the last analysis.

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "audio/SoundPlay.h"
 #include "audio/SoundRecorder.h"
 #include "content/LessonLoader.h"
 #include "core/ConfigIni.h"
@@ -60,6 +61,8 @@ VoiceRepeatFrame::VoiceRepeatFrame(FrameServices& services, QWidget* parent)
     column->addWidget(buildBottomBar());
 
     comparison_ = std::make_unique<TakeComparison>(services.store, services.recorder, *comparisonView_);
+    recordingPanel_->enableCompareListening(services.sound, SoundPlay::ClipPlayer,
+                                            [this] { playCurrent(false); });
     connect(recordingPanel_, &RecordingPanel::recordingStarted, this, [this] { comparison_->takeStarted(); });
     loadTimer_.setCallback([this] { loadLesson(); });
     connect(&table_, &WorkingTable::afterScroll, this, [this] { rowChanged(); });

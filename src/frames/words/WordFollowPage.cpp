@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "audio/SoundPlay.h"
 #include "audio/SoundRecorder.h"
 #include "content/WorkingTable.h"
 #include "core/ConfigIni.h"
@@ -73,6 +74,8 @@ WordFollowPage::WordFollowPage(FrameServices& services, WorkingTable& table, Fol
     connect(speakButton_, &QPushButton::clicked, this, [this] { hooks_.playCurrent(); });
 
     comparison_ = std::make_unique<TakeComparison>(services_.store, services_.recorder, *comparisonView_);
+    recordingPanel_->enableCompareListening(services_.sound, SoundPlay::ClipPlayer,
+                                            [this] { hooks_.playCurrent(); });
     connect(recordingPanel_, &RecordingPanel::recordingStarted, this, [this] { comparison_->takeStarted(); });
     connect(recordingPanel_, &RecordingPanel::recordPressed, this, [this] {
         recordingHere_ = true;

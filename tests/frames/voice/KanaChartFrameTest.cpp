@@ -382,5 +382,41 @@ TEST_F(KanaChartTest, AClickThatFailsOnTheRuleLeavesNoClipOfTheKanaBefore) {
     EXPECT_FALSE(sound.isPlaying(SoundPlay::KanaPlayer));
 }
 
+// "对比听": あ's clip, the take, あ's clip again, although the player held the take for its waveform; another
+// kana ends it.
+TEST_F(KanaChartTest, CompareListeningPlaysTheKanasClipAroundTheTake) {
+    click("sSpeedButton1");  // あ, 0.3 s
+    clock.advance(1000);
+    recordFor(1500);
+    ASSERT_FALSE(recorder.recordedPcm().empty());
+    const auto takeMs = static_cast<int>(recorder.recordedDurationMs());
+    const auto kanaClipPlaying = [this] {
+        return sound.isPlaying(SoundPlay::KanaPlayer) &&
+               std::abs(sound.soundLengthMs(SoundPlay::KanaPlayer) - 300) < 2;
+    };
+    EXPECT_FALSE(std::abs(sound.soundLengthMs(SoundPlay::KanaPlayer) - 300) < 2) << "the take is loaded";
+
+    click("CompareListenButton");
+    EXPECT_TRUE(kanaClipPlaying());
+    EXPECT_EQ(recorder.status(), RecorderStatus::Idle);
+    clock.advance(300);
+    EXPECT_FALSE(sound.isPlaying(SoundPlay::KanaPlayer));
+    EXPECT_EQ(recorder.status(), RecorderStatus::PlayingRecorded);
+    clock.advance(takeMs);
+    EXPECT_EQ(recorder.status(), RecorderStatus::Idle);
+    EXPECT_TRUE(kanaClipPlaying());
+    clock.advance(300);
+    EXPECT_FALSE(sound.isPlaying(SoundPlay::KanaPlayer));
+    clock.advance(3000);
+    EXPECT_FALSE(sound.isPlaying(SoundPlay::KanaPlayer));
+    EXPECT_EQ(recorder.status(), RecorderStatus::Idle);
+
+    click("CompareListenButton");
+    click("sSpeedButton2");  // い, 1.2 s, during the first play of あ
+    clock.advance(1200);
+    EXPECT_EQ(recorder.status(), RecorderStatus::Idle) << "the take does not follow another kana";
+    EXPECT_FALSE(sound.isPlaying(SoundPlay::KanaPlayer));
+}
+
 }  // namespace
 }  // namespace yx

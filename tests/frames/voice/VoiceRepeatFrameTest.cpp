@@ -297,6 +297,43 @@ TEST_F(VoiceRepeatTest, AFinishedTakeIsComparedWithTheModelUntilTheItemChanges) 
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
+// "对比听": the item's clip, the take, the clip again, each after the end of the one before; the next item
+// ends it with the take.
+TEST_F(VoiceRepeatTest, CompareListeningPlaysTheItemTheTakeAndTheItemAgain) {
+    playThrough = [this](const QString&, double, bool) {
+        const QByteArray clip = modelClip();
+        sound.loadSoundFromMemory(SoundPlay::ClipPlayer, clip.constData(), clip.size());
+        sound.playSound(SoundPlay::ClipPlayer);
+    };
+    speakTheModel();
+    open();
+    clock.advance(2000);
+    recordFor(800);
+    const auto takeMs = recorder.recordedDurationMs();
+    plays.clear();
+    const qint64 start = clock.elapsedMs();
+    click("CompareListenButton");
+    ASSERT_EQ(codesPlayed(), std::vector<QString>{"QELTD010101"});
+    const auto modelMs = static_cast<int>(std::ceil(sound.soundLengthMs(SoundPlay::ClipPlayer)));
+    clock.advance(modelMs);
+    EXPECT_EQ(recorder.status(), RecorderStatus::PlayingRecorded);
+    EXPECT_EQ(plays.size(), 1u);
+    clock.advance(static_cast<int>(takeMs));
+    ASSERT_EQ(codesPlayed(), (std::vector<QString>{"QELTD010101", "QELTD010101"}));
+    EXPECT_EQ(plays[1].atMs, start + modelMs + takeMs);
+    EXPECT_FALSE(plays[1].mute);
+    clock.advance(modelMs + 3000);
+    EXPECT_EQ(plays.size(), 2u);
+
+    click("CompareListenButton");
+    click("sSpeedButton4");
+    clock.advance(modelMs + 3000);
+    EXPECT_EQ(codesPlayed(),
+              (std::vector<QString>{"QELTD010101", "QELTD010101", "QELTD010101", "QELTD010102"}));
+    EXPECT_EQ(recorder.status(), RecorderStatus::Idle);
+    EXPECT_TRUE(recorder.recordedPcm().empty());
+}
+
 TEST_F(VoiceRepeatTest, TheRecordingPanelFollowsDeviceChannelAndVolume) {
     open();
     auto* slider = find<QSlider>("SliderVolume1");

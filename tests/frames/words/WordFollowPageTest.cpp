@@ -181,6 +181,30 @@ TEST_F(FollowPageTest, ATakeIsKeptForItsWordAndPlaysBack) {
     EXPECT_EQ(recorder.status(), RecorderStatus::PlayingRecorded);
 }
 
+// "对比听" on the follow-reading page: the word's clip, the take, the word's clip again.
+TEST_F(FollowPageTest, CompareListeningPlaysTheWordTheTakeAndTheWordAgain) {
+    const QByteArray clip = encodeWav(syllable(400));
+    playThrough = [this, clip](const QString&, double, bool) {
+        sound.loadSoundFromMemory(SoundPlay::ClipPlayer, clip.constData(), clip.size());
+        sound.playSound(SoundPlay::ClipPlayer);
+    };
+    openFollow();
+    clock.advance(2000);
+    recordFor(600);
+    const auto takeMs = static_cast<int>(recorder.recordedDurationMs());
+    plays.clear();
+    click("CompareListenButton");
+    ASSERT_EQ(codesPlayed(), std::vector<QString>{"QELTD010101"});
+    const auto modelMs = static_cast<int>(std::ceil(sound.soundLengthMs(SoundPlay::ClipPlayer)));
+    clock.advance(modelMs);
+    EXPECT_EQ(recorder.status(), RecorderStatus::PlayingRecorded);
+    clock.advance(takeMs);
+    EXPECT_EQ(codesPlayed(), (std::vector<QString>{"QELTD010101", "QELTD010101"}));
+    clock.advance(modelMs + 3000);
+    EXPECT_EQ(plays.size(), 2u);
+    EXPECT_EQ(recorder.status(), RecorderStatus::Idle);
+}
+
 TEST_F(FollowPageTest, TheControlsRowFitsThePageWithNothingOverAnother) {
     WordLearningFrame& f = openFollow();
     f.show();
@@ -192,8 +216,8 @@ TEST_F(FollowPageTest, TheControlsRowFitsThePageWithNothingOverAnother) {
     };
     const QRect comparison = rectOn("PitchComparisonView");
     const QRect pageRect = page.rect();
-    for (const char* name :
-         {"SliderVolume1", "sPanel_SpectrumDisp", "ComboInputDevices", "sSpeedButton13", "sSpeedButton14"}) {
+    for (const char* name : {"SliderVolume1", "sPanel_SpectrumDisp", "ComboInputDevices", "sSpeedButton13",
+                             "sSpeedButton14", "CompareListenButton"}) {
         const QRect control = rectOn(name);
         EXPECT_FALSE(control.intersects(comparison)) << name;
         EXPECT_TRUE(pageRect.contains(control)) << name;
