@@ -184,7 +184,22 @@ QByteArray DecryptHexStr(QByteArrayView hex, QByteArrayView keyString) {
     return DecryptHexStr(hex, DesCipher(FoldKey(keyString)));
 }
 
-QByteArray DecryptHexStr(QByteArrayView hex, const DesCipher& cipher) {
+namespace {
+
+// The value of one hex digit of `hex`; a UTF-16 unit outside ASCII is no hex digit.
+int digitAt(QByteArrayView hex, qsizetype i) {
+    return hexDigitValue(hex[i]);
+}
+
+int digitAt(QStringView hex, qsizetype i) {
+    const char16_t c = hex[i].unicode();
+    return c < 0x80 ? hexDigitValue(static_cast<char>(c)) : -1;
+}
+
+// The bytes written as hex digits in `hex` (an odd last digit is a byte of its own), zero-filled to whole
+// blocks and deciphered; read straight from the text, whichever its character type.
+template <typename HexText>
+QByteArray decipherHex(HexText hex, const DesCipher& cipher) {
     const qsizetype digits = hex.size();
     if (digits == 0)
         return {};
@@ -193,14 +208,14 @@ QByteArray DecryptHexStr(QByteArrayView hex, const DesCipher& cipher) {
     QByteArray data(padded, '\0');
     auto* buffer = reinterpret_cast<std::uint8_t*>(data.data());
     for (qsizetype i = 0; i < digits; i += 2) {
-        const int high = hexDigitValue(hex[i]);
+        const int high = digitAt(hex, i);
         if (high < 0)
             return {};
         if (i + 1 == digits) {
             buffer[i / 2] = static_cast<std::uint8_t>(high);
             break;
         }
-        const int low = hexDigitValue(hex[i + 1]);
+        const int low = digitAt(hex, i + 1);
         if (low < 0)
             return {};
         buffer[i / 2] = static_cast<std::uint8_t>(high * 16 + low);
@@ -213,27 +228,20 @@ QByteArray DecryptHexStr(QByteArrayView hex, const DesCipher& cipher) {
     return data;
 }
 
-namespace {
-
-// The hex digits of `hex` as bytes; a non-ASCII character becomes '?', which is no hex digit either.
-QByteArray asciiOf(const QString& hex) {
-    QByteArray ascii(hex.size(), '?');
-    for (qsizetype i = 0; i < hex.size(); ++i) {
-        const char16_t c = hex[i].unicode();
-        if (c < 0x80)
-            ascii[i] = static_cast<char>(c);
-    }
-    return ascii;
-}
-
 }  // namespace
 
+QByteArray DecryptHexStr(QByteArrayView hex, const DesCipher& cipher) {
+    return decipherHex(hex, cipher);
+}
+
 QByteArray DecryptHexStr(const QString& hex, QByteArrayView keyString) {
-    return DecryptHexStr(QByteArrayView(asciiOf(hex)), keyString);
+    if (hex.isEmpty())
+        return {};
+    return decipherHex(QStringView(hex), DesCipher(FoldKey(keyString)));
 }
 
 QByteArray DecryptHexStr(const QString& hex, const DesCipher& cipher) {
-    return DecryptHexStr(QByteArrayView(asciiOf(hex)), cipher);
+    return decipherHex(QStringView(hex), cipher);
 }
 
 QString EncryptToHexStr(QByteArrayView plain, QByteArrayView keyString) {

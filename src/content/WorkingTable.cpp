@@ -77,7 +77,10 @@ QString quoted(const QString& name) {
 
 }  // namespace
 
-MemoryDatabase::MemoryDatabase() : db_(SqliteDatabase::openMemory()) {}
+MemoryDatabase::MemoryDatabase() : db_(SqliteDatabase::openMemory()) {
+    // The rows are written from QStrings: stored as UTF-16 they are copied as they are, not converted.
+    db_.exec(QStringLiteral("PRAGMA encoding = 'UTF-16le'"));
+}
 
 QStringList workingTableScript(const QString& table, const QStringList& columns) {
     QStringList lines;

@@ -39,7 +39,8 @@
 
 namespace yx {
 
-// The in-memory database "MEMORY": one private SQLite connection that holds the working tables.
+// The in-memory database "MEMORY": one private SQLite connection that holds the working tables, in UTF-16
+// like the values written to them.
 class MemoryDatabase {
 public:
     MemoryDatabase();

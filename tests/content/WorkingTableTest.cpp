@@ -124,6 +124,43 @@ TEST_F(WorkingTableTest, SizedTypesAreTextAndAutoIncNumbersRows) {
     EXPECT_EQ(table.value(QStringLiteral("ID")).toLongLong(), 1);
 }
 
+TEST_F(WorkingTableTest, TextComesBackFromTheTableAsItWasWritten) {
+    // Each value in a row of its own; the rows are read back and searched by SQL in the memory database.
+    const QStringList values = {
+        QStringLiteral("がくせい"),
+        QStringLiteral("学生 『がくせい』"),
+        QStringLiteral("晨风教程初级第1课"),
+        QStringLiteral("𠮟る"),  // outside the BMP: a surrogate pair
+        QStringLiteral("a'b\"c;d"),
+        QString(QChar(0xFF5E)),
+        QStringLiteral(""),
+    };
+    table.open(script());
+    for (const QString& value : values) {
+        table.append();
+        table.setValue(QStringLiteral("Word"), value);
+        table.setValue(QStringLiteral("Wide"), value + value);
+        table.post();
+    }
+    WorkingTable reread(memory);
+    reread.open(QStringLiteral("select * from WordTemp"));
+    ASSERT_EQ(reread.recordCount(), values.size());
+    for (const QString& value : values) {
+        SCOPED_TRACE(value.toStdString());
+        EXPECT_EQ(reread.text(QStringLiteral("Word")), value);
+        EXPECT_EQ(reread.text(QStringLiteral("Wide")), value + value);
+        EXPECT_FALSE(reread.value(QStringLiteral("Word")).isNull());
+        SqliteStatement count =
+            memory.connection().prepare(QStringLiteral("SELECT count(*), max(length(Word)) FROM WordTemp "
+                                                       "WHERE Word = ?1"));
+        count.bind(1, value);
+        ASSERT_TRUE(count.step());
+        EXPECT_EQ(count.integer(0), 1);
+        EXPECT_EQ(count.integer(1), value.toUcs4().size());
+        reread.next();
+    }
+}
+
 TEST_F(WorkingTableTest, BadScriptThrowsAndLeavesTableClosed) {
     EXPECT_THROW(table.open(QStringLiteral("select * from NoSuchTable;")), Error);
     EXPECT_FALSE(table.isActive());
