@@ -4,36 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-namespace yx {
+#include "audio/Fft.h"
 
-void fftInPlace(std::vector<std::complex<float>>& data) {
-    const std::size_t n = data.size();
-    if (n < 2 || (n & (n - 1)) != 0)
-        return;
-    // Bit-reversal permutation.
-    for (std::size_t i = 1, j = 0; i < n; ++i) {
-        std::size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1)
-            j ^= bit;
-        j ^= bit;
-        if (i < j)
-            std::swap(data[i], data[j]);
-    }
-    for (std::size_t len = 2; len <= n; len <<= 1) {
-        const float angle = -2.0f * std::numbers::pi_v<float> / static_cast<float>(len);
-        const std::complex<float> step(std::cos(angle), std::sin(angle));
-        for (std::size_t i = 0; i < n; i += len) {
-            std::complex<float> w(1.0f, 0.0f);
-            for (std::size_t k = 0; k < len / 2; ++k) {
-                const std::complex<float> even = data[i + k];
-                const std::complex<float> odd = data[i + k + len / 2] * w;
-                data[i + k] = even + odd;
-                data[i + k + len / 2] = even - odd;
-                w *= step;
-            }
-        }
-    }
-}
+namespace yx {
 
 BandAnalyzer::BandAnalyzer(int sampleRate, int bandCount)
     : sampleRate_(std::max(1, sampleRate)), window_(kFftSize) {

@@ -9,9 +9,6 @@
 
 namespace yx {
 
-// In-place radix-2 FFT; the size of `data` must be a power of two (other sizes are left unchanged).
-void fftInPlace(std::vector<std::complex<float>>& data);
-
 class BandAnalyzer {
 public:
     static constexpr int kFftSize = 1024;  // frames per analysis

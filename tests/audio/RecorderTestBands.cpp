@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "audio/BandAnalyzer.h"
+#include "audio/Fft.h"
 
 namespace yx {
 namespace {

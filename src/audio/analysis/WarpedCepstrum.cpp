@@ -5,6 +5,7 @@
 #include <complex>
 #include <numbers>
 
+#include "audio/Fft.h"
 #include "audio/analysis/AnalysisSignal.h"
 #include "audio/analysis/VoiceActivity.h"
 
@@ -22,32 +23,6 @@ double melOf(double hz) {
 }
 double hzOfMel(double mel) {
     return 700 * (std::pow(10.0, mel / 2595) - 1);
-}
-
-// In-place radix-2 FFT of kFftSize points.
-void fft(std::vector<std::complex<double>>& x) {
-    const std::size_t n = x.size();
-    for (std::size_t i = 1, j = 0; i < n; ++i) {
-        std::size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1)
-            j ^= bit;
-        j ^= bit;
-        if (i < j)
-            std::swap(x[i], x[j]);
-    }
-    for (std::size_t len = 2; len <= n; len <<= 1) {
-        const std::complex<double> step = std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(len));
-        for (std::size_t i = 0; i < n; i += len) {
-            std::complex<double> w = 1;
-            for (std::size_t k = 0; k < len / 2; ++k) {
-                const std::complex<double> u = x[i + k];
-                const std::complex<double> v = x[i + k + len / 2] * w;
-                x[i + k] = u + v;
-                x[i + k + len / 2] = u - v;
-                w *= step;
-            }
-        }
-    }
 }
 
 // Triangular bands over the spectrum's bins, their edges evenly spaced on the mel scale and then moved by
@@ -124,7 +99,7 @@ std::vector<FeatureMatrix> warpedCepstra(const std::vector<float>& samples,
                 spectrum[static_cast<std::size_t>(i)] =
                     window[static_cast<std::size_t>(i)] * samples[static_cast<std::size_t>(at)];
         }
-        fft(spectrum);
+        fftInPlace(spectrum);
         for (std::size_t bin = 0; bin < power.size(); ++bin)
             power[bin] = std::norm(spectrum[bin]) + floorPower;
         for (std::size_t w = 0; w < warps.size(); ++w) {
