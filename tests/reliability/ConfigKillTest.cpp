@@ -8,15 +8,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
-#include <random>
-#include <thread>
-
+#include "SuddenDeath.h"
 #include "TestFolder.h"
 #include "core/ConfigIni.h"
 
@@ -77,49 +71,13 @@ TEST(ConfigSuddenDeath, AWriterKilledAtAnyMomentLeavesTheValueBeforeOrAfter) {
         ini.writeString(QStringLiteral("MP3Out"), QStringLiteral("OutPath"),
                         QStringLiteral("/home/学生/MP3"));
     }
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE(::testing::Message() << "seed " << seed);
-    std::mt19937 random(seed);
-
-    int done = 0;  // writes known to be in the file
-    int kills = 0;
-    while (done < kWrites) {
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeEnds[0]);
-            writer(path, done + 1, pipeEnds[1]);
-        }
-        close(pipeEnds[1]);
-
-        // Let the child finish a random number of writes, then kill it a random time into the next one.
-        const int let = std::uniform_int_distribution<int>(0, 24)(random);
-        int finished = done;
-        bool ended = false;
-        for (int i = 0; i < let && !ended; ++i)
-            ended = read(pipeEnds[0], &finished, sizeof finished) != sizeof finished;
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        int more = 0;
-        while (read(pipeEnds[0], &more, sizeof more) == sizeof more)
-            finished = more;
-        close(pipeEnds[0]);
-        if (WIFSIGNALED(status))
-            ++kills;
-
-        const int lesson = checkedLesson(path);
-        ASSERT_TRUE(lesson == finished || lesson == finished + 1)
-            << "after kill " << kills << ": Config.ini holds " << lesson << ", the last finished write was "
-            << finished;
-        done = lesson;
-    }
-    EXPECT_GT(kills, 20);
-    std::printf("%d writes, %d kills\n", kWrites, kills);
+    test::SuddenDeath run;
+    run.steps = kWrites;
+    run.mostStepsPerRun = 24;
+    run.longestAimUs = 3000;
+    run.child = [&](int first, int report) { writer(path, first, report); };
+    run.stepsHeld = [&] { return checkedLesson(path); };
+    EXPECT_GT(test::killRepeatedly(run), 20);
 }
 
 }  // namespace

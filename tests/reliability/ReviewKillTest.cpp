@@ -4,15 +4,9 @@
 // finished, plus at most the one it was writing, each together with the card schedule it moved.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
-#include <random>
-#include <thread>
-
+#include "SuddenDeath.h"
 #include "TestFolder.h"
 #include "review/ReviewStore.h"
 
@@ -67,49 +61,13 @@ int checkedAnswers(const QString& path) {
 TEST(ReviewSuddenDeath, AWriterKilledAtAnyMomentLosesAtMostTheAnswerInFlight) {
     test::TestFolder folder;
     const QString path = folder.file(QString::fromLatin1(ReviewStore::kFileName));
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE(::testing::Message() << "seed " << seed);
-    std::mt19937 random(seed);
-
-    int done = 0;  // answers known to be in the store
-    int kills = 0;
-    while (done < kAnswers) {
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeEnds[0]);
-            answerWriter(path, done + 1, pipeEnds[1]);
-        }
-        close(pipeEnds[1]);
-
-        // Let the child finish a random number of answers, then kill it a random time into the next one.
-        const int let = std::uniform_int_distribution<int>(0, 10)(random);
-        int finished = done;
-        bool ended = false;
-        for (int i = 0; i < let && !ended; ++i)
-            ended = read(pipeEnds[0], &finished, sizeof finished) != sizeof finished;
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 300)(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        int more = 0;
-        while (read(pipeEnds[0], &more, sizeof more) == sizeof more)
-            finished = more;
-        close(pipeEnds[0]);
-        if (WIFSIGNALED(status))
-            ++kills;
-
-        const int answers = checkedAnswers(path);
-        ASSERT_TRUE(answers == finished || answers == finished + 1)
-            << "after kill " << kills << ": the store holds " << answers << " answers, the last finished was "
-            << finished;
-        done = answers;
-    }
-    EXPECT_GT(kills, 20);
-    std::printf("%d answers, %d kills\n", kAnswers, kills);
+    test::SuddenDeath run;
+    run.steps = kAnswers;
+    run.mostStepsPerRun = 10;
+    run.longestAimUs = 300;
+    run.child = [&](int first, int report) { answerWriter(path, first, report); };
+    run.stepsHeld = [&] { return checkedAnswers(path); };
+    EXPECT_GT(test::killRepeatedly(run), 20);
 }
 
 }  // namespace
