@@ -139,6 +139,22 @@ WordAccent ContentStore::wordAccent(const QString& soundCode) {
     return it == accents_->end() ? WordAccent() : it->second;
 }
 
+WordAccent ContentStore::wordAccentOfWriting(const QString& kanji, const QString& kana) {
+    if (kana.trimmed().isEmpty())
+        return {};
+    SqliteStatement q =
+        database(schema::kJapaneseWordText)
+            .prepare(QStringLiteral("SELECT SoundCode FROM Word WHERE JiaMing = ?1 AND "
+                                    "(HanZi = ?2 OR COALESCE(HanZi, '') = '') ORDER BY rowid"));
+    q.bind(1, kana);
+    q.bind(2, kanji.isEmpty() ? kana : kanji);
+    while (q.step()) {
+        if (WordAccent accent = wordAccent(q.text(0)); !accent.isEmpty())
+            return accent;
+    }
+    return {};
+}
+
 std::vector<TextRecord> ContentStore::texts(const QString& lesson, const QString& kind) {
     SqliteStatement q =
         database(schema::kJapaneseWordText)
