@@ -1,6 +1,7 @@
 #include "content/ContentStore.h"
 
 #include "content/ClipLookup.h"
+#include "content/ConvertCode.h"
 #include "content/Schema.h"
 #include "content/WorkingTable.h"
 #include "core/Error.h"
@@ -146,8 +147,10 @@ WordAccent ContentStore::wordAccentOfWriting(const QString& kanji, const QString
         database(schema::kJapaneseWordText)
             .prepare(QStringLiteral("SELECT SoundCode FROM Word WHERE JiaMing = ?1 AND "
                                     "(HanZi = ?2 OR COALESCE(HanZi, '') = '') ORDER BY rowid"));
-    q.bind(1, kana);
-    q.bind(2, kanji.isEmpty() ? kana : kanji);
+    // The word texts are stored enciphered, the same text always the same way.
+    const QByteArray key = keys().wordKey();
+    q.bind(1, EncryptFromJapanese(kana, key));
+    q.bind(2, EncryptFromJapanese(kanji.isEmpty() ? kana : kanji, key));
     while (q.step()) {
         if (WordAccent accent = wordAccent(q.text(0)); !accent.isEmpty())
             return accent;
