@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QTabWidget>
 
 #include "KanaChartFixture.h"
 
@@ -57,6 +58,7 @@ TEST_F(KanaChartShot, ExampleWordWithItsAccent) {
                    QStringLiteral("INSERT INTO WordAccent(SoundCode, Accent) VALUES(?, ?)"),
                    {QStringLiteral("QELTD010101"), QStringLiteral("1/2")});
     frame->show();
+    child<QTabWidget>("sPageControl1")->setCurrentIndex(1);  // "发音规则", with the example words
     click("sSpeedButton1");
     clock.advance(0);
     save("kana-chart-example-accent.png");
