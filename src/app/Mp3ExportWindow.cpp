@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDebug>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProgressBar>
@@ -249,6 +250,7 @@ void Mp3ExportWindow::finishBatch(bool stopped) {
 }
 
 void Mp3ExportWindow::onFailed(const ExportFailure& failure) {
+    qWarning().noquote() << "MP3 export failed:" << failure.detail;
     batch_.clear();
     showState();
     services_.app.prompts.error(exportFailureText(failure));

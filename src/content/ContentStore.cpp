@@ -1,6 +1,7 @@
 #include "content/ContentStore.h"
 
 #include "content/ClipLookup.h"
+#include "content/ConvertCode.h"
 #include "content/Schema.h"
 #include "content/WorkingTable.h"
 #include "core/Error.h"
@@ -137,6 +138,24 @@ WordAccent ContentStore::wordAccent(const QString& soundCode) {
     }
     const auto it = accents_->find(soundCode);
     return it == accents_->end() ? WordAccent() : it->second;
+}
+
+WordAccent ContentStore::wordAccentOfWriting(const QString& kanji, const QString& kana) {
+    if (kana.trimmed().isEmpty())
+        return {};
+    SqliteStatement q =
+        database(schema::kJapaneseWordText)
+            .prepare(QStringLiteral("SELECT SoundCode FROM Word WHERE JiaMing = ?1 AND "
+                                    "(HanZi = ?2 OR COALESCE(HanZi, '') = '') ORDER BY rowid"));
+    // The word texts are stored enciphered, the same text always the same way.
+    const QByteArray key = keys().wordKey();
+    q.bind(1, EncryptFromJapanese(kana, key));
+    q.bind(2, EncryptFromJapanese(kanji.isEmpty() ? kana : kanji, key));
+    while (q.step()) {
+        if (WordAccent accent = wordAccent(q.text(0)); !accent.isEmpty())
+            return accent;
+    }
+    return {};
 }
 
 std::vector<TextRecord> ContentStore::texts(const QString& lesson, const QString& kind) {

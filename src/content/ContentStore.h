@@ -101,6 +101,10 @@ public:
     // The pitch accent of the word with that sound code: empty when the course does not know it (a course
     // built without accents, a malformed entry). The accents are read once, on the first call.
     WordAccent wordAccent(const QString& soundCode);
+    // The pitch accent of a word found in the course's word table by its kana and its written form (a row
+    // without a written form matches any); empty when no such word has one. For words outside the lessons,
+    // such as the kana chart's examples.
+    WordAccent wordAccentOfWriting(const QString& kanji, const QString& kana);
     // Texts of one kind: rows whose Lesson is `lesson` + " " + `kind`.
     std::vector<TextRecord> texts(const QString& lesson, const QString& kind);
     // Texts of all kinds: rows whose Lesson contains `lesson` (taken literally, % and _ included).

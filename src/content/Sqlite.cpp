@@ -1,26 +1,66 @@
 #include "content/Sqlite.h"
 
 #include <sqlite3.h>
-#include <QDir>
+#include <QDebug>
 #include <QFileInfo>
 
 #include <utility>
 
+#include "core/LearnerMessages.h"
+
 namespace yx {
 namespace {
 
-// `message` preceded by the path of the database file it concerns, so that a damaged file is named; a
-// database in memory has no file.
-QString naming(sqlite3* db, const QString& message) {
+const QString kNoSuchTable = QStringLiteral("no such table: ");
+
+// The reason of a failed SQLite call as the learner reads it; `english` is SQLite's own message.
+QString chineseReason(int code, const QString& english) {
+    if (english.startsWith(kNoSuchTable))
+        return QStringLiteral("缺少数据表 ") + english.mid(kNoSuchTable.size());
+    switch (code & 0xff) {
+        case SQLITE_NOTADB:
+            return QStringLiteral("文件不是数据库，或密码不符");
+        case SQLITE_CORRUPT:
+            return QStringLiteral("文件已损坏");
+        case SQLITE_CANTOPEN:
+            return QStringLiteral("文件不存在或无法打开");
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_AUTH:
+            return QStringLiteral("没有权限");
+        case SQLITE_FULL:
+            return QStringLiteral("磁盘空间不足");
+        case SQLITE_IOERR:
+            return QStringLiteral("读写文件时出错");
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return QStringLiteral("文件正被其他程序使用");
+        case SQLITE_NOMEM:
+            return QStringLiteral("内存不足");
+        default:
+            return QStringLiteral("数据库出错（代码 %1）").arg(code);
+    }
+}
+
+// The error of a failed call on the database file `path`: the learner reads the file and the reason in
+// Chinese, the log keeps SQLite's English. A database in memory has no file and keeps the English, which
+// reaches the learner after the error box's Chinese lead.
+SqliteError fileError(const QString& path, int code, const QString& english) {
+    if (path.isEmpty())
+        return SqliteError(english, code);
+    qWarning().noquote() << "SQLite error on" << path << ":" << english;
+    return SqliteError(learnerMessages::databaseFailed(path, chineseReason(code, english)), code);
+}
+
+// The file of the database, or empty for one in memory.
+QString fileOf(sqlite3* db) {
     const char* file = db != nullptr ? sqlite3_db_filename(db, "main") : nullptr;
-    if (file == nullptr || *file == '\0')
-        return message;
-    return QDir::toNativeSeparators(QString::fromUtf8(file)) + QStringLiteral(": ") + message;
+    return file != nullptr ? QString::fromUtf8(file) : QString();
 }
 
 [[noreturn]] void fail(sqlite3* db, int code) {
-    throw SqliteError(
-        naming(db, QString::fromUtf8(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code))), code);
+    throw fileError(fileOf(db), code,
+                    QString::fromUtf8(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code)));
 }
 
 void check(sqlite3* db, int code) {
@@ -34,13 +74,13 @@ sqlite3* openFile(const QString& path, int flags, QByteArrayView password) {
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close(db);
-        throw SqliteError(message, rc);
+        throw fileError(path, rc, message);
     }
     if (!password.isEmpty()) {
         const int keyed = sqlite3_key(db, password.data(), static_cast<int>(password.size()));
         if (keyed != SQLITE_OK) {
             sqlite3_close(db);
-            throw SqliteError(QStringLiteral("Cannot set the database password"), keyed);
+            throw fileError(path, keyed, QStringLiteral("Cannot set the database password"));
         }
     }
     return db;
@@ -188,8 +228,11 @@ QVariant SqliteStatement::value(int column) const {
 
 SqliteDatabase SqliteDatabase::openReadOnly(const QString& path, const QString& displayName,
                                             QByteArrayView password) {
-    if (!QFileInfo(path).isFile())
-        throw SqliteError(QStringLiteral("Cannot open database %1").arg(displayName), SQLITE_CANTOPEN);
+    if (!QFileInfo(path).isFile()) {
+        qWarning().noquote() << "Cannot open database" << displayName;
+        throw SqliteError(learnerMessages::cannotOpenDatabase(displayName, QStringLiteral("文件不存在")),
+                          SQLITE_CANTOPEN);
+    }
     SqliteDatabase db(openFile(path, SQLITE_OPEN_READONLY, password));
     // Reading the schema proves the file is a database and the password fits (SQLITE_NOTADB otherwise).
     db.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
@@ -222,9 +265,9 @@ void SqliteDatabase::exec(const QString& sql) const {
     char* error = nullptr;
     const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
-        const QString message = naming(db_, QString::fromUtf8(error != nullptr ? error : sqlite3_errstr(rc)));
+        const QString message = QString::fromUtf8(error != nullptr ? error : sqlite3_errstr(rc));
         sqlite3_free(error);
-        throw SqliteError(message, rc);
+        throw fileError(fileOf(db_), rc, message);
     }
 }
 

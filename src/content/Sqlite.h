@@ -69,8 +69,8 @@ private:
 class SqliteDatabase {
 public:
     // Opens an existing file read-only, keyed with `password` when it is not empty. Throws SqliteError
-    // "Cannot open database <displayName>" when the file is missing, and SQLite's error (SQLITE_NOTADB for a
-    // wrong or missing password) when it is not a readable database.
+    // "无法打开数据库 <displayName>：文件不存在" when the file is missing, and SQLite's error with a Chinese
+    // reason (SQLITE_NOTADB for a wrong or missing password) when it is not a readable database.
     static SqliteDatabase openReadOnly(const QString& path, const QString& displayName,
                                        QByteArrayView password);
     // Opens or creates a file for writing (content compiler, tests), keyed when `password` is not empty.

@@ -28,6 +28,14 @@ QString cannotWriteFile(const QString& path, const QString& reason) {
     return QStringLiteral("无法写入文件 %1：%2").arg(native(path), reason);
 }
 
+QString cannotOpenDatabase(const QString& path, const QString& reason) {
+    return QStringLiteral("无法打开数据库 %1：%2").arg(native(path), reason);
+}
+
+QString databaseFailed(const QString& path, const QString& reason) {
+    return QStringLiteral("数据库 %1 无法使用：%2").arg(native(path), reason);
+}
+
 QString deviceNotAccessible(const QString& device) {
     return QStringLiteral("无法使用所选的录音设备“%1”：它已被占用或已断开。").arg(device);
 }

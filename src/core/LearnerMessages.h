@@ -13,6 +13,10 @@ QString clipNotPlayable(const QString& soundCode);
 QString cannotCreateFile(const QString& path, const QString& reason);
 QString cannotOpenFile(const QString& path, const QString& reason);
 QString cannotWriteFile(const QString& path, const QString& reason);
+// A database of the course or of the learner's records that could not be opened or read, with the reason
+// ("文件不存在", "缺少数据表 Word", …).
+QString cannotOpenDatabase(const QString& path, const QString& reason);
+QString databaseFailed(const QString& path, const QString& reason);
 // A recording device that refused to open.
 QString deviceNotAccessible(const QString& device);
 // A system error without a Chinese name of its own, by its number.

@@ -223,7 +223,11 @@ void ExportJob::writeRun(Run& run, ExportJob* job) {
     if (!run.silence) {
         lock.unlock();
         if (!run.cancel)
-            failure = {QString::fromUtf8(exportText::kCannotWrite), QStringLiteral("silence not encoded")};
+            failure = {QString::fromUtf8(exportText::kCannotWrite),
+                       QStringLiteral("silence not encoded"),
+                       {},
+                       0,
+                       QString::fromUtf8(exportText::kEncodingFailed)};
         result.stopped = run.cancel;
         post([job, result, failure] { job->onEnded(result, failure); });
         return;
@@ -237,7 +241,8 @@ void ExportJob::writeRun(Run& run, ExportJob* job) {
         file.emplace(run.path, silence.tagTemplate, run.id3Tag);
         delay = mp3::readTag(silence.tagTemplate).encoderDelay;
     } catch (const ExportFileError& e) {
-        failure = {QString::fromUtf8(exportText::kCannotCreate), e.message(), e.file(), e.systemError()};
+        failure = {QString::fromUtf8(exportText::kCannotCreate), e.message(), e.file(), e.systemError(),
+                   QString::fromUtf8(exportText::kFileFailed)};
         run.cancel = true;
         post([job, result, failure] { job->onEnded(result, failure); });
         return;
@@ -295,11 +300,13 @@ void ExportJob::writeRun(Run& run, ExportJob* job) {
         }
     } catch (const ExportFileError& e) {
         file.reset();  // removes the temporary file
-        failure = {QString::fromUtf8(exportText::kCannotWrite), e.message(), e.file(), e.systemError()};
+        failure = {QString::fromUtf8(exportText::kCannotWrite), e.message(), e.file(), e.systemError(),
+                   QString::fromUtf8(exportText::kFileFailed)};
         run.cancel = true;
     } catch (const Error& e) {
         file.reset();
-        failure = {QString::fromUtf8(exportText::kCannotWrite), e.message(), run.path, 0};
+        failure = {QString::fromUtf8(exportText::kCannotWrite), e.message(), run.path, 0,
+                   QString::fromUtf8(exportText::kEncodingFailed)};
         run.cancel = true;
     }
     post([job, result, failure] { job->onEnded(result, failure); });

@@ -39,8 +39,8 @@ QString exportFailureText(const ExportFailure& failure) {
         text += u'\n' + QDir::toNativeSeparators(failure.file);
     if (failure.systemError != 0)
         text += QStringLiteral("\n原因：") + systemErrorText(failure.systemError);
-    else if (!failure.detail.isEmpty())
-        text += u'\n' + failure.detail;
+    else if (!failure.reason.isEmpty())
+        text += QStringLiteral("\n原因：") + failure.reason;
     return text;
 }
 

@@ -59,12 +59,14 @@ struct ExportResult {
 
 struct ExportFailure {
     QString message;      // for the learner ("MP3文件建立失败！")
-    QString detail;       // what failed, with the file and the system's reason, for the terminal
+    QString detail;       // what failed, with the file and the system's reason, for the terminal and the log
     QString file;         // the file that could not be made, when there is one
     int systemError = 0;  // the errno value of the failure, when there is one
+    QString reason;       // for the learner when there is no system error ("MP3编码失败")
 };
 
-// What the window says of a failure: the message, the file and the reason ("原因：磁盘空间不足").
+// What the window says of a failure: the message, the file and the reason ("原因：磁盘空间不足"), the
+// system's when there is one, otherwise the failure's own; the English detail stays out.
 QString exportFailureText(const ExportFailure& failure);
 
 namespace exportText {
@@ -72,6 +74,8 @@ inline constexpr const char* kChooseFolder = "请选择一个文件夹来存放M
 inline constexpr const char* kCannotCreate = "MP3文件建立失败！";
 inline constexpr const char* kCannotWrite = "MP3文件写入失败，导出已停止！";
 inline constexpr const char* kCannotRead = "读取课程内容失败！";
+inline constexpr const char* kEncodingFailed = "MP3编码失败";
+inline constexpr const char* kFileFailed = "文件读写出错";
 inline constexpr const char* kAllLessons = "全部课程";
 inline constexpr const char* kWordsAndTexts = "单词和课文";
 }  // namespace exportText

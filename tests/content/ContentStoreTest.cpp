@@ -59,7 +59,7 @@ TEST_F(ContentStoreTest, ClipSoundFailures) {
     EXPECT_THROW(store.clipSound(QStringLiteral("QELTDx10101")), Error);
     // QELTData03.dat was never written.
     EXPECT_EQ(errorOf([&] { store.clipSound(QStringLiteral("QELTK010101")); }),
-              QStringLiteral("Cannot open database data/QELTData03.dat"));
+              QStringLiteral("无法打开数据库 data/QELTData03.dat：文件不存在"));
 }
 
 TEST_F(ContentStoreTest, MissingTableIsNamed) {
@@ -68,8 +68,8 @@ TEST_F(ContentStoreTest, MissingTableIsNamed) {
     db.exec(QStringLiteral("CREATE TABLE Other(x TEXT)"));
     ContentStore store(content.folder());
     EXPECT_EQ(errorOf([&] { store.clipSound(QStringLiteral("QELTD010101")); }),
-              content.folder().path(QStringLiteral("data/QELTData01.dat")) +
-                  QStringLiteral(": no such table: Word01"));
+              QStringLiteral("数据库 %1 无法使用：缺少数据表 Word01")
+                  .arg(content.folder().path(QStringLiteral("data/QELTData01.dat"))));
 }
 
 TEST_F(ContentStoreTest, WordAccentBySoundCode) {

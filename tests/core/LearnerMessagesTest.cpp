@@ -41,6 +41,18 @@ INSTANTIATE_TEST_SUITE_P(
                            QStringLiteral("Formula.dat")},
         LearnerMessageCase{"write", [] { return lm::cannotWriteFile(kPath, systemErrorText(ENOSPC)); },
                            QStringLiteral("磁盘空间不足")},
+        LearnerMessageCase{"database",
+                           [] {
+                               return lm::cannotOpenDatabase(QStringLiteral("data/QELTData.dat"),
+                                                             QStringLiteral("文件不存在"));
+                           },
+                           QStringLiteral("data/QELTData.dat")},
+        LearnerMessageCase{"databaseFailed",
+                           [] {
+                               return lm::databaseFailed(QStringLiteral("Record.dat"),
+                                                         QStringLiteral("缺少数据表 Word"));
+                           },
+                           QStringLiteral("缺少数据表 Word")},
         LearnerMessageCase{"device", [] { return lm::deviceNotAccessible(QStringLiteral("USB Mic")); },
                            QStringLiteral("USB Mic")},
         LearnerMessageCase{"unknownErrno", [] { return systemErrorText(4242); }, QStringLiteral("4242")},

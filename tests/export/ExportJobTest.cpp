@@ -378,6 +378,35 @@ TEST_F(ExportJobTest, FailedWriteKeepsTheEarlierFileAndLeavesNoPart) {
     EXPECT_FALSE(outcome.progress.empty());  // it failed midway, after clips had been written
 }
 
+// The window names the file and a Chinese reason: the system's when there is one, else the failure's own;
+// the English detail is for the terminal and the log only.
+TEST(ExportFailureText, NamesTheFileAndAChineseReasonWithoutTheEnglishDetail) {
+    struct Case {
+        ExportFailure failure;
+        QString shown;
+    };
+    const QString path = QStringLiteral("/media/phone/第01课_单词.mp3");
+    const Case cases[] = {
+        {{QString::fromUtf8(exportText::kCannotCreate), QStringLiteral("Cannot create x: Permission denied"),
+          path, EACCES, QString::fromUtf8(exportText::kFileFailed)},
+         QStringLiteral("MP3文件建立失败！\n%1\n原因：没有权限").arg(path)},
+        {{QString::fromUtf8(exportText::kCannotWrite), QStringLiteral("Cannot write x: Success"), path, 0,
+          QString::fromUtf8(exportText::kFileFailed)},
+         QStringLiteral("MP3文件写入失败，导出已停止！\n%1\n原因：文件读写出错").arg(path)},
+        {{QString::fromUtf8(exportText::kCannotWrite),
+          QStringLiteral("silence not encoded"),
+          {},
+          0,
+          QString::fromUtf8(exportText::kEncodingFailed)},
+         QStringLiteral("MP3文件写入失败，导出已停止！\n原因：MP3编码失败")},
+    };
+    for (const Case& c : cases) {
+        const QString shown = exportFailureText(c.failure);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_FALSE(shown.contains(c.failure.detail)) << shown.toStdString();
+    }
+}
+
 // A stop between the plays of a clip leaves those plays in the file, but the clip is not counted as done.
 TEST_F(ExportJobTest, AStoppedExportCountsOnlyClipsWithAllTheirPlays) {
     // The second clip is encoded before the long first one, so that the writer goes on to it at once and

@@ -15,6 +15,7 @@
 #include "content/WorkingTable.h"
 #include "core/Clock.h"
 #include "core/Error.h"
+#include "core/LearnerMessages.h"
 
 namespace yx {
 namespace {
@@ -114,6 +115,7 @@ TEST_F(BadContentTest, EachDamageOfTheWordDatabaseIsAnErrorNamingItsFile) {
         const QString message = errorOfLessonLoad();
         EXPECT_TRUE(message.contains(QStringLiteral("QELTData.dat")))
             << c.name << ": " << message.toStdString();
+        EXPECT_TRUE(learnerMessages::isChineseText(message)) << c.name << ": " << message.toStdString();
         EXPECT_EQ(hashOf(file(kWordsFile)), before) << c.name << ": the damaged file was changed";
     }
 }
@@ -122,13 +124,13 @@ TEST_F(BadContentTest, AMissingTableIsNamedWithItsFile) {
     content.database(schema::kJapaneseWordText).exec(QStringLiteral("DROP TABLE Word"));
     const QString message = errorOfLessonLoad();
     EXPECT_TRUE(message.contains(QStringLiteral("QELTData.dat"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("no such table: Word"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("缺少数据表 Word"))) << message.toStdString();
 }
 
 TEST_F(BadContentTest, AMissingDatabaseIsNamed) {
     content.database(schema::kJapaneseWordText);
     ASSERT_TRUE(QFile::remove(file(kWordsFile)));
-    EXPECT_EQ(errorOfLessonLoad(), QStringLiteral("Cannot open database data/QELTData.dat"));
+    EXPECT_EQ(errorOfLessonLoad(), QStringLiteral("无法打开数据库 data/QELTData.dat：文件不存在"));
 }
 
 TEST_F(BadContentTest, MissingClipsAndDamagedClipDatabases) {
@@ -151,7 +153,7 @@ TEST_F(BadContentTest, MissingClipsAndDamagedClipDatabases) {
         missing.clipSound(QStringLiteral("QELTD010101"));
         ADD_FAILURE() << "no error";
     } catch (const Error& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Cannot open database data/QELTData01.dat"));
+        EXPECT_EQ(e.message(), QStringLiteral("无法打开数据库 data/QELTData01.dat：文件不存在"));
     }
 }
 

@@ -17,6 +17,11 @@ void AnswerEdit::inputMethodEvent(QInputMethodEvent* event) {
 void AnswerEdit::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter) {
+        if (keyLeftWhenEmpty_ != 0 && event->key() == keyLeftWhenEmpty_ && text().isEmpty() && !composing_ &&
+            event->modifiers() == Qt::NoModifier) {
+            event->ignore();
+            return;
+        }
         QLineEdit::keyPressEvent(event);
         return;
     }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "frames/game/LineOverlay.h"
+#include "ui/KanaAccentLabel.h"
 #include "ui/Skin.h"
 
 namespace yx {
@@ -39,7 +40,7 @@ GameCell::GameCell(int number, const QFont& font, QWidget* parent) : QFrame(pare
     picture_->setAlignment(Qt::AlignCenter);
     picture_->setAttribute(Qt::WA_TranslucentBackground);
 
-    label_ = new QLabel(this);
+    label_ = new KanaAccentLabel(this);
     label_->setObjectName(cellName("LabText_", number));
     label_->setAlignment(Qt::AlignCenter);
     label_->setWordWrap(true);
@@ -59,7 +60,16 @@ QString GameCell::text() const {
 }
 
 void GameCell::setText(const QString& text) {
+    label_->clearAll();
     label_->setText(text);
+}
+
+void GameCell::setAccent(const KanaAccent& accent) {
+    label_->setAccent(accent);
+}
+
+QLabel* GameCell::label() const {
+    return label_;
 }
 
 void GameCell::open(int pair) {

@@ -5,9 +5,10 @@
 // to 14. The seven rows of a column take 25/171 of its height each and the last row 21/171.
 //
 // A cell ("Select_sPanel01" … "Select_sPanel14") holds a picture ("Image_01" …, 42 px wide at its left) and a
-// label ("LabText_01" …) that fills the rest, centred and wrapped. A click anywhere on the cell is a pick of
-// it. A cell is empty, open (in play, with the number of the pair it belongs to in the deal, 1 to 7) or
-// joined. A picked or joined label is blue and bold, any other black and regular.
+// label ("LabText_01" …) that fills the rest, centred and wrapped; a word's label marks the pitch accent of
+// its kana while the word fits on one line. A click anywhere on the cell is a pick of it. A cell is empty,
+// open (in play, with the number of the pair it belongs to in the deal, 1 to 7) or joined. A picked or joined
+// label is blue and bold, any other black and regular.
 
 #include <QFrame>
 #include <QPixmap>
@@ -19,7 +20,9 @@ class QLabel;
 
 namespace yx {
 
+class KanaAccentLabel;
 class LineOverlay;
+struct KanaAccent;
 
 class GameCell : public QFrame {
     Q_OBJECT
@@ -42,9 +45,12 @@ public:
     // Empty, without a pair.
     void reset();
     QString text() const;
+    // The text, without an accent.
     void setText(const QString& text);
+    // The kana within the text whose accent the label marks.
+    void setAccent(const KanaAccent& accent);
     bool isEmpty() const { return text().isEmpty(); }
-    QLabel* label() const { return label_; }
+    QLabel* label() const;
     QLabel* picture() const { return picture_; }
     void setPicture(const QPixmap& picture);
     bool hasPicture() const;
@@ -64,7 +70,7 @@ private:
     int pair_ = 0;
     bool marked_ = false;
     QLabel* picture_;
-    QLabel* label_;
+    KanaAccentLabel* label_;
 };
 
 class GameBoard : public QFrame {

@@ -17,6 +17,7 @@
 #include "core/Settings.h"
 #include "frames/common/FrameServices.h"
 #include "frames/common/SettingsBar.h"
+#include "frames/common/WordDisplay.h"
 #include "frames/game/GameBoard.h"
 #include "frames/game/LineOverlay.h"
 #include "ui/Skin.h"
@@ -212,6 +213,7 @@ void WordMatchingFrame::enterReady() {
         GameCell* cell = board_->cell(k);
         cell->setPicture(picture);
         cell->setText(word);
+        cell->setAccent(wordAccentOf(words_, services_.store));
         cell->open(k);
         putMeaning(meaningSlots[static_cast<size_t>(k - 1)], meaning, picture, k);
         pairs_.emplace_back(word, meaning);

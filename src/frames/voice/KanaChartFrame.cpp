@@ -25,6 +25,7 @@
 #include "frames/voice/KanaBoards.h"
 #include "frames/voice/KanaWaveforms.h"
 #include "frames/voice/WaveformPanel.h"
+#include "ui/KanaAccentLabel.h"
 #include "ui/PitchComparisonView.h"
 #include "ui/RecordingPanel.h"
 #include "ui/RichText.h"
@@ -78,8 +79,9 @@ QLabel* bigKanaPanel(QWidget& parent, const char* name, const QRect& geometry) {
     return panel;
 }
 
-QLabel* exampleText(QWidget& parent, const char* name, const QFont& font, const QRect& geometry) {
-    auto* text = new QLabel(&parent);
+template <typename Label = QLabel>
+Label* exampleText(QWidget& parent, const char* name, const QFont& font, const QRect& geometry) {
+    auto* text = new Label(&parent);
     text->setObjectName(QLatin1String(name));
     text->setFont(font);
     text->setWordWrap(true);
@@ -212,7 +214,8 @@ void KanaChartFrame::buildRulePage(QWidget& page) {
             [this] { showExampleRow(); });
 
     exampleSpelling_ = exampleText(page, "sDBText1", Skin::japaneseFont(16), QRect(634, 14, 150, 30));
-    exampleKana_ = exampleText(page, "sDBText2", Skin::japaneseFont(16), QRect(634, 52, 150, 30));
+    exampleKana_ =
+        exampleText<KanaAccentLabel>(page, "sDBText2", Skin::japaneseFont(16), QRect(634, 52, 150, 30));
     exampleMeaning_ = exampleText(page, "sDBText3", Skin::chineseFont(14), QRect(634, 90, 150, 50));
 }
 
@@ -299,7 +302,18 @@ void KanaChartFrame::showExampleRow() {
     exampleMeaning_->setVisible(hasRow);
     exampleSpelling_->setText(hasRow ? current.data().toString() : QString());
     exampleKana_->setText(hasRow ? current.data(kKanaRole).toString() : QString());
+    exampleKana_->setAccent(
+        hasRow ? exampleAccent(current.data().toString(), current.data(kKanaRole).toString()) : KanaAccent());
     exampleMeaning_->setText(hasRow ? current.data(kMeaningRole).toString() : QString());
+}
+
+KanaAccent KanaChartFrame::exampleAccent(const QString& kanji, const QString& kana) {
+    // The accent only helps: a course without its word table shows the examples without marks.
+    try {
+        return {kana, store_.wordAccentOfWriting(kanji, kana)};
+    } catch (const Error&) {
+        return {};
+    }
 }
 
 void KanaChartFrame::readAloudClicked() {

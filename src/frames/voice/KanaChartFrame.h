@@ -27,6 +27,7 @@ class QTextBrowser;
 namespace yx {
 
 class ContentStore;
+class KanaAccentLabel;
 class KanaWaveforms;
 class PitchComparisonView;
 class RecordingPanel;
@@ -35,6 +36,7 @@ class SoundRecorder;
 class TakeComparison;
 class WaveformPanel;
 struct FrameServices;
+struct KanaAccent;
 
 class KanaChartFrame : public LearningFrame {
     Q_OBJECT
@@ -75,6 +77,8 @@ private:
     void boardChanged();
     // The example word chosen in the grid is shown spelled out beside it.
     void showExampleRow();
+    // The example word's kana with the accent the course's word table gives the word, if any.
+    KanaAccent exampleAccent(const QString& kanji, const QString& kana);
 
     ProgramFolder folder_;
     ContentStore& store_;
@@ -95,9 +99,9 @@ private:
     QTextBrowser* ruleView_ = nullptr;
     QTableView* exampleGrid_ = nullptr;
     QStandardItemModel* examples_ = nullptr;
-    QLabel* exampleSpelling_ = nullptr;  // the example word as written, kanji and all
-    QLabel* exampleKana_ = nullptr;      // the example word in kana
-    QLabel* exampleMeaning_ = nullptr;   // its Chinese meaning
+    QLabel* exampleSpelling_ = nullptr;       // the example word as written, kanji and all
+    KanaAccentLabel* exampleKana_ = nullptr;  // the example word in kana, with the course's accent
+    QLabel* exampleMeaning_ = nullptr;        // its Chinese meaning
     PitchComparisonView* comparisonView_ = nullptr;
     std::unique_ptr<KanaWaveforms> waveforms_;
     std::unique_ptr<TakeComparison> comparison_;

@@ -11,6 +11,7 @@
 #include "frames/common/AnswerCheck.h"
 #include "frames/common/AnswerEdit.h"
 #include "frames/common/AnswerMask.h"
+#include "frames/common/JudgingButtons.h"
 #include "ui/Skin.h"
 
 namespace yx {
@@ -113,6 +114,13 @@ void KanaDictationPage::buildControls() {
     peekButton_->setToolTip(QStringLiteral("查看答案"));
     peekButton_->setGeometry(708, 348, 48, 42);
     connect(peekButton_, &QToolButton::clicked, this, [this] { peek(); });
+
+    // Space in the empty answer box peeks; once something is typed it is a blank of the answer.
+    answerEdit_->leaveKeyWhenEmpty(Qt::Key_Space);
+    auto* keys = new JudgingButtons(this, context_.clock);
+    keys->add(peekButton_, {Qt::Key_Space});
+    // The keys come up from the answer box; a click beside it leaves the focus where the typing goes.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void KanaDictationPage::startPass(const std::vector<int>& order, KanaScript script,
@@ -167,7 +175,8 @@ void KanaDictationPage::askQueueHead() {
 }
 
 void KanaDictationPage::submit(const QString& typed) {
-    if (phase_ != Phase::Asking || typed.isEmpty())
+    // Blanks alone are a stray key, not an answer; around a kana they stay and make it wrong.
+    if (phase_ != Phase::Asking || typed.trimmed().isEmpty())
         return;
     enterShowingAnswer(typed);
 }

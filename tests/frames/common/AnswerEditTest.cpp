@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -36,6 +37,27 @@ TEST(AnswerEditTest, EnterSubmitsOnlyWithNoCompositionOpen) {
 
     QTest::keyClick(&edit, Qt::Key_Return, Qt::NoModifier);
     EXPECT_EQ(submitted.count(), 2);  // a second Enter submits again: the page decides what it means
+}
+
+// The key left to the page reaches it only from an empty box; otherwise it types.
+TEST(AnswerEditTest, AKeyLeftWhenEmptyGoesToThePageOnlyFromAnEmptyBox) {
+    test::uiApplication();
+    struct PageKeys : QWidget {
+        QList<int> keys;
+        void keyPressEvent(QKeyEvent* event) override { keys << event->key(); }
+    } page;
+    auto* edit = new AnswerEdit(&page);
+    edit->leaveKeyWhenEmpty(Qt::Key_Space);
+
+    QTest::keyClick(edit, Qt::Key_Space);
+    EXPECT_EQ(page.keys, QList<int>{Qt::Key_Space});
+    EXPECT_TRUE(edit->text().isEmpty());
+
+    compose(*edit, QString(), QStringLiteral("が"));
+    QTest::keyClick(edit, Qt::Key_Space);  // after a kana it is a blank of the answer
+    QTest::keyClick(edit, Qt::Key_A);      // a key not left is typed
+    EXPECT_EQ(page.keys, QList<int>{Qt::Key_Space});
+    EXPECT_EQ(edit->text(), QStringLiteral("が a"));
 }
 
 }  // namespace

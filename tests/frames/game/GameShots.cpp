@@ -1,6 +1,7 @@
 // Pictures of the word game for looking at the layout, under <build>/shots: a deal half joined with a word
-// picked and waiting, and the same at a larger size; with YX_DEMO_PROGRAM naming a program folder with the
-// compiled demo course, the same over the first lesson of the demo course and its own pictures.
+// picked and waiting, the words' accents marked, and the same at a larger size; with YX_DEMO_PROGRAM naming a
+// program folder with the compiled demo course, the same over the first lesson of the demo course and its own
+// pictures.
 
 #include <QDir>
 
@@ -25,6 +26,14 @@ protected:
 TEST_F(GameShotTest, DealHalfJoined) {
     skin.install(uiApplication());
     addPictures(17);
+    // The Tokyo accents of the sixteen words, in stored order, so that the cards carry their marks.
+    const char* const accents[16] = {"2/2", "0/3", "2/2", "1/2", "1/2", "2/2", "1/2", "2/2",
+                                     "0/2", "0/3", "1/1", "1/2", "2/2", "1/2", "0/2", "1/1"};
+    const std::vector<GameWord> words = sixteenWords();
+    for (size_t i = 0; i < words.size(); ++i)
+        content.insert(schema::kJapaneseWordText,
+                       QStringLiteral("INSERT INTO WordAccent(SoundCode, Accent) VALUES(?, ?)"),
+                       {words[i].soundCode, QLatin1String(accents[i])});
     config.write(settings::WordGame::RandomOrder, true);
     open();
     for (int n : {1, 3, 6})

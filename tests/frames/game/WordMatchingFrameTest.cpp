@@ -5,6 +5,7 @@
 
 #include "WordMatchingFixture.h"
 #include "frames/game/GameFrames.h"
+#include "ui/KanaAccentLabel.h"
 
 namespace yx::test {
 namespace {
@@ -60,6 +61,35 @@ TEST_F(WordMatchingDealTest, SixteenWordsDealSevenSevenTwoThenWin) {
     for (int n = 1; n <= GameBoard::kCells; ++n)
         EXPECT_TRUE(cell(n)->isEmpty());
     EXPECT_EQ(frame->board().lines()->lineCount(), 0);
+}
+
+// A word card marks the accent the course keeps for the word, on its kana; a word without one, a meaning
+// card and a card dealt again with another word carry no marks.
+TEST_F(WordMatchingDealTest, WordCardsMarkTheAccentOfTheirKana) {
+    const auto accent = [&](const QString& code, const char* text) {
+        content.insert(schema::kJapaneseWordText,
+                       QStringLiteral("INSERT INTO WordAccent(SoundCode, Accent) VALUES(?, ?)"),
+                       {code, QString::fromLatin1(text)});
+    };
+    const std::vector<GameWord> words = sixteenWords();
+    accent(words[0].soundCode, "2/2");  // 山 『やま』
+    accent(words[1].soundCode, "0/3");  // りんご
+    open();
+    const auto label = [&](int n) { return qobject_cast<KanaAccentLabel*>(cell(n)->label()); };
+    ASSERT_NE(label(1), nullptr);
+    EXPECT_EQ(label(1)->accent(), (KanaAccent{QStringLiteral("やま"), {{2, 2}}}));
+    EXPECT_EQ(label(2)->accent(), (KanaAccent{QStringLiteral("りんご"), {{3, 0}}}));
+    for (int n : {1, 2})
+        EXPECT_FALSE(label(n)->accentMarks().isEmpty()) << n;
+    EXPECT_TRUE(label(3)->accent().accent.isEmpty());
+    for (int n = GameBoard::kRows + 1; n <= GameBoard::kCells; ++n)
+        EXPECT_TRUE(label(n)->accentMarks().isEmpty()) << n;
+
+    joinAll();
+    clock.advance(WordMatchingFrame::kDealPauseMs + 1);
+    ASSERT_EQ(cell(1)->text(), words[7].display());
+    EXPECT_TRUE(label(1)->accent().accent.isEmpty());
+    EXPECT_TRUE(label(2)->accentMarks().isEmpty());
 }
 
 TEST_F(WordMatchingDealTest, LastDealOfTwoFillsCellsOneTwoEightNine) {

@@ -18,6 +18,7 @@
 #include "frames/voice/KanaBoardPage.h"
 #include "frames/voice/KanaWaveforms.h"
 #include "frames/voice/WaveformPanel.h"
+#include "ui/KanaAccentLabel.h"
 #include "ui/PitchComparisonView.h"
 
 namespace yx {
@@ -208,6 +209,37 @@ TEST_F(KanaChartTest, ExampleWordsFollowTheKanaAndTheGridRow) {
     click("sSpeedButton1");
     EXPECT_TRUE(exampleTextsVisible());
     EXPECT_EQ(caption("sDBText1"), QStringLiteral("愛"));
+}
+
+// An example word takes the accent of the course's word of the same kana and writing: 愛 is not 藍, which
+// reads the same; a course word written in kana alone matches any writing; a word the course lacks, or a
+// course without its word table (the test above), shows the kana without marks.
+TEST_F(KanaChartTest, ExampleKanaCarriesTheAccentOfTheCoursesWordOfTheSameWriting) {
+    const auto courseWord = [&](const char* kanji, const char* kana, const char* code, const char* accent) {
+        content.word(QStringLiteral("测试第1课"), QString::fromUtf8(kanji), QString::fromUtf8(kana),
+                     QString(), QString(), QStringLiteral("词"), QLatin1String(code));
+        content.insert(schema::kJapaneseWordText,
+                       QStringLiteral("INSERT INTO WordAccent(SoundCode, Accent) VALUES(?, ?)"),
+                       {QLatin1String(code), QLatin1String(accent)});
+    };
+    courseWord("藍", "あい", "QELTD010101", "0/2");
+    courseWord("愛", "あい", "QELTD010102", "1/2");
+    courseWord("", "あお", "QELTD010103", "1/2");
+    addExample("002", "居", "いる", "在");
+    click("sSpeedButton1");
+    auto* kana = child<KanaAccentLabel>("sDBText2");
+    ASSERT_NE(kana, nullptr);
+    EXPECT_EQ(kana->accent(), (KanaAccent{QStringLiteral("あい"), {{2, 1}}}));
+    EXPECT_FALSE(kana->accentMarks().isEmpty());
+
+    auto* grid = child<QTableView>("sDBGrid1");
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    EXPECT_EQ(kana->accent(), (KanaAccent{QStringLiteral("あお"), {{2, 1}}}));
+
+    click("sSpeedButton2");
+    EXPECT_EQ(caption("sDBText2"), QStringLiteral("いる"));
+    EXPECT_TRUE(kana->accent().accent.isEmpty());
+    EXPECT_TRUE(kana->accentMarks().isEmpty());
 }
 
 TEST_F(KanaChartTest, AnotherKanaChosenWhileRecordingLeavesTheTakeWithTheKanaItWasRecordedFor) {

@@ -87,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(Inputs, DictationInputTest,
                                            DictationInput{"あ ", true, false},  // a trailing blank
                                            DictationInput{" あ", true, false},
                                            DictationInput{"ぁ", true, false},
-                                           DictationInput{"", false, false}));
+                                           DictationInput{"", false, false},
+                                           DictationInput{"  ", false, false},      // blanks alone
+                                           DictationInput{"\u3000", false, false},  // an ideographic blank
+                                           DictationInput{"\t ", false, false}));
 
 TEST_F(KanaDictationTest, AKanaOfTheSameSoundIsAcceptedAndTheOnePlayedRevealed) {
     addKana(kVoicedKana, schema::kVoicedSounds);
@@ -168,6 +171,22 @@ TEST_F(KanaDictationTest, PeekShowsTheAnswerFor2000MsWithoutCounting) {
     clock.advance(1600);
     EXPECT_EQ(text("PX_JiaMing_Label"), QStringLiteral("あ"));
     EXPECT_EQ(mark(), AnswerMark::Wrong);
+}
+
+TEST_F(KanaDictationTest, SpaceInTheEmptyBoxPeeksAndAfterTypingIsABlank) {
+    openDictation();
+    EXPECT_TRUE(find<QWidget>("sSpeedButton3")->toolTip().contains(QStringLiteral("空格")));
+    QTest::keyClick(answerField(), Qt::Key_Space);
+    EXPECT_EQ(text("PX_JiaMing_Label"), QStringLiteral("あ"));
+    EXPECT_TRUE(answerField()->text().isEmpty());
+    clock.advance(2000);
+    EXPECT_EQ(text("PX_JiaMing_Label"), QStringLiteral("※"));
+
+    answerField()->setText(QStringLiteral("あ"));
+    QTest::keyClick(answerField(), Qt::Key_Space);
+    EXPECT_EQ(answerField()->text(), QStringLiteral("あ "));
+    EXPECT_EQ(text("PX_JiaMing_Label"), QStringLiteral("※"));
+    EXPECT_FALSE(dictation().peekTimer().isActive());
 }
 
 TEST_F(KanaDictationTest, OnceHaltedEnterAndPeekTakeNothingUntilTheNextKana) {

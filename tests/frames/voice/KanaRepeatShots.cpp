@@ -1,6 +1,7 @@
 // Pictures of the kana exercises and of voice repeat for looking at, under <build>/shots:
 // kana-choice.png (a wrong answer with the right one ticked), kana-dictation.png (a wrong answer revealed),
-// kana-dictation-asked.png (a kana asked, masked), voice-repeat.png (a word after a recorded take compared
+// kana-dictation-asked.png (a kana asked, masked), kana-dictation-space-peek.png (the answer shown by Space
+// in the empty box), voice-repeat.png (a word after a recorded take compared
 // with the model), voice-repeat-text.png (a text sentence before any take) and, when the demo course is
 // compiled, kana-choice-demo.png (katakana over all 104 kana of the demo kana table) and
 // voice-repeat-demo.png (a demo word with its own clip recorded).
@@ -44,6 +45,16 @@ TEST_F(KanaShots, BothDrills) {
     EXPECT_TRUE(frame->grab().save(shot("kana-dictation-asked.png")));
     typeAnswer(QStringLiteral("ア"));
     EXPECT_TRUE(frame->grab().save(shot("kana-dictation.png")));
+}
+
+TEST_F(KanaShots, DictationPeekedWithSpace) {
+    skin.install(uiApplication());
+    addKana(kPlainKana, schema::kPlainSounds);
+    config.write(settings::KanaDrills::DrillKind, 1);
+    open();
+    frame->show();
+    QTest::keyClick(answerField(), Qt::Key_Space);
+    EXPECT_TRUE(frame->grab().save(shot("kana-dictation-space-peek.png")));
 }
 
 // The kana drills on the demo course's kana table, when the course has been compiled into the build's
