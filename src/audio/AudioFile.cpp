@@ -1,7 +1,6 @@
 #include "audio/AudioFile.h"
 
 #include <mpg123.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -69,20 +68,14 @@ bool lengthTagHolds(QByteArrayView bytes, qint64 totalSize) {
     return frame + static_cast<qint64>(word(tag + 12)) <= totalSize;
 }
 
-// MP3 through libmpg123 reading from the bytes in memory or from a file as the decoder asks for them. The
-// exact length (after the encoder's padding is trimmed) comes from the Info or Xing tag when the file has
-// one; otherwise the reader, being seekable, scans the frame headers for it without decoding. PCM then comes
-// out frame by frame as 16-bit.
+// MP3 through libmpg123 reading from the bytes in memory. The exact length (after the encoder's padding is
+// trimmed) comes from the Info or Xing tag when the file has one; otherwise the reader, being seekable, scans
+// the frame headers for it without decoding. PCM then comes out frame by frame as 16-bit.
 class Mp3Reader : public AudioReader {
 public:
     Mp3Reader(const QByteArray& bytes, const QString& name)
-        : window_(bytes), size_(bytes.size()), name_(name) {
-        open(window_);
-    }
-    // `head` holds the file's first bytes.
-    Mp3Reader(std::unique_ptr<QFile> file, const QByteArray& head, const QString& name)
-        : file_(std::move(file)), window_(head), size_(file_->size()), name_(name) {
-        open(window_);
+        : bytes_(bytes), size_(bytes.size()), name_(name) {
+        open(bytes_);
     }
     ~Mp3Reader() override { mpg123_delete(handle_); }
 
@@ -116,7 +109,7 @@ public:
     }
 
 private:
-    void open(QByteArrayView head) {
+    void open(QByteArrayView bytes) {
         initMpg123();
         int err = MPG123_OK;
         handle_ = mpg123_new(nullptr, &err);
@@ -151,22 +144,16 @@ private:
         }
         rate_ = static_cast<int>(rate);
         channels_ = channels;
-        if (!lengthTagHolds(head, size_) && mpg123_scan(handle_) != MPG123_OK)
+        if (!lengthTagHolds(bytes, size_) && mpg123_scan(handle_) != MPG123_OK)
             fail();
         frames_ = std::max<qint64>(0, mpg123_length(handle_));
     }
 
-    // Reads from the window of the source held in memory, moving the window on through a file.
+    // Reads from the source held in memory.
     static mpg123_ssize_t readBytes(void* handle, void* buffer, size_t size) {
         auto* self = static_cast<Mp3Reader*>(handle);
-        const qint64 windowEnd = self->windowStart_ + self->window_.size();
-        if (self->file_ && (self->offset_ < self->windowStart_ || self->offset_ >= windowEnd) &&
-            !self->moveWindow())
-            return -1;
-        const qint64 n = std::clamp<qint64>(self->windowStart_ + self->window_.size() - self->offset_, 0,
-                                            static_cast<qint64>(size));
-        std::memcpy(buffer, self->window_.constData() + (self->offset_ - self->windowStart_),
-                    static_cast<size_t>(n));
+        const qint64 n = std::clamp<qint64>(self->size_ - self->offset_, 0, static_cast<qint64>(size));
+        std::memcpy(buffer, self->bytes_.constData() + self->offset_, static_cast<size_t>(n));
         self->offset_ += n;
         return static_cast<mpg123_ssize_t>(n);
     }
@@ -178,15 +165,6 @@ private:
             return -1;
         self->offset_ = target;
         return static_cast<off_t>(target);
-    }
-    // The next stretch of the file from the read position into the window (empty at its end).
-    bool moveWindow() {
-        constexpr qint64 kWindow = 64 * 1024;
-        window_.resize(kWindow);
-        const ssize_t got = ::pread(file_->handle(), window_.data(), kWindow, offset_);
-        window_.resize(std::max<ssize_t>(got, 0));
-        windowStart_ = offset_;
-        return got >= 0;
     }
 
     Error decodeError() const {
@@ -201,9 +179,7 @@ private:
         throw error;
     }
 
-    std::unique_ptr<QFile> file_;  // the source when it is a file; else window_ holds all of it
-    QByteArray window_;            // the source's bytes from windowStart_
-    qint64 windowStart_ = 0;
+    QByteArray bytes_;
     qint64 size_ = 0;
     qint64 offset_ = 0;  // read position in the source
     QString name_;
@@ -249,15 +225,12 @@ std::unique_ptr<AudioReader> AudioReader::openMemory(const QByteArray& bytes, co
 }
 
 std::unique_ptr<AudioReader> AudioReader::openFile(const QString& path) {
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw Error(QStringLiteral("Cannot open %1: %2").arg(path, file->errorString()));
-    // An MP3 file is read as the decoder asks; a WAV file is read whole.
-    constexpr qint64 kHead = 4 * 1024;
-    const QByteArray head = file->read(kHead);
-    if (looksLikeWav(head) || head.size() < kHead)
-        return openMemory(head.size() < kHead ? head : head + file->readAll(), path);
-    return std::make_unique<Mp3Reader>(std::move(file), head, path);
+    // Read whole and closed at once: the file may be replaced or removed while its sound plays.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    return openMemory(bytes, path);
 }
 
 namespace {
