@@ -13,7 +13,6 @@
 #include "app/BarItems.h"
 #include "app/HomePage.h"
 #include "app/MainWindow.h"
-
 #include "app/Publisher.h"
 #include "core/Error.h"
 #include "core/LearnerMessages.h"
