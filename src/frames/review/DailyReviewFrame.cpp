@@ -103,9 +103,7 @@ DailyReviewFrame::DailyReviewFrame(FrameServices& services, QWidget* parent)
 }
 
 void DailyReviewFrame::setUp() {
-    cards_.clear();
-    if (services_.review && services_.review->store())
-        cards_ = services_.review->store()->dueCards(services_.review->today());
+    loadDueCards();
     if (cards_.empty())
         enterEmpty();
     else
@@ -113,8 +111,19 @@ void DailyReviewFrame::setUp() {
     setFocus();
 }
 
+void DailyReviewFrame::loadDueCards() {
+    cards_.clear();
+    remaining_ = 0;
+    const ReviewStore* store = services_.review ? services_.review->store() : nullptr;
+    if (!store)
+        return;
+    const qint64 today = services_.review->today();
+    cards_ = store->dueCards(today, kPageSize);
+    remaining_ = cards_.empty() ? 0 : store->dueCount(today);
+}
+
 void DailyReviewFrame::showRemaining() {
-    remainingLabel_->setText(QStringLiteral("今天还要复习 %1 张").arg(cards_.size()));
+    remainingLabel_->setText(QStringLiteral("今天还要复习 %1 张").arg(remaining_));
 }
 
 void DailyReviewFrame::enterAsking() {
@@ -196,6 +205,9 @@ void DailyReviewFrame::judge(Grade grade) {
     cards_.erase(cards_.begin());
     const double seconds = (services_.app.clock.elapsedMs() - askedAtMs_) / 1000.0;
     services_.review->judge(card.key, card.text, card.lesson, Drill::DailyReview, grade, seconds);
+    --remaining_;
+    if (cards_.empty())
+        loadDueCards();
     if (cards_.empty())
         enterEmpty();
     else

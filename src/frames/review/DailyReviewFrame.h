@@ -4,8 +4,10 @@
 // meaning from the course, plays its clip and opens the four judging buttons "忘记 / 困难 / 记得 / 容易"
 // (keys 1–4), whose grade goes to the review store. A day with nothing due says when the next card falls due.
 //
-// The cards of a session are read once when the frame is set up; a card graded "忘记" comes back tomorrow,
-// not again today.
+// The frame reads the due cards a page at a time (oldest due first) and the number due from the store's
+// count, so a day with thousands due opens as fast as a day with ten. A judged card is due tomorrow or later,
+// so the next page is simply today's first due cards again; a card graded "忘记" comes back tomorrow, not
+// again today.
 
 #include <QString>
 
@@ -37,8 +39,13 @@ public:
     void setUp() override;
 
     Phase phase() const { return phase_; }
-    // The cards of this session not yet judged, the current one first.
+    // How many due cards are read from the store at a time.
+    static constexpr int kPageSize = 20;
+
+    // The page of due cards not yet judged, the current one first.
     const std::vector<ReviewCard>& cards() const { return cards_; }
+    // The cards still due today, this page's and the rest.
+    int remaining() const { return remaining_; }
 
     // Shows the answer of the current card and plays its clip.
     void showAnswer();
@@ -52,6 +59,8 @@ private:
     void enterAsking();
     void enterAnswering();
     void enterEmpty();
+    // Reads the next page of due cards and today's due count.
+    void loadDueCards();
     void showRemaining();
     // "reading　meaning" of a word card from the course; empty for kana or a word the course lacks.
     QString answerOf(const ReviewCard& card) const;
@@ -61,6 +70,7 @@ private:
     FrameServices& services_;
     Phase phase_ = Phase::Empty;
     std::vector<ReviewCard> cards_;
+    int remaining_ = 0;
     qint64 askedAtMs_ = 0;
     QLabel* remainingLabel_ = nullptr;
     QLabel* lessonLabel_ = nullptr;

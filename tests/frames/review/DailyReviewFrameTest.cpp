@@ -107,6 +107,28 @@ TEST_F(DailyReviewFrameTest, spaceShowsTheAnswerWithItsClipAndTheNumberKeysGrade
     EXPECT_EQ(frame->phase(), DailyReviewFrame::Phase::Empty);
 }
 
+TEST_F(DailyReviewFrameTest, moreCardsThanAPageAreAllAskedOldestFirstWithTheDueCountKept) {
+    const int dueCards = 2 * DailyReviewFrame::kPageSize + 5;
+    for (int i = 0; i < dueCards; ++i) {
+        // Card i was forgotten (due the next day) 60 - i days ago: the lower i, the older its due day.
+        answered(CardKind::Word, QStringLiteral("W%1").arg(i, 3, 10, QLatin1Char('0')),
+                 QStringLiteral("第1课"), Grade::Again, 60 - i);
+    }
+    answered(CardKind::Word, QStringLiteral("Later"), QStringLiteral("第1课"), Grade::Easy, 0);
+    const auto frame = openFrame();
+    EXPECT_EQ(frame->cards().size(), static_cast<size_t>(DailyReviewFrame::kPageSize));
+    for (int i = 0; i < dueCards; ++i) {
+        ASSERT_EQ(frame->phase(), DailyReviewFrame::Phase::Asking) << i;
+        EXPECT_EQ(text(*frame, "CardTextLabel"), QStringLiteral("W%1").arg(i, 3, 10, QLatin1Char('0')));
+        EXPECT_EQ(text(*frame, "RemainingLabel"), QStringLiteral("今天还要复习 %1 张").arg(dueCards - i));
+        QTest::keyClick(frame.get(), Qt::Key_Space);
+        QTest::keyClick(frame.get(), i % 2 ? Qt::Key_1 : Qt::Key_3);
+    }
+    EXPECT_EQ(frame->phase(), DailyReviewFrame::Phase::Empty);
+    EXPECT_EQ(frame->remaining(), 0);
+    EXPECT_EQ(env_.reviewStore.dueCount(ReviewStore::dayOf(env_.wallNow())), 0);
+}
+
 TEST_F(DailyReviewFrameTest, anEmptyDaySaysWhenTheNextCardIsDue) {
     struct Case {
         int daysAgo;
