@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "audio/SoundPlay.h"
 #include "content/ContentStore.h"
 #include "content/ConvertCode.h"
 #include "core/Error.h"
@@ -43,7 +44,9 @@ QLabel* centredLabel(QWidget* parent, const char* name, const QFont& font) {
 }  // namespace
 
 DailyReviewFrame::DailyReviewFrame(FrameServices& services, QWidget* parent)
-    : LearningFrame(parent), services_(services) {
+    : LearningFrame(parent),
+      services_(services),
+      clipLoader_(services.sound, services.app.folder, QStringLiteral("Temp/ReviewSound.wav")) {
     setFocusPolicy(Qt::StrongFocus);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(40, 24, 40, 32);
@@ -100,6 +103,20 @@ DailyReviewFrame::DailyReviewFrame(FrameServices& services, QWidget* parent)
         gradeButtons_[i] = button;
     }
     column->addLayout(row);
+
+    auto* choiceRow = new QHBoxLayout;
+    for (int i = 0; i < kChoices; ++i) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QStringLiteral("ChoiceButton%1").arg(QChar(u'A' + i)));
+        button->setFont(Skin::japaneseFont(24));
+        button->setMinimumHeight(56);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->hide();
+        connect(button, &QPushButton::clicked, this, [this, i] { guarded([this, i] { choose(i); }); });
+        choiceRow->addWidget(button);
+        choiceButtons_[static_cast<size_t>(i)] = button;
+    }
+    column->addLayout(choiceRow);
 }
 
 void DailyReviewFrame::setUp() {
@@ -127,9 +144,13 @@ void DailyReviewFrame::showRemaining() {
 }
 
 void DailyReviewFrame::enterAsking() {
-    phase_ = Phase::Asking;
     const ReviewCard& card = cards_.front();
     showRemaining();
+    for (QPushButton* button : choiceButtons_)
+        button->hide();
+    if (card.key.kind == CardKind::Kana && enterChoosing(card))
+        return;
+    phase_ = Phase::Asking;
     lessonLabel_->setText(card.key.kind == CardKind::Kana ? QStringLiteral("假名") : card.lesson);
     cardLabel_->setText(card.text);
     answerLabel_->clear();
@@ -138,6 +159,55 @@ void DailyReviewFrame::enterAsking() {
     for (QPushButton* button : gradeButtons_)
         button->setEnabled(false);
     askedAtMs_ = services_.app.clock.elapsedMs();
+}
+
+bool DailyReviewFrame::enterChoosing(const ReviewCard& card) {
+    const int recNo = kanaRecordOf(card.key.code, kanaScript_);
+    if (recNo == 0)
+        return false;
+    services_.stopClipPlayer();
+    if (!clipLoader_.load(SoundPlay::ClipPlayer, kanaSet_.row(recNo).sound))
+        return false;
+    phase_ = Phase::Choosing;
+    kanaQuestion_ = drawKanaQuestion(kanaSet_, recNo, services_.app.clock);
+    lessonLabel_->setText(QStringLiteral("假名"));
+    cardLabel_->setText(QStringLiteral("？"));
+    answerLabel_->clear();
+    messageLabel_->setText(QStringLiteral("听发音，选出听到的假名（1–4 或 A–D）"));
+    showAnswerButton_->setEnabled(false);
+    for (QPushButton* button : gradeButtons_)
+        button->setEnabled(false);
+    for (size_t i = 0; i < choiceButtons_.size(); ++i) {
+        QPushButton* button = choiceButtons_[i];
+        const bool shown = i < kanaQuestion_.choices.size();
+        if (shown)
+            button->setText(QStringLiteral("%1  %2")
+                                .arg(QChar(u'A' + static_cast<int>(i)))
+                                .arg(kanaSet_.answerText(kanaQuestion_.choices[i], kanaScript_)));
+        button->setVisible(shown);
+    }
+    askedAtMs_ = services_.app.clock.elapsedMs();
+    services_.sound.playSound(SoundPlay::ClipPlayer);
+    return true;
+}
+
+int DailyReviewFrame::kanaRecordOf(const QString& text, KanaScript& script) {
+    if (!kanaLoaded_) {
+        try {
+            kanaSet_.load(services_.store.kana());
+        } catch (const Error&) {
+            // A course without readable kana asks kana cards like words.
+        }
+        kanaLoaded_ = true;
+    }
+    for (int recNo = 1; recNo <= kanaSet_.size(); ++recNo) {
+        const KanaRecord& row = kanaSet_.row(recNo);
+        if (row.hiragana == text || row.katakana == text) {
+            script = row.hiragana == text ? KanaScript::Hiragana : KanaScript::Katakana;
+            return recNo;
+        }
+    }
+    return 0;
 }
 
 void DailyReviewFrame::enterAnswering() {
@@ -155,6 +225,8 @@ void DailyReviewFrame::enterAnswering() {
 
 void DailyReviewFrame::enterEmpty() {
     phase_ = Phase::Empty;
+    for (QPushButton* button : choiceButtons_)
+        button->hide();
     remainingLabel_->clear();
     lessonLabel_->clear();
     cardLabel_->clear();
@@ -199,11 +271,24 @@ void DailyReviewFrame::showAnswer() {
 }
 
 void DailyReviewFrame::judge(Grade grade) {
-    if (phase_ != Phase::Answering)
+    if (phase_ == Phase::Answering)
+        finishCard(grade, (services_.app.clock.elapsedMs() - askedAtMs_) / 1000.0);
+}
+
+void DailyReviewFrame::choose(int position) {
+    if (phase_ != Phase::Choosing || position < 0 ||
+        position >= static_cast<int>(kanaQuestion_.choices.size()))
         return;
+    const double seconds = (services_.app.clock.elapsedMs() - askedAtMs_) / 1000.0;
+    const bool right = position == kanaQuestion_.rightPosition;
+    finishCard(ReviewRecorder::gradeFor(Drill::KanaChoice, right ? DrillOutcome::Right : DrillOutcome::Wrong,
+                                        seconds),
+               seconds);
+}
+
+void DailyReviewFrame::finishCard(Grade grade, double seconds) {
     const ReviewCard card = cards_.front();
     cards_.erase(cards_.begin());
-    const double seconds = (services_.app.clock.elapsedMs() - askedAtMs_) / 1000.0;
     services_.review->judge(card.key, card.text, card.lesson, Drill::DailyReview, grade, seconds);
     --remaining_;
     if (cards_.empty())
@@ -225,7 +310,11 @@ void DailyReviewFrame::openStatistics() {
 
 void DailyReviewFrame::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (key == Qt::Key_Space) {
+    if (phase_ == Phase::Choosing && key >= Qt::Key_1 && key < Qt::Key_1 + kChoices) {
+        guarded([this, key] { choose(key - Qt::Key_1); });
+    } else if (phase_ == Phase::Choosing && key >= Qt::Key_A && key < Qt::Key_A + kChoices) {
+        guarded([this, key] { choose(key - Qt::Key_A); });
+    } else if (key == Qt::Key_Space) {
         guarded([this] { showAnswer(); });
     } else if (key >= Qt::Key_1 && key <= Qt::Key_4) {
         const Grade grade = static_cast<Grade>(key - Qt::Key_1 + 1);
