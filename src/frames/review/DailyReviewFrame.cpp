@@ -151,6 +151,7 @@ void DailyReviewFrame::enterAsking() {
     if (card.key.kind == CardKind::Kana && enterChoosing(card))
         return;
     phase_ = Phase::Asking;
+    setJudgingButtonsVisible(true);
     lessonLabel_->setText(card.key.kind == CardKind::Kana ? QStringLiteral("假名") : card.lesson);
     cardLabel_->setText(card.text);
     answerLabel_->clear();
@@ -174,9 +175,7 @@ bool DailyReviewFrame::enterChoosing(const ReviewCard& card) {
     cardLabel_->setText(QStringLiteral("？"));
     answerLabel_->clear();
     messageLabel_->setText(QStringLiteral("听发音，选出听到的假名（1–4 或 A–D）"));
-    showAnswerButton_->setEnabled(false);
-    for (QPushButton* button : gradeButtons_)
-        button->setEnabled(false);
+    setJudgingButtonsVisible(false);
     for (size_t i = 0; i < choiceButtons_.size(); ++i) {
         QPushButton* button = choiceButtons_[i];
         const bool shown = i < kanaQuestion_.choices.size();
@@ -189,6 +188,12 @@ bool DailyReviewFrame::enterChoosing(const ReviewCard& card) {
     askedAtMs_ = services_.app.clock.elapsedMs();
     services_.sound.playSound(SoundPlay::ClipPlayer);
     return true;
+}
+
+void DailyReviewFrame::setJudgingButtonsVisible(bool visible) {
+    showAnswerButton_->setVisible(visible);
+    for (QPushButton* button : gradeButtons_)
+        button->setVisible(visible);
 }
 
 int DailyReviewFrame::kanaRecordOf(const QString& text, KanaScript& script) {
@@ -227,6 +232,7 @@ void DailyReviewFrame::enterEmpty() {
     phase_ = Phase::Empty;
     for (QPushButton* button : choiceButtons_)
         button->hide();
+    setJudgingButtonsVisible(true);
     remainingLabel_->clear();
     lessonLabel_->clear();
     cardLabel_->clear();

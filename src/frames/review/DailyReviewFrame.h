@@ -72,6 +72,8 @@ private:
     void enterEmpty();
     // Asks the kana card `card` as listen-and-choose; false when the course has no sound for it.
     bool enterChoosing(const ReviewCard& card);
+    // Shows or hides "显示答案" and the four judging buttons (hidden while a kana is chosen by ear).
+    void setJudgingButtonsVisible(bool visible);
     // The record number of the kana `text` in the course's kana and its script; 0 when it is not there.
     int kanaRecordOf(const QString& text, KanaScript& script);
     // Writes `grade` for the current card, taken `seconds`, and asks the next one.

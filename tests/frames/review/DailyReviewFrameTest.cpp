@@ -179,6 +179,7 @@ TEST_F(DailyReviewFrameTest, kanaCardsAreChosenByEarAmongFourAndTheChoiceIsGrade
         ASSERT_EQ(frame->phase(), DailyReviewFrame::Phase::Choosing) << c.kana;
         EXPECT_TRUE(env_.sound.isPlaying(SoundPlay::ClipPlayer));
         EXPECT_NE(text(*frame, "CardTextLabel"), kana);  // asked by ear, not shown
+        EXPECT_FALSE(frame->findChild<QPushButton*>(QStringLiteral("RememberButton"))->isVisible());
         const KanaQuestion& question = frame->kanaQuestion();
         ASSERT_EQ(question.choices.size(), 4u);
         std::vector<QString> shown;
