@@ -1,5 +1,7 @@
 // The review store at the size of years of use: 10 000 cards and 100 000 log rows. Measures today's due list
-// (what "今日复习" and the home page read) and one answer written (what every drill does per judgement).
+// as "今日复习" reads it (a page of the oldest due cards and the due count), the whole list as
+// `yuexue-review due` prints it, the home page's due count, and one answer written (what every drill does per
+// judgement).
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +9,7 @@
 
 #include <memory>
 
+#include "frames/review/DailyReviewFrame.h"
 #include "review/ReviewStore.h"
 
 namespace yx {
@@ -52,16 +55,29 @@ FilledStore& filledStore() {
 void todaysDueList(benchmark::State& state) {
     ReviewStore& store = filledStore().store();
     const qint64 today = FilledStore::day(static_cast<int>(state.range(0)));
+    int due = 0;
+    for (auto _ : state) {
+        const std::vector<ReviewCard> page = store.dueCards(today, DailyReviewFrame::kPageSize);
+        due = page.empty() ? 0 : store.dueCount(today);
+        benchmark::DoNotOptimize(due);
+    }
+    state.counters["due"] = due;
+    state.counters["cards"] = store.cardCount();
+    state.counters["log"] = store.logCount();
+}
+BENCHMARK(todaysDueList)->Arg(360)->Arg(370)->Arg(400)->Unit(benchmark::kMillisecond);
+
+void wholeDueList(benchmark::State& state) {
+    ReviewStore& store = filledStore().store();
+    const qint64 today = FilledStore::day(static_cast<int>(state.range(0)));
     size_t due = 0;
     for (auto _ : state) {
         due = store.dueCards(today).size();
         benchmark::DoNotOptimize(due);
     }
     state.counters["due"] = static_cast<double>(due);
-    state.counters["cards"] = store.cardCount();
-    state.counters["log"] = store.logCount();
 }
-BENCHMARK(todaysDueList)->Arg(360)->Arg(370)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(wholeDueList)->Arg(360)->Arg(370)->Arg(400)->Unit(benchmark::kMillisecond);
 
 void todaysDueCount(benchmark::State& state) {
     ReviewStore& store = filledStore().store();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "audio/SoundPlay.h"
 #include "content/ContentStore.h"
 #include "content/ConvertCode.h"
 #include "core/Error.h"
@@ -43,7 +44,9 @@ QLabel* centredLabel(QWidget* parent, const char* name, const QFont& font) {
 }  // namespace
 
 DailyReviewFrame::DailyReviewFrame(FrameServices& services, QWidget* parent)
-    : LearningFrame(parent), services_(services) {
+    : LearningFrame(parent),
+      services_(services),
+      clipLoader_(services.sound, services.app.folder, QStringLiteral("Temp/ReviewSound.wav")) {
     setFocusPolicy(Qt::StrongFocus);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(40, 24, 40, 32);
@@ -100,12 +103,24 @@ DailyReviewFrame::DailyReviewFrame(FrameServices& services, QWidget* parent)
         gradeButtons_[i] = button;
     }
     column->addLayout(row);
+
+    auto* choiceRow = new QHBoxLayout;
+    for (int i = 0; i < kChoices; ++i) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QStringLiteral("ChoiceButton%1").arg(QChar(u'A' + i)));
+        button->setFont(Skin::japaneseFont(24));
+        button->setMinimumHeight(56);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->hide();
+        connect(button, &QPushButton::clicked, this, [this, i] { guarded([this, i] { choose(i); }); });
+        choiceRow->addWidget(button);
+        choiceButtons_[static_cast<size_t>(i)] = button;
+    }
+    column->addLayout(choiceRow);
 }
 
 void DailyReviewFrame::setUp() {
-    cards_.clear();
-    if (services_.review && services_.review->store())
-        cards_ = services_.review->store()->dueCards(services_.review->today());
+    loadDueCards();
     if (cards_.empty())
         enterEmpty();
     else
@@ -113,14 +128,30 @@ void DailyReviewFrame::setUp() {
     setFocus();
 }
 
+void DailyReviewFrame::loadDueCards() {
+    cards_.clear();
+    remaining_ = 0;
+    const ReviewStore* store = services_.review ? services_.review->store() : nullptr;
+    if (!store)
+        return;
+    const qint64 today = services_.review->today();
+    cards_ = store->dueCards(today, kPageSize);
+    remaining_ = cards_.empty() ? 0 : store->dueCount(today);
+}
+
 void DailyReviewFrame::showRemaining() {
-    remainingLabel_->setText(QStringLiteral("今天还要复习 %1 张").arg(cards_.size()));
+    remainingLabel_->setText(QStringLiteral("今天还要复习 %1 张").arg(remaining_));
 }
 
 void DailyReviewFrame::enterAsking() {
-    phase_ = Phase::Asking;
     const ReviewCard& card = cards_.front();
     showRemaining();
+    for (QPushButton* button : choiceButtons_)
+        button->hide();
+    if (card.key.kind == CardKind::Kana && enterChoosing(card))
+        return;
+    phase_ = Phase::Asking;
+    setJudgingButtonsVisible(true);
     lessonLabel_->setText(card.key.kind == CardKind::Kana ? QStringLiteral("假名") : card.lesson);
     cardLabel_->setText(card.text);
     answerLabel_->clear();
@@ -129,6 +160,59 @@ void DailyReviewFrame::enterAsking() {
     for (QPushButton* button : gradeButtons_)
         button->setEnabled(false);
     askedAtMs_ = services_.app.clock.elapsedMs();
+}
+
+bool DailyReviewFrame::enterChoosing(const ReviewCard& card) {
+    const int recNo = kanaRecordOf(card.key.code, kanaScript_);
+    if (recNo == 0)
+        return false;
+    services_.stopClipPlayer();
+    if (!clipLoader_.load(SoundPlay::ClipPlayer, kanaSet_.row(recNo).sound))
+        return false;
+    phase_ = Phase::Choosing;
+    kanaQuestion_ = drawKanaQuestion(kanaSet_, recNo, services_.app.clock);
+    lessonLabel_->setText(QStringLiteral("假名"));
+    cardLabel_->setText(QStringLiteral("？"));
+    answerLabel_->clear();
+    messageLabel_->setText(QStringLiteral("听发音，选出听到的假名（1–4 或 A–D）"));
+    setJudgingButtonsVisible(false);
+    for (size_t i = 0; i < choiceButtons_.size(); ++i) {
+        QPushButton* button = choiceButtons_[i];
+        const bool shown = i < kanaQuestion_.choices.size();
+        if (shown)
+            button->setText(QStringLiteral("%1  %2")
+                                .arg(QChar(u'A' + static_cast<int>(i)))
+                                .arg(kanaSet_.answerText(kanaQuestion_.choices[i], kanaScript_)));
+        button->setVisible(shown);
+    }
+    askedAtMs_ = services_.app.clock.elapsedMs();
+    services_.sound.playSound(SoundPlay::ClipPlayer);
+    return true;
+}
+
+void DailyReviewFrame::setJudgingButtonsVisible(bool visible) {
+    showAnswerButton_->setVisible(visible);
+    for (QPushButton* button : gradeButtons_)
+        button->setVisible(visible);
+}
+
+int DailyReviewFrame::kanaRecordOf(const QString& text, KanaScript& script) {
+    if (!kanaLoaded_) {
+        try {
+            kanaSet_.load(services_.store.kana());
+        } catch (const Error&) {
+            // A course without readable kana asks kana cards like words.
+        }
+        kanaLoaded_ = true;
+    }
+    for (int recNo = 1; recNo <= kanaSet_.size(); ++recNo) {
+        const KanaRecord& row = kanaSet_.row(recNo);
+        if (row.hiragana == text || row.katakana == text) {
+            script = row.hiragana == text ? KanaScript::Hiragana : KanaScript::Katakana;
+            return recNo;
+        }
+    }
+    return 0;
 }
 
 void DailyReviewFrame::enterAnswering() {
@@ -146,6 +230,9 @@ void DailyReviewFrame::enterAnswering() {
 
 void DailyReviewFrame::enterEmpty() {
     phase_ = Phase::Empty;
+    for (QPushButton* button : choiceButtons_)
+        button->hide();
+    setJudgingButtonsVisible(true);
     remainingLabel_->clear();
     lessonLabel_->clear();
     cardLabel_->clear();
@@ -190,12 +277,28 @@ void DailyReviewFrame::showAnswer() {
 }
 
 void DailyReviewFrame::judge(Grade grade) {
-    if (phase_ != Phase::Answering)
+    if (phase_ == Phase::Answering)
+        finishCard(grade, (services_.app.clock.elapsedMs() - askedAtMs_) / 1000.0);
+}
+
+void DailyReviewFrame::choose(int position) {
+    if (phase_ != Phase::Choosing || position < 0 ||
+        position >= static_cast<int>(kanaQuestion_.choices.size()))
         return;
+    const double seconds = (services_.app.clock.elapsedMs() - askedAtMs_) / 1000.0;
+    const bool right = position == kanaQuestion_.rightPosition;
+    finishCard(ReviewRecorder::gradeFor(Drill::KanaChoice, right ? DrillOutcome::Right : DrillOutcome::Wrong,
+                                        seconds),
+               seconds);
+}
+
+void DailyReviewFrame::finishCard(Grade grade, double seconds) {
     const ReviewCard card = cards_.front();
     cards_.erase(cards_.begin());
-    const double seconds = (services_.app.clock.elapsedMs() - askedAtMs_) / 1000.0;
     services_.review->judge(card.key, card.text, card.lesson, Drill::DailyReview, grade, seconds);
+    --remaining_;
+    if (cards_.empty())
+        loadDueCards();
     if (cards_.empty())
         enterEmpty();
     else
@@ -213,7 +316,11 @@ void DailyReviewFrame::openStatistics() {
 
 void DailyReviewFrame::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (key == Qt::Key_Space) {
+    if (phase_ == Phase::Choosing && key >= Qt::Key_1 && key < Qt::Key_1 + kChoices) {
+        guarded([this, key] { choose(key - Qt::Key_1); });
+    } else if (phase_ == Phase::Choosing && key >= Qt::Key_A && key < Qt::Key_A + kChoices) {
+        guarded([this, key] { choose(key - Qt::Key_A); });
+    } else if (key == Qt::Key_Space) {
         guarded([this] { showAnswer(); });
     } else if (key >= Qt::Key_1 && key <= Qt::Key_4) {
         const Grade grade = static_cast<Grade>(key - Qt::Key_1 + 1);

@@ -1,5 +1,6 @@
 // The daily review on the manual clock: due order across lessons and kana, the keys, the clip on showing the
-// answer, the grade written to the store, and the empty day that says when the next card is due.
+// answer, the grade written to the store, kana cards chosen by ear, and the empty day that says when the next
+// card is due.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <QTest>
 
 #include "AppEnvironment.h"
+#include "audio/AudioFile.h"
+#include "content/Schema.h"
 #include "frames/review/DailyReviewFrame.h"
 
 namespace yx {
@@ -31,6 +34,25 @@ protected:
         frame->show();
         frame->setUp();
         return frame;
+    }
+
+    // A kana of the course's kana table with `sound` as its clip.
+    void addKana(const char* code, const char* hiragana, const char* katakana, const char* roman,
+                 const QByteArray& sound) {
+        env_.content.insert(
+            schema::kJapaneseVoice,
+            QStringLiteral("INSERT INTO Voice(ChaXunBZ, PingJia, PianJia, LuoMa, Type, FaYin, Sound) "
+                           "VALUES(?,?,?,?,?,?,?)"),
+            {QLatin1String(code), QString::fromUtf8(hiragana), QString::fromUtf8(katakana),
+             QLatin1String(roman), QLatin1String(schema::kPlainSounds), QByteArray(), sound});
+    }
+
+    int lastLoggedGrade() const {
+        SqliteStatement log = env_.reviewStore.database().prepare(
+            QStringLiteral("SELECT grade, drill FROM log ORDER BY id DESC LIMIT 1"));
+        EXPECT_TRUE(log.step());
+        EXPECT_EQ(log.text(1), QStringLiteral("daily-review"));
+        return static_cast<int>(log.integer(0));
     }
 
     static QString text(const QWidget& frame, const char* name) {
@@ -105,6 +127,88 @@ TEST_F(DailyReviewFrameTest, spaceShowsTheAnswerWithItsClipAndTheNumberKeysGrade
     EXPECT_EQ(env_.reviewStore.card({CardKind::Word, QStringLiteral("L1W2")})->dueDay,
               ReviewStore::dayOf(env_.wallNow()) + 1);
     EXPECT_EQ(frame->phase(), DailyReviewFrame::Phase::Empty);
+}
+
+TEST_F(DailyReviewFrameTest, moreCardsThanAPageAreAllAskedOldestFirstWithTheDueCountKept) {
+    const int dueCards = 2 * DailyReviewFrame::kPageSize + 5;
+    for (int i = 0; i < dueCards; ++i) {
+        // Card i was forgotten (due the next day) 60 - i days ago: the lower i, the older its due day.
+        answered(CardKind::Word, QStringLiteral("W%1").arg(i, 3, 10, QLatin1Char('0')),
+                 QStringLiteral("第1课"), Grade::Again, 60 - i);
+    }
+    answered(CardKind::Word, QStringLiteral("Later"), QStringLiteral("第1课"), Grade::Easy, 0);
+    const auto frame = openFrame();
+    EXPECT_EQ(frame->cards().size(), static_cast<size_t>(DailyReviewFrame::kPageSize));
+    for (int i = 0; i < dueCards; ++i) {
+        ASSERT_EQ(frame->phase(), DailyReviewFrame::Phase::Asking) << i;
+        EXPECT_EQ(text(*frame, "CardTextLabel"), QStringLiteral("W%1").arg(i, 3, 10, QLatin1Char('0')));
+        EXPECT_EQ(text(*frame, "RemainingLabel"), QStringLiteral("今天还要复习 %1 张").arg(dueCards - i));
+        QTest::keyClick(frame.get(), Qt::Key_Space);
+        QTest::keyClick(frame.get(), i % 2 ? Qt::Key_1 : Qt::Key_3);
+    }
+    EXPECT_EQ(frame->phase(), DailyReviewFrame::Phase::Empty);
+    EXPECT_EQ(frame->remaining(), 0);
+    EXPECT_EQ(env_.reviewStore.dueCount(ReviewStore::dayOf(env_.wallNow())), 0);
+}
+
+TEST_F(DailyReviewFrameTest, kanaCardsAreChosenByEarAmongFourAndTheChoiceIsGraded) {
+    const QByteArray sound = encodeWav(makeTone(440, 300));
+    addKana("006", "か", "カ", "ka", sound);
+    addKana("007", "き", "キ", "ki", sound);
+    addKana("008", "く", "ク", "ku", sound);
+    addKana("009", "け", "ケ", "ke", sound);
+    addKana("010", "こ", "コ", "ko", QByteArray());
+    struct Case {
+        const char* kana;
+        bool right;
+        bool letterKey;  // A–D rather than 1–4
+        qint64 waitMs;
+        int grade;
+    };
+    const Case cases[] = {
+        {"か", true, false, 2000, 4},  // right within a few seconds: easy
+        {"キ", true, true, 6000, 3},   // right, slowly: good
+        {"く", false, true, 1000, 1},  // wrong: again
+        {"ケ", false, false, 9000, 1},
+    };
+    for (const Case& c : cases) {
+        const QString kana = QString::fromUtf8(c.kana);
+        env_.reviewStore.clearHistory();
+        answered(CardKind::Kana, kana, QString(), Grade::Good, 3);
+        const auto frame = openFrame();
+        ASSERT_EQ(frame->phase(), DailyReviewFrame::Phase::Choosing) << c.kana;
+        EXPECT_TRUE(env_.sound.isPlaying(SoundPlay::ClipPlayer));
+        EXPECT_NE(text(*frame, "CardTextLabel"), kana);  // asked by ear, not shown
+        EXPECT_FALSE(frame->findChild<QPushButton*>(QStringLiteral("RememberButton"))->isVisible());
+        const KanaQuestion& question = frame->kanaQuestion();
+        ASSERT_EQ(question.choices.size(), 4u);
+        std::vector<QString> shown;
+        for (int i = 0; i < 4; ++i) {
+            const auto* button =
+                frame->findChild<QPushButton*>(QStringLiteral("ChoiceButton%1").arg(QChar(u'A' + i)));
+            ASSERT_TRUE(button && button->isVisible());
+            shown.push_back(button->text().section(QLatin1Char(' '), -1));
+        }
+        EXPECT_EQ(shown[static_cast<size_t>(question.rightPosition)], kana);
+        for (const QString& choice : shown)  // every choice in the script of the card
+            EXPECT_EQ(choice.at(0).unicode() >= 0x30A0, kana.at(0).unicode() >= 0x30A0)
+                << choice.toStdString();
+        QTest::keyClick(frame.get(), Qt::Key_Space);  // no answer to show: still choosing
+        EXPECT_EQ(frame->phase(), DailyReviewFrame::Phase::Choosing);
+
+        env_.clock.advance(c.waitMs);
+        const int position = c.right ? question.rightPosition : (question.rightPosition + 1) % 4;
+        QTest::keyClick(frame.get(), static_cast<Qt::Key>((c.letterKey ? Qt::Key_A : Qt::Key_1) + position));
+        EXPECT_EQ(frame->phase(), DailyReviewFrame::Phase::Empty) << c.kana;
+        EXPECT_EQ(lastLoggedGrade(), c.grade) << c.kana;
+    }
+
+    // A kana without a clip is asked like a word.
+    env_.reviewStore.clearHistory();
+    answered(CardKind::Kana, QStringLiteral("こ"), QString(), Grade::Good, 3);
+    const auto frame = openFrame();
+    EXPECT_EQ(frame->phase(), DailyReviewFrame::Phase::Asking);
+    EXPECT_EQ(text(*frame, "CardTextLabel"), QStringLiteral("こ"));
 }
 
 TEST_F(DailyReviewFrameTest, anEmptyDaySaysWhenTheNextCardIsDue) {
