@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,6 +11,7 @@
 #include "content/ConvertCode.h"
 #include "core/Error.h"
 #include "frames/common/FrameServices.h"
+#include "frames/common/JudgingButtons.h"
 #include "frames/review/StatisticsWindow.h"
 #include "ui/Skin.h"
 
@@ -117,6 +117,15 @@ DailyReviewFrame::DailyReviewFrame(FrameServices& services, QWidget* parent)
         choiceButtons_[static_cast<size_t>(i)] = button;
     }
     column->addLayout(choiceRow);
+
+    // A key clicks the first visible, enabled button it names: "1" is choice A while a kana is chosen and
+    // "忘记" once an answer shows.
+    answerKeys_ = new JudgingButtons(this, services_.app.clock);
+    for (int i = 0; i < kChoices; ++i)
+        answerKeys_->add(choiceButtons_[static_cast<size_t>(i)], {Qt::Key_1 + i, Qt::Key_A + i});
+    answerKeys_->add(showAnswerButton_, {Qt::Key_Space});
+    for (int i = 0; i < static_cast<int>(gradeButtons_.size()); ++i)
+        answerKeys_->add(gradeButtons_[static_cast<size_t>(i)], {Qt::Key_1 + i});
 }
 
 void DailyReviewFrame::setUp() {
@@ -159,6 +168,7 @@ void DailyReviewFrame::enterAsking() {
     showAnswerButton_->setEnabled(true);
     for (QPushButton* button : gradeButtons_)
         button->setEnabled(false);
+    answerKeys_->changed();
     askedAtMs_ = services_.app.clock.elapsedMs();
 }
 
@@ -185,6 +195,7 @@ bool DailyReviewFrame::enterChoosing(const ReviewCard& card) {
                                 .arg(kanaSet_.answerText(kanaQuestion_.choices[i], kanaScript_)));
         button->setVisible(shown);
     }
+    answerKeys_->changed();
     askedAtMs_ = services_.app.clock.elapsedMs();
     services_.sound.playSound(SoundPlay::ClipPlayer);
     return true;
@@ -224,6 +235,7 @@ void DailyReviewFrame::enterAnswering() {
     showAnswerButton_->setEnabled(false);
     for (QPushButton* button : gradeButtons_)
         button->setEnabled(true);
+    answerKeys_->changed();
     if (card.key.kind == CardKind::Word)
         services_.playSound(card.key.code, 1.0, false);
 }
@@ -312,22 +324,6 @@ void DailyReviewFrame::openStatistics() {
         statisticsWindow_ = new StatisticsWindow(*services_.review, courseLessonSizes(services_.store), this);
     statisticsWindow_->show();
     statisticsWindow_->raise();
-}
-
-void DailyReviewFrame::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if (phase_ == Phase::Choosing && key >= Qt::Key_1 && key < Qt::Key_1 + kChoices) {
-        guarded([this, key] { choose(key - Qt::Key_1); });
-    } else if (phase_ == Phase::Choosing && key >= Qt::Key_A && key < Qt::Key_A + kChoices) {
-        guarded([this, key] { choose(key - Qt::Key_A); });
-    } else if (key == Qt::Key_Space) {
-        guarded([this] { showAnswer(); });
-    } else if (key >= Qt::Key_1 && key <= Qt::Key_4) {
-        const Grade grade = static_cast<Grade>(key - Qt::Key_1 + 1);
-        guarded([this, grade] { judge(grade); });
-    } else {
-        LearningFrame::keyPressEvent(event);
-    }
 }
 
 }  // namespace yx

@@ -28,6 +28,7 @@ class QPushButton;
 namespace yx {
 
 struct FrameServices;
+class JudgingButtons;
 class StatisticsWindow;
 
 class DailyReviewFrame : public LearningFrame {
@@ -62,9 +63,6 @@ public:
     void choose(int position);
     // The kana choices shown while choosing: record numbers of the course's kana, and the right position.
     const KanaQuestion& kanaQuestion() const { return kanaQuestion_; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void enterAsking();
@@ -106,6 +104,8 @@ private:
     TempClipLoader clipLoader_;
     QPushButton* statisticsButton_ = nullptr;
     StatisticsWindow* statisticsWindow_ = nullptr;
+    JudgingButtons* answerKeys_ =
+        nullptr;  // keys of the choices, "显示答案" and the grades; the mouse settles
 };
 
 }  // namespace yx

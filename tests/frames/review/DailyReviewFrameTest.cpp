@@ -11,6 +11,7 @@
 #include "AppEnvironment.h"
 #include "audio/AudioFile.h"
 #include "content/Schema.h"
+#include "frames/common/JudgingButtons.h"
 #include "frames/review/DailyReviewFrame.h"
 
 namespace yx {
@@ -121,9 +122,14 @@ TEST_F(DailyReviewFrameTest, spaceShowsTheAnswerWithItsClipAndTheNumberKeysGrade
     EXPECT_EQ(log.text(1), QStringLiteral("daily-review"));
     EXPECT_DOUBLE_EQ(log.value(2).toDouble(), 2.5);
 
-    // The buttons grade as the keys do: 忘记 is "again".
+    // The buttons grade as the keys do: 忘记 is "again". A click right after they change is taken for the
+    // second click of a double-click and ignored.
     QTest::keyClick(frame.get(), Qt::Key_Space);
-    QTest::mouseClick(frame->findChild<QPushButton*>(QStringLiteral("ForgetButton")), Qt::LeftButton);
+    auto* forget = frame->findChild<QPushButton*>(QStringLiteral("ForgetButton"));
+    QTest::mouseClick(forget, Qt::LeftButton);
+    EXPECT_EQ(frame->phase(), DailyReviewFrame::Phase::Answering);
+    env_.clock.advance(JudgingButtons::kSettleMs);
+    QTest::mouseClick(forget, Qt::LeftButton);
     EXPECT_EQ(env_.reviewStore.card({CardKind::Word, QStringLiteral("L1W2")})->dueDay,
               ReviewStore::dayOf(env_.wallNow()) + 1);
     EXPECT_EQ(frame->phase(), DailyReviewFrame::Phase::Empty);
