@@ -21,7 +21,7 @@ constexpr double kQuietLufs = -42;
 // Weighted mean cepstral distance along the alignment at which the sound counts as the same, and as another
 // sound (measured with bench/score-sense on the course's kana said by other voices).
 constexpr double kSameSoundDistance = 1.0;
-constexpr double kDifferentSoundDistance = 3.0;
+constexpr double kDifferentSoundDistance = 3.5;
 constexpr double kDifferentSoundBelow = 0.5;  // sound similarity under which the sound hint is given
 
 // Pitch: the model's movement is judged when it has this many voiced frames; the RMS difference of the two

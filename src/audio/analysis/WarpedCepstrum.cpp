@@ -14,9 +14,15 @@ namespace {
 
 constexpr int kFftSize = 512;
 constexpr int kWindow = 400;  // 25 ms
-constexpr std::size_t kBands = 24;
+constexpr std::size_t kBands = 16;
+// The bands span the first two formants, which tell the vowels apart, and end below the range where voices
+// differ most in energy whatever they say (one synthetic voice carries 20 dB more at 2–4 kHz than another).
 constexpr double kLowestHz = 100;
-constexpr double kHighestHz = 6000;
+constexpr double kHighestHz = 3000;
+// The first cepstral coefficient is the slope of the log spectrum over the bands: the voice's tilt, which
+// changes with the speaker and the recording far more than with the vowel. The coefficients kept start
+// after it.
+constexpr int kFirstCoefficient = 2;
 
 double melOf(double hz) {
     return 2595 * std::log10(1 + hz / 700);
@@ -111,12 +117,12 @@ std::vector<FeatureMatrix> warpedCepstra(const std::vector<float>& samples,
                 logBands[b] = band.total > 0 ? std::log(energy / band.total) : std::log(floorPower);
             }
             float* row = features[w].values.data() + static_cast<std::ptrdiff_t>(k) * kEnvelopeCoefficients;
-            for (int c = 1; c <= kEnvelopeCoefficients; ++c) {
+            for (int c = kFirstCoefficient; c < kFirstCoefficient + kEnvelopeCoefficients; ++c) {
                 double sum = 0;
                 for (std::size_t b = 0; b < kBands; ++b)
                     sum += logBands[b] *
                            std::cos(std::numbers::pi * c * (static_cast<double>(b) + 0.5) / kBands);
-                row[c - 1] = static_cast<float>(sum * std::sqrt(2.0 / kBands));
+                row[c - kFirstCoefficient] = static_cast<float>(sum * std::sqrt(2.0 / kBands));
             }
         }
     }

@@ -3,7 +3,9 @@
 // voice-activity grid (frame k centred on k × kHopSamples). A longer or shorter vocal tract moves all the
 // formants of a voice by about one factor; comparing a take's cepstra over a few warps with the model's at
 // 1 finds the factor that brings the take's formants onto the model's, so that another speaker's right
-// vowel lies near the model and a wrong vowel stays far.
+// vowel lies near the model and a wrong vowel stays far. The envelope is read over 100–3000 Hz, where the
+// first two formants lie, and its overall slope (the voice's tilt) is left out: both change with the speaker
+// and the recording more than with the vowel.
 
 #include <vector>
 
