@@ -26,12 +26,14 @@ PcmBuffer vowelBy(const Vowel& vowel, double tract, double pitch) {
     return syntheticVoice(voice);
 }
 
+// Another speaker: formants `tract` times the model's, pitch `pitch` times the model's.
+struct Speaker {
+    const char* name;
+    double tract;
+    double pitch;
+};
+
 TEST(SpeakerIndependenceTest, AnotherSpeakersSameVowelOutscoresTheOtherVowels) {
-    struct Speaker {
-        const char* name;
-        double tract;
-        double pitch;
-    };
     for (const Speaker& speaker :
          {Speaker{"longer tract, lower", 0.88, 0.8}, Speaker{"shorter tract, higher", 1.15, 1.7},
           Speaker{"much shorter tract, high", 1.22, 2.0}}) {
@@ -54,6 +56,34 @@ TEST(SpeakerIndependenceTest, AnotherSpeakersSameVowelOutscoresTheOtherVowels) {
                     compareVoices(model, analyseVoice(vowelBy(kVowels[t], speaker.tract, speaker.pitch)))
                         .score;
                 EXPECT_LT(score, same) << speaker.name << ", model " << m << ", take " << t;
+            }
+        }
+    }
+}
+
+// The same sound with its high frequencies raised: each sample less 0.95 of the one before, which lifts
+// 3 kHz some 16 dB over 300 Hz (as a brighter voice or a cheap microphone does).
+PcmBuffer withHighsRaised(PcmBuffer pcm) {
+    for (std::size_t i = pcm.samples.size(); i-- > 1;)
+        pcm.samples[i] -= 0.95f * pcm.samples[i - 1];
+    return pcm;
+}
+
+TEST(SpeakerIndependenceTest, ABrighterVoiceStillMatchesItsOwnVowelAboveTheOthers) {
+    for (const Speaker& speaker :
+         {Speaker{"same tract and pitch", 1.0, 1.0}, Speaker{"shorter tract, higher", 1.12, 1.5}}) {
+        for (std::size_t m = 0; m < std::size(kVowels); ++m) {
+            const VoiceFeatures model = analyseVoice(vowelBy(kVowels[m], 1.0, 1.0));
+            std::array<int, std::size(kVowels)> scores{};
+            for (std::size_t t = 0; t < std::size(kVowels); ++t)
+                scores[t] = compareVoices(model, analyseVoice(withHighsRaised(
+                                                     vowelBy(kVowels[t], speaker.tract, speaker.pitch))))
+                                .score;
+            EXPECT_GE(scores[m], 60) << speaker.name << ", vowel " << m;
+            for (std::size_t t = 0; t < std::size(kVowels); ++t) {
+                if (t != m) {
+                    EXPECT_LT(scores[t], scores[m]) << speaker.name << ", model " << m << ", take " << t;
+                }
             }
         }
     }
