@@ -1,5 +1,5 @@
-// score-pairs: reads lines "MODEL TAKE" (paths of WAV or MP3 files) from standard input and prints, for each,
-// "SCORE DISTANCE WARP HINTS": the score and hints as yuexue-score gives them, the mean
+// score-pairs: reads lines "MODEL TAKE" (paths of WAV or MP3 files, without spaces) from standard input and
+// prints, for each, "SCORE DISTANCE WARP HINTS": the score and hints as yuexue-score gives them, the mean
 // cepstral distance and the take's frequency warp, analysing every file once however often it is named. For
 // measuring the score over many pairs of clips at once (bench/score-sense).
 
@@ -25,8 +25,10 @@ int main(int argc, char* argv[]) {
         QString line;
         while (in.readLineInto(&line)) {
             const QStringList paths = line.split(u' ', Qt::SkipEmptyParts);
-            if (paths.size() != 2)
-                continue;
+            if (paths.size() != 2) {
+                QTextStream(stderr) << "score-pairs: not a line \"MODEL TAKE\": " << line << "\n";
+                return 2;
+            }
             const yx::VoiceComparison result = yx::compareVoices(features(paths[0]), features(paths[1]));
             out << result.score << ' ' << result.soundDistance << ' ' << result.speakerWarp << ' '
                 << result.hintTexts().join(QStringLiteral("；")) << '\n';
