@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kFftSize = 512;
 constexpr int kWindow = 400;  // 25 ms
+// Few enough bands over 100–3000 Hz that none is narrower than the harmonics of a high voice (which would
+// show in the envelope as ripples that move with the pitch).
 constexpr std::size_t kBands = 16;
 // The bands span the first two formants, which tell the vowels apart, and end below the range where voices
 // differ most in energy whatever they say (one synthetic voice carries 20 dB more at 2–4 kHz than another).
