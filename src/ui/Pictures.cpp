@@ -55,10 +55,10 @@ QColor tileColour(Picture p) {
     return QColor(100, 100, 100);
 }
 
-void drawGlyph(QPainter& p, const QString& text, const QRectF& box, qreal pixelSize, bool japanese = true) {
-    QFont f = japanese ? Skin::japaneseFont(static_cast<int>(pixelSize), true)
-                       : Skin::chineseFont(static_cast<int>(pixelSize), true);
-    p.setFont(f);
+// Signs' kana and hanzi are drawn in the bold Chinese face the page titles use: its kana are the same glyphs
+// as the Japanese face's, and a page of pictures loads no face of its own.
+void drawGlyph(QPainter& p, const QString& text, const QRectF& box, qreal pixelSize) {
+    p.setFont(Skin::chineseFont(static_cast<int>(pixelSize), true));
     p.drawText(box, Qt::AlignCenter, text);
 }
 
@@ -267,7 +267,7 @@ void drawArrowUp(QPainter& p, const QColor& tile) {
 void drawCircleSign(QPainter& p, const QColor& tile, const QString& sign) {
     p.drawEllipse(QPointF(50, 50), 32, 32);
     p.setPen(tile);
-    drawGlyph(p, sign, QRectF(18, 18, 64, 64), 44, false);
+    drawGlyph(p, sign, QRectF(18, 18, 64, 64), 44);
 }
 
 void drawSign(QPainter& p, Picture picture, const QColor& tile) {
@@ -278,7 +278,7 @@ void drawSign(QPainter& p, Picture picture, const QColor& tile) {
             drawBook(p);
             p.setPen(tile);
             drawGlyph(p, QStringLiteral("あ"), QRectF(50, 30, 32, 44), 26);
-            drawGlyph(p, QStringLiteral("字"), QRectF(18, 30, 32, 44), 24, false);
+            drawGlyph(p, QStringLiteral("字"), QRectF(18, 30, 32, 44), 24);
             break;
         case Picture::WordReview:
             drawCards(p, tile);
@@ -311,8 +311,8 @@ void drawSign(QPainter& p, Picture picture, const QColor& tile) {
         case Picture::Grammar:
             drawBook(p);
             p.setPen(tile);
-            drawGlyph(p, QStringLiteral("文"), QRectF(18, 30, 32, 44), 24, false);
-            drawGlyph(p, QStringLiteral("法"), QRectF(50, 30, 32, 44), 24, false);
+            drawGlyph(p, QStringLiteral("文"), QRectF(18, 30, 32, 44), 24);
+            drawGlyph(p, QStringLiteral("法"), QRectF(50, 30, 32, 44), 24);
             break;
         case Picture::PrintCard:
             p.drawRoundedRect(QRectF(20, 30, 60, 40), 6, 6);
