@@ -32,6 +32,7 @@
 #include "review/ReviewRecorder.h"
 #include "review/ReviewStore.h"
 #include "ui/KanaAccentLabel.h"
+#include "ui/MemoryRelease.h"
 #include "ui/MessageBoxPrompts.h"
 #include "ui/Skin.h"
 
@@ -147,6 +148,8 @@ int runProgram(QApplication& app, StartUpOptions options) {
     mainWindow.setDialog(BarDialog::Mp3Export, [&] { mp3ExportWindow.showOver(mainWindow.workArea()); });
     SettingsDialog settingsDialog(services, &mainWindow);
     mainWindow.setDialog(BarDialog::Settings, [&] { settingsDialog.showOver(mainWindow.workArea()); });
+    // Once the home page is on the screen, what its set-up read and no longer needs goes back.
+    const AfterFirstPaint releaseMemory(mainWindow, [] { releaseUnusedMemory(); });
     mainWindow.show();
     return app.exec();
 }
