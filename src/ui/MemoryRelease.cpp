@@ -7,7 +7,32 @@
 #include <cstdio>
 #include <cstring>
 
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
 namespace yx {
+namespace {
+
+// Watches a widget for its next paint, then releases memory from the event loop and goes away.
+class ReleaseAfterPaint : public QObject {
+public:
+    explicit ReleaseAfterPaint(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                releaseUnusedMemory();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 bool isFontFile(const QString& path) {
     static const char* const kSuffixes[] = {".ttf", ".ttc", ".otf", ".otc", ".pfb", ".pfa"};
@@ -48,6 +73,10 @@ std::size_t releaseFontPages() {
 void releaseUnusedMemory() {
     releaseFontPages();
     malloc_trim(0);
+}
+
+void releaseMemoryAfterPaint(QWidget* widget) {
+    new ReleaseAfterPaint(widget);
 }
 
 }  // namespace yx

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace yx {
 
 // Whether `path` names a font file (.ttf, .ttc, .otf, .otc, .pfb, .pfa, any case).
@@ -18,5 +20,9 @@ std::size_t releaseFontPages();
 
 // Releases the font pages and returns the allocator's free memory to the system: called once a page is up.
 void releaseUnusedMemory();
+
+// Calls releaseUnusedMemory() once, from the event loop, after `widget` has next been painted (the page's
+// glyphs are then rendered and cached). Nothing is called when the widget goes away first.
+void releaseMemoryAfterPaint(QWidget* widget);
 
 }  // namespace yx

@@ -1,5 +1,6 @@
-// Font pages given back: which files count as fonts, and that releasing unmaps the resident pages of a
-// read-only font mapping, which then reads the same, while other files' mappings and written font pages stay.
+// Font pages given back: which files count as fonts, that releasing unmaps the resident pages of a read-only
+// font mapping, which then reads the same, while other files' mappings and written font pages stay; and that
+// the release asked for a widget comes once that widget has been painted, not before.
 
 #include <gtest/gtest.h>
 
@@ -7,12 +8,16 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QPaintEvent>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <cstdint>
 #include <cstdio>
 
+#include "UiTestApp.h"
 #include "ui/MemoryRelease.h"
 
 namespace yx::test {
@@ -118,6 +123,49 @@ TEST(MemoryReleaseTest, WrittenFontPagesAreKept) {
     releaseFontPages();
 
     EXPECT_EQ(font.data()[0], 0xAB);
+}
+
+void paint(QWidget& widget) {
+    QPaintEvent event(widget.rect());
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+TEST(MemoryReleaseTest, ReleaseForAWidgetComesAfterItsPaint) {
+    uiApplication();
+    QTemporaryDir dir;
+    const MappedFile font(dir.filePath(QStringLiteral("Face.otf")), PROT_READ);
+    ASSERT_TRUE(font.readsTheSame());
+    const long allPagesKb = font.residentKb();
+    QWidget page;
+
+    releaseMemoryAfterPaint(&page);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(font.residentKb(), allPagesKb) << "released before the page was painted";
+
+    paint(page);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(font.residentKb(), 0);
+
+    // Once only: pages read again after the release stay.
+    ASSERT_TRUE(font.readsTheSame());
+    paint(page);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(font.residentKb(), allPagesKb);
+}
+
+TEST(MemoryReleaseTest, NoReleaseForAWidgetGoneBeforeItsPaint) {
+    uiApplication();
+    QTemporaryDir dir;
+    const MappedFile font(dir.filePath(QStringLiteral("Face.ttf")), PROT_READ);
+    ASSERT_TRUE(font.readsTheSame());
+    const long allPagesKb = font.residentKb();
+
+    auto* page = new QWidget;
+    releaseMemoryAfterPaint(page);
+    delete page;
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(font.residentKb(), allPagesKb);
 }
 
 }  // namespace
