@@ -3,6 +3,8 @@
 #include <malloc.h>
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -34,10 +36,12 @@ protected:
 
 }  // namespace
 
-bool isFontFile(const QString& path) {
-    static const char* const kSuffixes[] = {".ttf", ".ttc", ".otf", ".otc", ".pfb", ".pfa"};
-    for (const char* suffix : kSuffixes) {
-        if (path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
+bool isFontFile(std::string_view path) {
+    static constexpr std::string_view kSuffixes[] = {".ttf", ".ttc", ".otf", ".otc", ".pfb", ".pfa"};
+    for (std::string_view suffix : kSuffixes) {
+        if (path.size() >= suffix.size() &&
+            std::equal(suffix.begin(), suffix.end(), path.end() - suffix.size(),
+                       [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); }))
             return true;
     }
     return false;
@@ -50,18 +54,17 @@ std::size_t releaseFontPages() {
     std::size_t released = 0;
     char line[4096];
     while (std::fgets(line, sizeof line, maps)) {
+        // "start-end perms offset dev inode   path": the path ends the line.
+        std::string_view text(line);
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+            text.remove_suffix(1);
+        if (!isFontFile(text))
+            continue;
         std::uintptr_t start = 0, end = 0;
         char permissions[5] = {};
-        int pathAt = 0;
-        // "start-end perms offset dev inode   path"
-        if (std::sscanf(line, "%jx-%jx %4s %*s %*s %*s %n", &start, &end, permissions, &pathAt) < 3 ||
-            pathAt == 0)
-            continue;
         // Only pages that were never written can be dropped and read back unchanged.
-        if (std::strcmp(permissions, "r--p") != 0)
-            continue;
-        const QString path = QString::fromLocal8Bit(line + pathAt).trimmed();
-        if (!isFontFile(path))
+        if (std::sscanf(line, "%jx-%jx %4s", &start, &end, permissions) != 3 ||
+            std::strcmp(permissions, "r--p") != 0)
             continue;
         if (madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED) == 0)
             released += end - start;

@@ -4,15 +4,14 @@
 // are not read again until new text needs new glyphs, when the engine maps them back from the page cache.
 
 #include <cstddef>
-
-#include <QString>
+#include <string_view>
 
 class QWidget;
 
 namespace yx {
 
 // Whether `path` names a font file (.ttf, .ttc, .otf, .otc, .pfb, .pfa, any case).
-bool isFontFile(const QString& path);
+bool isFontFile(std::string_view path);
 
 // Unmaps the resident pages of this process's read-only private mappings of font files; the files stay
 // mapped and read the same. Returns the bytes of mappings released.

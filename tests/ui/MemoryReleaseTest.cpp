@@ -42,7 +42,7 @@ TEST(MemoryReleaseTest, FontFilesAreKnownByTheirSuffix) {
         {"", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(isFontFile(QString::fromUtf8(c.path)), c.font) << c.path;
+        EXPECT_EQ(isFontFile(c.path), c.font) << c.path;
 }
 
 constexpr std::size_t kPages = 64;
