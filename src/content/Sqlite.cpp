@@ -68,7 +68,16 @@ void check(sqlite3* db, int code) {
         fail(db, code);
 }
 
+// Each connection's page cache grows a page at a time as it reads, without the library's first bulk
+// allocation (over 400 KB a database file): the program's databases read a few dozen pages each. Set once,
+// before the library starts.
+void useSmallPageCaches() {
+    static const int configured = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+    Q_UNUSED(configured);
+}
+
 sqlite3* openFile(const QString& path, int flags, QByteArrayView password) {
+    useSmallPageCaches();
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
