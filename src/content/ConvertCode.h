@@ -29,8 +29,12 @@ class FieldDecipher {
 public:
     explicit FieldDecipher(QByteArrayView fieldKey) : cipher_(FoldKey(fieldKey)) {}
     // As DecryptToJapanese / DecryptToChinese with the field key.
+    QString japanese(QByteArrayView hex) const;
     QString japanese(const QString& hex) const;
+    QString japanese(const QByteArray& hex) const { return japanese(QByteArrayView(hex)); }
+    QString chinese(QByteArrayView hex) const;
     QString chinese(const QString& hex) const;
+    QString chinese(const QByteArray& hex) const { return chinese(QByteArrayView(hex)); }
 
 private:
     DesCipher cipher_;

@@ -3,6 +3,7 @@
 // ("CP932" Japanese Shift_JIS, "CP936" Chinese GBK), through glibc iconv.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace yx {
@@ -11,7 +12,7 @@ inline constexpr const char* kJapaneseCodePage = "CP932";
 inline constexpr const char* kChineseCodePage = "CP936";
 
 // Bytes in `codePage` to text. Invalid sequences are skipped; an empty input gives an empty text.
-QString decodeCodePage(const QByteArray& bytes, const char* codePage);
+QString decodeCodePage(QByteArrayView bytes, const char* codePage);
 // Text to bytes in `codePage`; characters the code page lacks are left out.
 QByteArray encodeCodePage(const QString& text, const char* codePage);
 // True when `bytes` is well-formed UTF-8.
