@@ -3,6 +3,7 @@
 #include "content/DesCrypt.h"
 #include "core/CodePage.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace yx {
@@ -43,6 +44,14 @@ QString decipherField(HexText hex, const DesCipher& cipher, const char* codePage
 }
 
 }  // namespace
+
+void DecipheredFields::add(QByteArrayView hex, const DesCipher& cipher) {
+    const auto room = static_cast<std::size_t>(size_ + DecipheredBufferSize(hex.size()) + 1);
+    if (bytes_.size() < room)
+        bytes_.resize(std::max(room, bytes_.size() * 2));
+    size_ += DecryptHexInto(hex, cipher, reinterpret_cast<std::uint8_t*>(bytes_.data() + size_));
+    bytes_[static_cast<std::size_t>(size_++)] = '\0';
+}
 
 QString FieldDecipher::japanese(QByteArrayView hex) const {
     return decipherField(hex, cipher_, kJapaneseCodePage);

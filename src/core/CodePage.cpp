@@ -3,6 +3,7 @@
 #include <iconv.h>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -90,6 +91,28 @@ QString decodeCodePage(QByteArrayView bytes, const char* codePage) {
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
     const QByteArrayView utf16 = convert(bytes, "UTF-16LE", codePage);
     return QString(reinterpret_cast<const QChar*>(utf16.data()), utf16.size() / 2);
+}
+
+std::vector<QString> decodeCodePageTexts(QByteArrayView texts, const char* codePage) {
+    std::vector<QString> decoded;
+    const QByteArrayView utf16 = convert(texts, "UTF-16LE", codePage);
+    const auto* out = reinterpret_cast<const QChar*>(utf16.data());
+    const qsizetype outSize = utf16.size() / 2;
+    qsizetype in = 0;
+    qsizetype at = 0;
+    while (in < texts.size()) {
+        const qsizetype inEnd = texts.indexOf('\0', in);
+        if (inEnd < 0)
+            break;
+        qsizetype outEnd = at;
+        while (outEnd < outSize && out[outEnd] != QChar(0))
+            ++outEnd;
+        // No bytes give a null text, as decodeCodePage does; bytes that are all skipped an empty one.
+        decoded.push_back(inEnd == in ? QString() : QString(out + at, outEnd - at));
+        in = inEnd + 1;
+        at = std::min(outEnd + 1, outSize);
+    }
+    return decoded;
 }
 
 QByteArray encodeCodePage(const QString& text, const char* codePage) {
