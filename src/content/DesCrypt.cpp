@@ -134,8 +134,9 @@ using Subkeys = std::array<std::array<std::uint32_t, 2>, 16>;
 inline std::uint32_t roundFunction(std::uint32_t right, const std::array<std::uint32_t, 2>& key) {
     const std::uint32_t even = std::rotl(right, 5) ^ key[0];
     const std::uint32_t odd = std::rotl(right, 9) ^ key[1];
-    return kSp[0][even & 0xFF] ^ kSp[2][even >> 24] ^ kSp[4][(even >> 16) & 0xFF] ^ kSp[6][(even >> 8) & 0xFF] ^
-           kSp[1][odd & 0xFF] ^ kSp[3][odd >> 24] ^ kSp[5][(odd >> 16) & 0xFF] ^ kSp[7][(odd >> 8) & 0xFF];
+    return kSp[0][even & 0xFF] ^ kSp[2][even >> 24] ^ kSp[4][(even >> 16) & 0xFF] ^
+           kSp[6][(even >> 8) & 0xFF] ^ kSp[1][odd & 0xFF] ^ kSp[3][odd >> 24] ^ kSp[5][(odd >> 16) & 0xFF] ^
+           kSp[7][(odd >> 8) & 0xFF];
 }
 
 // The 16 rounds; deciphering takes the subkeys in reverse order.

@@ -115,7 +115,8 @@ void WorkingTable::keepShape(const QString& script) {
         restart->bind(1, table_);
     }
     shape_.emplace(Shape{script, table_, fields_, autoIncColumn_, schemaVersion(),
-                         db.prepare(QStringLiteral("DELETE FROM %1").arg(quoted(table_))), std::move(restart)});
+                         db.prepare(QStringLiteral("DELETE FROM %1").arg(quoted(table_))),
+                         std::move(restart)});
 }
 
 bool WorkingTable::reopenEmptied(const QString& script) {
