@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 namespace yx {
@@ -33,9 +34,11 @@ SoundDevices openSoundDevices(const QString& modulePath) {
     const auto entry = reinterpret_cast<SoundDeviceEntry>(library.resolve(kSoundDeviceEntryName));
     const SoundDeviceModule* module = entry ? entry() : nullptr;
     if (!module) {
+        const QString reason =
+            QFileInfo::exists(modulePath) ? library.errorString() : QStringLiteral("文件不存在");
         return silentDevices(
             QStringLiteral("未能载入声音模块 %1，本次运行不能播放声音，也不能录音。\n原因：%2")
-                .arg(QDir::toNativeSeparators(modulePath), library.errorString()));
+                .arg(QDir::toNativeSeparators(modulePath), reason));
     }
     return {module->openOutput(), module->openInputs(), {}};
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTimer>
@@ -27,28 +28,40 @@ QMainWindow* shownMainWindow() {
     return nullptr;
 }
 
+// True when a shared object whose path contains `name` is mapped into this process.
+bool mapped(const QByteArray& name) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
 // What a start-up showed, from the splash to the main window.
 struct StartUpRun {
     int result = -1;
     bool splashShown = false;
+    bool soundModuleLoadedDuringSplash = false;
     QString caption;       // of the main window
     QStringList messages;  // the message boxes, each closed with its default button
 };
 
-// Runs the program in `folder` with the sound device module at `soundModule`, letting the splash's time run
-// out, until its main window shows.
+// Runs the program in `folder` with the sound device module at `soundModule` until its main window shows. The
+// splash's time is let run out once the sound device module is in the process, or after half a second
+// without it.
 StartUpRun runUntilMainWindow(const test::TestFolder& folder, const QString& soundModule) {
     QApplication& app = test::uiApplication();
     ManualClock clock;
     StartUpRun run;
     int polls = 0;
+    int splashPolls = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         ++polls;
         if (auto* splash = qobject_cast<AboutWindow*>(QApplication::activeModalWidget());
             splash && !run.splashShown) {
-            run.splashShown = true;
-            clock.advance(AboutWindow::kShowMs);  // the splash's time is up
+            run.soundModuleLoadedDuringSplash = mapped("libyuexue-sound.so");
+            if (run.soundModuleLoadedDuringSplash || ++splashPolls > 50) {
+                run.splashShown = true;
+                clock.advance(AboutWindow::kShowMs);  // the splash's time is up
+            }
         } else if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             run.messages << box->text();
             box->accept();
@@ -74,6 +87,8 @@ TEST(StartUpTest, SplashThenMainWindowThenQuit) {
 
     EXPECT_EQ(run.result, 0);
     EXPECT_TRUE(run.splashShown);
+    // The sound devices open while the splash shows, so the first sound asked for does not wait on them.
+    EXPECT_TRUE(run.soundModuleLoadedDuringSplash);
     EXPECT_EQ(run.caption, QStringLiteral("悦学—晨风教程「初级」v2.0"));
     EXPECT_TRUE(run.messages.isEmpty()) << run.messages.join(u'\n').toStdString();
     // The main window has written its first-start counters.

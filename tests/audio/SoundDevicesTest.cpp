@@ -49,11 +49,13 @@ TEST(SoundDevicesTest, AModuleThatDoesNotLoadLeavesTheProgramSilentAndSaysWhy) {
     const struct {
         const char* what;
         QString path;
+        bool missing;  // the reason given is that there is no such file, else the loader's own words
     } cases[] = {
-        {"missing", folder.file(QStringLiteral("libyuexue-sound.so"))},
-        {"not a library", folder.write(QStringLiteral("text/libyuexue-sound.so"), "not a shared object\n")},
+        {"missing", folder.file(QStringLiteral("libyuexue-sound.so")), true},
+        {"not a library", folder.write(QStringLiteral("text/libyuexue-sound.so"), "not a shared object\n"),
+         false},
         {"a library without the entry point",
-         QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6")},
+         QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -63,6 +65,8 @@ TEST(SoundDevicesTest, AModuleThatDoesNotLoadLeavesTheProgramSilentAndSaysWhy) {
             << devices.problem.toStdString();
         EXPECT_TRUE(devices.problem.contains(c.path)) << devices.problem.toStdString();
         EXPECT_TRUE(devices.problem.contains(QStringLiteral("不能播放声音，也不能录音")));
+        EXPECT_EQ(devices.problem.endsWith(QStringLiteral("原因：文件不存在")), c.missing)
+            << devices.problem.toStdString();
         ASSERT_NE(devices.output, nullptr);
         EXPECT_FALSE(devices.output->isAudible());
         EXPECT_EQ(devices.output->sampleRate(), 44100);

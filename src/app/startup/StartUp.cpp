@@ -60,23 +60,28 @@ struct SoundServices {
     QString problem;
 };
 
-// Runs `action` once, from the event loop, after the first paint of `window` has gone to the screen.
+// Runs `action` once, from the event loop, after the first paint of `window` has gone to the screen. The
+// paint is watched on every widget of the window: a window whose children cover it gets no paint of its own.
 class AfterFirstPaint : public QObject {
 public:
-    AfterFirstPaint(QWidget& window, std::function<void()> action) : action_(std::move(action)) {
-        window.installEventFilter(this);
+    AfterFirstPaint(QWidget& window, std::function<void()> action)
+        : window_(window), action_(std::move(action)) {
+        QCoreApplication::instance()->installEventFilter(this);
     }
+    ~AfterFirstPaint() override { QCoreApplication::instance()->removeEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && action_) {
-            watched->removeEventFilter(this);
+        if (event->type() == QEvent::Paint && action_ && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &window_) {
+            QCoreApplication::instance()->removeEventFilter(this);
             QTimer::singleShot(0, this, std::exchange(action_, {}));
         }
         return false;
     }
 
 private:
+    QWidget& window_;
     std::function<void()> action_;
 };
 
