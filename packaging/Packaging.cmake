@@ -2,9 +2,10 @@
 # target exists by then.
 #
 # Layout under the prefix (/usr in the package):
-#   lib/yuexue/        the program folder: executables, the compiled demo course (data/, MuteData/, help/,
-#                      effect sounds) and the marker that tells the program it is installed, so that it keeps
-#                      Config.ini and Temp in the user's folders and never writes beside itself
+#   lib/yuexue/        the program folder: executables, the sound device module, the compiled demo course
+#                      (data/, MuteData/, help/, effect sounds) and the marker that tells the program it is
+#                      installed, so that it keeps Config.ini and Temp in the user's folders and never writes
+#                      beside itself
 #   bin/               symbolic links to the executables
 #   share/applications/yuexue.desktop, share/icons/hicolor/<n>x<n>/apps/yuexue.png
 #
@@ -23,6 +24,8 @@ foreach(tool yuexue-export yuexue-score yuexue-review)
     endif()
 endforeach()
 install(TARGETS ${YX_INSTALLED_PROGRAMS} RUNTIME DESTINATION ${YX_INSTALL_PROGRAM_DIR})
+# The sound device module, which the program loads from beside itself.
+install(TARGETS yx_sound_devices LIBRARY DESTINATION ${YX_INSTALL_PROGRAM_DIR})
 file(MAKE_DIRECTORY ${YX_PACKAGING_BINARY_DIR}/bin)
 foreach(program ${YX_INSTALLED_PROGRAMS})
     file(CREATE_LINK ../${YX_INSTALL_PROGRAM_DIR}/${program} ${YX_PACKAGING_BINARY_DIR}/bin/${program} SYMBOLIC)

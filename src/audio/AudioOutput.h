@@ -1,8 +1,9 @@
 #pragma once
-// Where the mixed sound of the players goes. The program uses DeviceOutput, one QAudioSink in pull mode on
-// the default output device of the moment (silent while there is none). SilentOutput renders nothing: the
-// players still run on the Clock, so every sound still takes its length and ends. Tests use SilentOutput
-// and call the mixer themselves.
+// Where the mixed sound of the players goes. The program uses DeviceOutput from its sound device module
+// (SoundDevices.h), one QAudioSink in pull mode on the default output device of the moment (silent while
+// there is none). SilentOutput renders nothing: the players still run on the Clock, so every sound still
+// takes its length and ends. Tests use SilentOutput and call the mixer themselves; the program uses it when
+// its sound device module cannot be loaded.
 //
 // The output asks its render function for interleaved float frames at sampleRate() and channels(); the
 // function is called on the thread that owns the output (the GUI thread), never concurrently.
@@ -41,8 +42,5 @@ private:
     int rate_;
     int channels_;
 };
-
-// The output on the default device, following it as devices come and go.
-std::unique_ptr<AudioOutput> openDefaultOutput();
 
 }  // namespace yx

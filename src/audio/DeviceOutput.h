@@ -9,7 +9,8 @@
 // ended (the sound server went away) is opened again by the next sound. The format, taken from the device
 // given at construction (44 100 Hz 16-bit stereo when there is none), stays for the output's life; the
 // sound server converts it for each device.
-// Lives on the GUI thread; the sink reads on that thread.
+// Lives on the GUI thread; the sink reads on that thread. Part of the sound device module
+// (libyuexue-sound.so), which the program loads once its splash is on the screen.
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -55,5 +56,8 @@ private:
     bool started_ = false;  // a player asked for sound: the stream is kept on the default device from then on
     std::unique_ptr<DeviceWatch> watch_;
 };
+
+// The output on the default device, following it as devices come and go.
+std::unique_ptr<AudioOutput> openDefaultOutput();
 
 }  // namespace yx

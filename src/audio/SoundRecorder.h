@@ -1,9 +1,9 @@
 #pragma once
 // The shared recorder: records the learner's voice from an input device into memory (44 100 Hz, 2 channels,
 // 16-bit interleaved PCM), reports the recorded length while recording and the end of each take, plays the
-// take back and feeds the live spectrum. Device access goes through an AudioInputBackend (QAudioSource in
-// the program, a fake in tests); all timing runs on the project Clock, so the recorder is driven on the GUI
-// thread and never blocks.
+// take back and feeds the live spectrum. Device access goes through an AudioInputBackend (the sound device
+// module's in the program, a fake in tests); all timing runs on the project Clock, so the recorder is driven
+// on the GUI thread and never blocks.
 //
 // Indices of devices and channels are 0-based; an index out of range (−1 for an empty selection) is refused
 // with a non-zero result. Volumes are 0–100 per device and channel and scale the captured samples.
@@ -19,46 +19,10 @@
 #include <utility>
 #include <vector>
 
+#include "audio/AudioInput.h"
 #include "core/Clock.h"
 
 namespace yx {
-
-// The recording format, fixed for every take.
-inline constexpr int kRecordSampleRate = 44100;
-inline constexpr int kRecordChannels = 2;
-
-// One input device as a backend offers it: its display text and its input channels (sources).
-struct AudioInputDeviceInfo {
-    QString description;
-    QStringList channels;
-};
-
-// Access to the machine's input devices. Captured sound is pulled: takeCaptured() hands over what arrived
-// since the previous call, as interleaved 16-bit stereo at 44 100 Hz. When the machine's devices change
-// (a headset plugged in or pulled out), the backend updates devices() and calls the devices-changed handler;
-// a running capture goes on on its device as long as it exists.
-class AudioInputBackend {
-public:
-    virtual ~AudioInputBackend() = default;
-    virtual std::vector<AudioInputDeviceInfo> devices() const = 0;
-    void setDevicesChangedHandler(std::function<void()> handler) { devicesChanged_ = std::move(handler); }
-    // True when `device` can be opened for capture in the recording format.
-    virtual bool canOpen(int device) = 0;
-    // Starts capturing from `device`; false when the device refuses.
-    virtual bool start(int device) = 0;
-    virtual std::vector<std::int16_t> takeCaptured() = 0;
-    // Stops capturing; whatever was captured before remains for one more takeCaptured().
-    virtual void stop() = 0;
-
-protected:
-    void notifyDevicesChanged() {
-        if (devicesChanged_)
-            devicesChanged_();
-    }
-
-private:
-    std::function<void()> devicesChanged_;
-};
 
 // Where the recorder sends its take to be heard (in the program: the shared player's take path).
 class RecordedSoundOutput {
@@ -196,25 +160,6 @@ private:
     Timer pollTimer_;
     Timer finalizeTimer_;
     Timer playbackTimer_;
-};
-
-// The recorder's input on Qt Multimedia: the devices of QMediaDevices::audioInputs(), followed as they come
-// and go, each with one channel "默认" (Qt offers no choice of source), captured by QAudioSource.
-class QtAudioInputBackend : public QObject, public AudioInputBackend {
-    Q_OBJECT
-public:
-    explicit QtAudioInputBackend(QObject* parent = nullptr);
-    ~QtAudioInputBackend() override;
-
-    std::vector<AudioInputDeviceInfo> devices() const override;
-    bool canOpen(int device) override;
-    bool start(int device) override;
-    std::vector<std::int16_t> takeCaptured() override;
-    void stop() override;
-
-private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace yx

@@ -21,6 +21,7 @@
 #include <mutex>
 #include <thread>
 
+#include "audio/DeviceOutput.h"
 #include "audio/SoundPlay.h"
 
 namespace yx {

@@ -13,6 +13,7 @@
 
 #include "RealSound.h"
 #include "UiTestApp.h"
+#include "audio/QtAudioInput.h"
 #include "audio/SoundRecorder.h"
 #include "core/Clock.h"
 

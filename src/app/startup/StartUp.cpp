@@ -16,6 +16,7 @@
 #include "app/SettingsDialog.h"
 #include "app/startup/ProgramFrames.h"
 #include "audio/AudioOutput.h"
+#include "audio/SoundDevices.h"
 #include "audio/SoundPlay.h"
 #include "audio/SoundRecorder.h"
 #include "content/ContentStore.h"
@@ -40,37 +41,49 @@
 namespace yx {
 namespace {
 
-// The player and the recorder with the recorder's play-back path into the player. Opening them connects to
-// the sound server; without a sound device both carry on silently.
+// The player and the recorder with the recorder's play-back path into the player, on the devices the sound
+// device module opens. Loading it brings in Qt Multimedia and connects to the sound server; without a sound
+// device, or without the module, both carry on silently.
 struct SoundServices {
-    explicit SoundServices(Clock& clock) : player(clock, openDefaultOutput()), recorder(clock, inputs) {
+    SoundServices(Clock& clock, SoundDevices devices)
+        : player(clock, std::move(devices.output)),
+          inputs(std::move(devices.inputs)),
+          recorder(clock, *inputs),
+          problem(std::move(devices.problem)) {
         player.openPlayers(SoundPlay::kMaxPlayers);
         recorder.setOutput(&recordedOutput);
     }
 
     SoundPlay player;
-    QtAudioInputBackend inputs;
+    std::unique_ptr<AudioInputBackend> inputs;
     SoundRecorder recorder;
     SoundPlayRecordedOutput recordedOutput{player};
+    // Why the program is silent, for the learner; empty when the devices opened.
+    QString problem;
 };
 
-// Runs `action` once, from the event loop, after the first paint of `window` has gone to the screen.
+// Runs `action` once, from the event loop, after the first paint of `window` has gone to the screen. The
+// paint is watched on every widget of the window: a window whose children cover it gets no paint of its own.
 class AfterFirstPaint : public QObject {
 public:
-    AfterFirstPaint(QWidget& window, std::function<void()> action) : action_(std::move(action)) {
-        window.installEventFilter(this);
+    AfterFirstPaint(QWidget& window, std::function<void()> action)
+        : window_(window), action_(std::move(action)) {
+        QCoreApplication::instance()->installEventFilter(this);
     }
+    ~AfterFirstPaint() override { QCoreApplication::instance()->removeEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && action_) {
-            watched->removeEventFilter(this);
+        if (event->type() == QEvent::Paint && action_ && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &window_) {
+            QCoreApplication::instance()->removeEventFilter(this);
             QTimer::singleShot(0, this, std::exchange(action_, {}));
         }
         return false;
     }
 
 private:
+    QWidget& window_;
     std::function<void()> action_;
 };
 
@@ -96,15 +109,22 @@ int runProgram(QApplication& app, StartUpOptions options) {
 
     // The sound services are opened while the splash shows, once it is on the screen, and are ready before
     // the main window: nothing the learner asks for waits on them.
+    const QString soundModule =
+        options.soundModule.isEmpty() ? soundModuleBesideProgram() : options.soundModule;
     std::optional<SoundServices> sound;
+    const auto openSound = [&sound, &clock, &soundModule] {
+        sound.emplace(clock, openSoundDevices(soundModule));
+    };
     AboutWindow aboutWindow(clock);
     {
-        const AfterFirstPaint openSound(aboutWindow, [&sound, &clock] { sound.emplace(clock); });
+        const AfterFirstPaint openSoundOnScreen(aboutWindow, openSound);
         if (aboutWindow.exec() != QDialog::Accepted)
             return 0;
     }
     if (!sound)
-        sound.emplace(clock);
+        openSound();
+    if (!sound->problem.isEmpty())
+        prompts.warning(sound->problem);
     SoundPlay& player = sound->player;
     SoundRecorder& recorder = sound->recorder;
 
