@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "audio/analysis/AnalysisSignal.h"
 #include "audio/analysis/AubioLibrary.h"
@@ -20,6 +21,9 @@ constexpr float kSilenceDb = -60;           // aubio leaves frames quieter than 
 constexpr int kMedianSpan = 5;
 constexpr float kOctaveSlipSemitones = 8;
 constexpr int kSlipSpan = 15;
+constexpr double kLowPassHz = 400;       // the tracker hears the fundamental, not a strong formant's harmonic
+constexpr int kShortestRun = 3;          // voiced frames in a row below which a run is a stray detection
+constexpr float kStrayRunSemitones = 9;  // a run this far from the voice's median is a stray detection
 
 struct AubioDeleter {
     void operator()(aubio_pitch_t* p) const { aubio().del_aubio_pitch(p); }
@@ -69,6 +73,75 @@ void medianFilter(std::vector<float>& curve) {
     }
 }
 
+// `samples` through a fourth-order Butterworth low-pass at kLowPassHz (two second-order sections). A strong
+// first formant otherwise makes YIN take the period of one of its harmonics, two octaves above the voice.
+std::vector<float> lowPassed(const std::vector<float>& samples) {
+    const double w = 2 * std::numbers::pi * kLowPassHz / kAnalysisRate;
+    std::vector<float> out = samples;
+    for (const double q : {0.5412, 1.3066}) {  // the Q of each section of a fourth-order Butterworth
+        const double alpha = std::sin(w) / (2 * q);
+        const double a0 = 1 + alpha;
+        const double b0 = (1 - std::cos(w)) / 2 / a0, b1 = (1 - std::cos(w)) / a0, b2 = b0;
+        const double a1 = -2 * std::cos(w) / a0, a2 = (1 - alpha) / a0;
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (float& s : out) {
+            const double x = s;
+            const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1;
+            x1 = x;
+            y2 = y1;
+            y1 = y;
+            s = static_cast<float>(y);
+        }
+    }
+    return out;
+}
+
+// The median in semitones of the voiced values of `curve[first, last)`.
+float medianSemitones(const std::vector<float>& curve, std::size_t first, std::size_t last) {
+    std::vector<float> st;
+    for (std::size_t k = first; k < last; ++k)
+        if (curve[k] > 0)
+            st.push_back(semitonesOf(curve[k]));
+    std::nth_element(st.begin(), st.begin() + static_cast<std::ptrdiff_t>(st.size() / 2), st.end());
+    return st[st.size() / 2];
+}
+
+// Runs of voiced frames that cannot belong to the voice left unvoiced: runs shorter than kShortestRun
+// frames (a flicker of periodicity in a consonant or in breath), and runs whose middle lies more than
+// kStrayRunSemitones from the middle of the whole voice (the tracker locking onto a fricative's or the
+// breath's noise at the edges of a word, far above the speaker's own range).
+void dropStrayRuns(std::vector<float>& curve) {
+    struct Run {
+        std::size_t first, last;
+    };
+    std::vector<Run> runs;
+    for (std::size_t k = 0; k < curve.size();) {
+        if (curve[k] <= 0) {
+            ++k;
+            continue;
+        }
+        const std::size_t first = k;
+        while (k < curve.size() && curve[k] > 0)
+            ++k;
+        runs.push_back({first, k});
+    }
+    const auto clear = [&curve](const Run& run) {
+        std::fill(curve.begin() + static_cast<std::ptrdiff_t>(run.first),
+                  curve.begin() + static_cast<std::ptrdiff_t>(run.last), 0.0f);
+    };
+    for (const Run& run : runs)
+        if (run.last - run.first < static_cast<std::size_t>(kShortestRun))
+            clear(run);
+    if (std::none_of(curve.begin(), curve.end(), [](float hz) { return hz > 0; }))
+        return;
+    const float middle = medianSemitones(curve, 0, curve.size());
+    for (const Run& run : runs)
+        if (curve[run.first] > 0 &&
+            std::abs(medianSemitones(curve, run.first, run.last) - middle) > kStrayRunSemitones)
+            clear(run);
+}
+
 }  // namespace
 
 std::vector<float> pitchCurve(const std::vector<float>& samples) {
@@ -86,7 +159,7 @@ std::vector<float> pitchCurve(const std::vector<float>& samples) {
     a.aubio_pitch_set_silence(pitch.get(), kSilenceDb);
     std::unique_ptr<fvec_t, AubioDeleter> out(a.new_fvec(1));
     feedCentredHops(
-        samples, kWindow, [&](fvec_t* hop) { a.aubio_pitch_do(pitch.get(), hop, out.get()); },
+        lowPassed(samples), kWindow, [&](fvec_t* hop) { a.aubio_pitch_do(pitch.get(), hop, out.get()); },
         [&](int k) {
             const float hz = a.fvec_get_sample(out.get(), 0);
             const bool voiced = a.aubio_pitch_get_confidence(pitch.get()) >= kMinimumConfidence &&
@@ -95,6 +168,7 @@ std::vector<float> pitchCurve(const std::vector<float>& samples) {
         });
     foldOctaveSlips(curve);
     medianFilter(curve);
+    dropStrayRuns(curve);
     return curve;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The pitch curve F0 of an analysis signal, frame by frame on the voice-activity grid (frame k centred on
-// k × kHopSamples), by the YIN method as aubio computes it in the spectral domain ("yinfast"). Frames
-// without a clear period (unvoiced sounds, silence, noise) carry 0. Octave slips (a value twice or half the
-// voice's) are folded back, and a short median filter smooths what is left.
+// k × kHopSamples), by the YIN method as aubio computes it in the spectral domain ("yinfast") on the signal
+// low-passed below the formants. Frames without a clear period (unvoiced sounds, silence, noise) carry 0.
+// Octave slips (a value twice or half the voice's) are folded back, a short median filter smooths what is
+// left, and stray runs (a few frames, or far from the voice's own middle) are left unvoiced.
 
 #include <vector>
 

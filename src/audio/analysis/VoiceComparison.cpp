@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 #include "audio/analysis/AnalysisSignal.h"
 #include "audio/analysis/Dtw.h"
@@ -35,8 +36,10 @@ constexpr double kMovingRangeSemitones = 3.0;  // a model range from which the p
 constexpr double kFlatRangeShare = 0.5;        // a take range under this share of the model's is too flat
 constexpr double kSameDirection = 0.3;         // correlation of the two movements under which they differ
 constexpr double kUnlikePitch = 0.8;  // with the morae known, a pitch similarity under which a hint is given
-constexpr double kWrongFallPitch = 0.5;  // the most pitch similarity a take that falls elsewhere keeps
-constexpr double kFallSemitones = 1.0;   // a drop from one mora to the next that counts as the fall
+constexpr double kWrongFallPitch = 0.5;      // the most pitch similarity a take that falls elsewhere keeps
+constexpr double kFallSemitones = 1.0;       // a take's high morae less above its low ones than this: no fall
+constexpr double kClearFallSemitones = 1.0;  // how much more clearly a take must follow another fall
+constexpr double kClipLeaningSemitones = 1.0;  // the most of the model clip's own leaning that is forgiven
 
 // Tempo: within this ratio either way the timing is as good as the model's; at the second it counts 0.
 constexpr double kFreeTempoRatio = 1.25;
@@ -210,8 +213,8 @@ void comparePitch(const std::vector<float>& model, const std::vector<float>& tak
         hints.push_back(VoiceHint::PitchDirection);
 }
 
-// The mean pitch in semitones of each of `count` equal parts of a curve (frames 0 where unvoiced); a part
-// without a voiced frame takes its neighbour's value, NaN when nothing is voiced.
+// The mean pitch in semitones of each of `count` equal parts of a curve (frames 0 where unvoiced), NaN for a
+// part without a voiced frame (a voiceless mora such as the devoiced し of はしが).
 std::vector<double> moraLevels(const std::vector<float>& pitchHz, int count) {
     std::vector<double> levels(static_cast<std::size_t>(count), std::nan(""));
     const auto frames = static_cast<int>(pitchHz.size());
@@ -226,27 +229,90 @@ std::vector<double> moraLevels(const std::vector<float>& pitchHz, int count) {
         if (voiced > 0)
             levels[static_cast<std::size_t>(m)] = sum / voiced;
     }
-    for (std::size_t m = 1; m < levels.size(); ++m)  // fill gaps forwards, then backwards
-        if (std::isnan(levels[m]))
-            levels[m] = levels[m - 1];
-    for (std::size_t m = levels.size() - 1; m-- > 0;)
-        if (std::isnan(levels[m]))
-            levels[m] = levels[m + 1];
     return levels;
 }
 
-// The mora after which a curve falls: the largest drop from one mora to the next when it reaches
-// kFallSemitones, 0 when none does.
-int fallFromCurve(const std::vector<float>& pitchHz, int morae) {
-    const std::vector<double> levels = moraLevels(pitchHz, morae);
-    int fall = 0;
-    double largest = kFallSemitones;
-    for (std::size_t m = 0; m + 1 < levels.size(); ++m)
-        if (levels[m] - levels[m + 1] >= largest) {
-            largest = levels[m] - levels[m + 1];
-            fall = static_cast<int>(m) + 1;
+// The high morae of a word of `count` morae whose pitch falls after mora `fall` (1-based, 0: no fall): the
+// first mora low unless the fall follows it, the morae up to the fall high, the rest low.
+std::vector<bool> highMoraeFallingAfter(int fall, int count) {
+    std::vector<bool> high(static_cast<std::size_t>(count), false);
+    for (int m = 0; m < count; ++m)
+        high[static_cast<std::size_t>(m)] = fall == 1 ? m == 0 : m > 0 && (fall == 0 || m < fall);
+    return high;
+}
+
+// The per-mora levels of the model clip and of the take (on the model's frames), and which morae are voiced
+// in both: only those tell how either falls.
+struct MoraPitch {
+    std::vector<double> model;
+    std::vector<double> take;
+    std::vector<bool> heard;
+
+    int count() const { return static_cast<int>(heard.size()); }
+
+    // How much higher the high morae of a fall after `fall` lie than its low ones in `levels`, over the
+    // heard morae; nullopt when the heard morae hold no high or no low one.
+    std::optional<double> contrast(const std::vector<double>& levels, int fall) const {
+        const std::vector<bool> high = highMoraeFallingAfter(fall, count());
+        double highSum = 0, lowSum = 0;
+        int highs = 0, lows = 0;
+        for (std::size_t m = 0; m < heard.size(); ++m) {
+            if (!heard[m])
+                continue;
+            (high[m] ? highSum : lowSum) += levels[m];
+            ++(high[m] ? highs : lows);
         }
-    return fall;
+        if (highs == 0 || lows == 0)
+            return std::nullopt;
+        return highSum / highs - lowSum / lows;
+    }
+
+    // The fall whose pattern `levels` follow most clearly (0 when no pattern can be told from the heard
+    // morae).
+    int clearestFall(const std::vector<double>& levels) const {
+        int best = 0;
+        std::optional<double> bestContrast;
+        for (int fall = 0; fall < count(); ++fall) {
+            const std::optional<double> c = contrast(levels, fall);
+            if (c && (!bestContrast || *c > *bestContrast)) {
+                best = fall;
+                bestContrast = c;
+            }
+        }
+        return best;
+    }
+};
+
+MoraPitch moraPitch(const std::vector<float>& modelPitchHz, const std::vector<float>& takePitchHz,
+                    int count) {
+    MoraPitch pitch{moraLevels(modelPitchHz, count), moraLevels(takePitchHz, count), {}};
+    for (int m = 0; m < count; ++m)
+        pitch.heard.push_back(!std::isnan(pitch.model[static_cast<std::size_t>(m)]) &&
+                              !std::isnan(pitch.take[static_cast<std::size_t>(m)]));
+    return pitch;
+}
+
+// After which mora the take falls, judged against the model's fall `modelFall`. Another voice says the same
+// accent with its own range, declination and voiceless morae, so the take is taken to fall where the model
+// does unless it differs clearly: it follows the pattern of another fall by kClearFallSemitones more than
+// the model's pattern (less what the model clip itself leans that way, up to kClipLeaningSemitones: how
+// this speaker says the word), or it keeps less than kFallSemitones of the model's fall where the model clip
+// shows it by kClearFallSemitones more.
+int takeFallAgainst(const MoraPitch& pitch, int modelFall) {
+    const std::optional<double> takeAtModelFall = pitch.contrast(pitch.take, modelFall);
+    if (!takeAtModelFall)
+        return modelFall;  // the heard morae cannot tell
+    const double clipAtModelFall = *pitch.contrast(pitch.model, modelFall);
+    const int takeBest = pitch.clearestFall(pitch.take);
+    if (takeBest != modelFall) {
+        const double clipLeaning =
+            std::clamp(*pitch.contrast(pitch.model, takeBest) - clipAtModelFall, 0.0, kClipLeaningSemitones);
+        if (*pitch.contrast(pitch.take, takeBest) - *takeAtModelFall - clipLeaning >= kClearFallSemitones)
+            return takeBest;
+    }
+    if (modelFall > 0 && *takeAtModelFall < std::min(kFallSemitones, clipAtModelFall - kClearFallSemitones))
+        return 0;
+    return modelFall;
 }
 
 // The mora after which a high-low pattern falls first, 0 when it does not.
@@ -374,10 +440,11 @@ VoiceComparison compareVoices(const VoiceFeatures& model, const VoiceFeatures& t
     if (morae.count > 1) {
         std::vector<VoiceHint> movementHints;
         comparePitch(result.modelPitchHz, result.takePitchHz, result, movementHints);
+        const MoraPitch pitch = moraPitch(result.modelPitchHz, result.takePitchHz, morae.count);
         result.modelFallMora = static_cast<int>(morae.high.size()) == morae.count
                                    ? fallFromPattern(morae.high)
-                                   : fallFromCurve(result.modelPitchHz, morae.count);
-        result.takeFallMora = fallFromCurve(result.takePitchHz, morae.count);
+                                   : pitch.clearestFall(pitch.model);
+        result.takeFallMora = takeFallAgainst(pitch, result.modelFallMora);
         if (result.takeFallMora != result.modelFallMora) {
             hints.push_back(VoiceHint::AccentFall);
             result.pitchSimilarity = std::min(result.pitchSimilarity, kWrongFallPitch);

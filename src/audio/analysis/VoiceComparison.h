@@ -56,7 +56,10 @@ VoiceFeatures analyseVoice(const PcmBuffer& sound);
 
 // What is known of the model's morae: how many its reading has (0: unknown) and, when its pitch accent is
 // known, which of them are said high (empty: read from the model clip's own pitch curve). With the morae
-// known, the pitch hint says after which mora the model's pitch falls and after which the take's does.
+// known, the pitch hint says after which mora the model's pitch falls and after which the take's does. The
+// morae are compared by their mean pitch over the frames voiced in both curves, and the take counts as
+// falling where the model does unless it clearly follows another pattern: another voice sinks through a
+// word and leaves morae voiceless in its own way without saying another accent.
 struct ModelMorae {
     int count = 0;
     std::vector<bool> high;

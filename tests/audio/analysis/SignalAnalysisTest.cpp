@@ -61,6 +61,25 @@ TEST(PitchCurveTest, SilenceAndNoiseAreUnvoiced) {
     }
 }
 
+// `ms` of silence, at the analysis rate.
+std::vector<float> pause(int ms) {
+    return std::vector<float>(static_cast<std::size_t>(kAnalysisRate * ms / 1000), 0.0f);
+}
+
+TEST(PitchCurveTest, RunsFarFromTheVoiceAreLeftUnvoiced) {
+    // A voice at 150 Hz, then after a pause a short run at 600 Hz, two octaves above it (the tracker
+    // catching a breath or a fricative at the end of a word).
+    std::vector<float> samples = sweep(150, 150, 600);
+    for (const auto& part : {pause(100), sweep(600, 600, 60), pause(200)})
+        samples.insert(samples.end(), part.begin(), part.end());
+    const std::vector<float> curve = pitchCurve(samples);
+    const int voiceEnd = 60;  // frames of the 150 Hz part
+    for (int k = 5; k < voiceEnd - 5; ++k)
+        EXPECT_NEAR(curve[static_cast<std::size_t>(k)], 150, 5) << "frame " << k;
+    for (std::size_t k = voiceEnd + 2; k < curve.size(); ++k)
+        EXPECT_EQ(curve[k], 0) << "frame " << k;
+}
+
 TEST(LoudnessTest, NormalisationBringsLevelsTogether) {
     struct Case {
         const char* name;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -137,6 +139,63 @@ TEST(SpeakerIndependenceTest, ThePitchHintNamesTheMoraAfterWhichEachFalls) {
         } else {
             ASSERT_NE(accentHint, texts.end()) << c.name << ": " << texts.join(u' ').toStdString();
             EXPECT_EQ(*accentHint, c.hint) << c.name;
+        }
+    }
+}
+
+// Three morae of one vowel each by a speaker whose low pitch is `lowHz`, each mora `semitones[m]` above it,
+// the whole word sinking by `sinking` semitones from its start to its end (declination), said `stretch`
+// times the model's length.
+PcmBuffer sinkingMorae(std::array<double, 3> semitones, double lowHz, double sinking, double stretch) {
+    VoiceShape voice;
+    voice.syllables = {kVowelA, kVowelI, kVowelO};
+    voice.stretch = stretch;
+    voice.pitch = [semitones, lowHz, sinking](double u) {
+        const auto mora = std::min<std::size_t>(2, static_cast<std::size_t>(u * 3));
+        return lowHz * std::exp2((semitones[mora] - sinking * u) / 12);
+    };
+    return syntheticVoice(voice);
+}
+
+TEST(SpeakerIndependenceTest, TheAccentHintSpeaksOnlyWhenTheTakeFallsClearlyElsewhere) {
+    const std::array<double, 3> headHigh{5, 0, 0}, middleHigh{0, 5, 0}, restHigh{0, 5, 5}, flat{0, 0, 0};
+    const ModelMorae fromContour{3, {}};
+    struct Case {
+        const char* name;
+        std::array<double, 3> model;
+        ModelMorae morae;
+        std::array<double, 3> take;
+        double takeSinking;
+        QString hint;  // empty: no pitch hint at all
+    };
+    const ModelMorae restHighAccent{3, {false, true, true}}, headHighAccent{3, {true, false, false}},
+        middleHighAccent{3, {false, true, false}};
+    // The model says the word at 120 Hz, sinking 1 semitone; the take is a lower voice (85 Hz), a fifth
+    // faster, most often sinking 4 semitones through the word as a low or tired voice does.
+    const Case cases[] = {
+        {"no fall in the word, read from the clip", restHigh, fromContour, restHigh, 4, {}},
+        {"no fall in the word, from the accent", restHigh, restHighAccent, restHigh, 4, {}},
+        {"fall after mora 1, from the accent", headHigh, headHighAccent, headHigh, 4, {}},
+        {"fall after mora 2, read from the clip", middleHigh, fromContour, middleHigh, 4, {}},
+        {"a fall a mora early", middleHigh, fromContour, headHigh, 4,
+         "声调：示范在第2拍后下降，你的读音在第1拍后下降"},
+        {"a fall where the model has none", restHigh, restHighAccent, middleHigh, 4,
+         "声调：示范没有下降，你的读音在第2拍后下降"},
+        {"a take on one note against an accented model", middleHigh, middleHighAccent, flat, 0,
+         "声调：示范在第2拍后下降，你的读音没有下降"},
+    };
+    for (const Case& c : cases) {
+        const VoiceComparison result =
+            compareVoices(analyseVoice(sinkingMorae(c.model, 120, 1, 1.0)),
+                          analyseVoice(sinkingMorae(c.take, 85, c.takeSinking, 0.8)), c.morae);
+        const QStringList texts = result.hintTexts();
+        const QStringList pitchHints = texts.filter(QRegularExpression(
+            QStringLiteral("^(声调|%1|%2)")
+                .arg(hintText(VoiceHint::PitchDirection), hintText(VoiceHint::FlatPitch))));
+        if (c.hint.isEmpty()) {
+            EXPECT_TRUE(pitchHints.isEmpty()) << c.name << ": " << texts.join(u' ').toStdString();
+        } else {
+            EXPECT_EQ(pitchHints.value(0), c.hint) << c.name << ": " << texts.join(u' ').toStdString();
         }
     }
 }
