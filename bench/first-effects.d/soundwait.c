@@ -2,7 +2,8 @@
 //
 // Times a command to the first sound: reads raw 16-bit PCM from stdin (a sound server's monitor of the
 // sink, e.g. `parec --raw --format=s16le --latency-msec=5 -d nullsink.monitor`), waits until the stream
-// runs steadily (and, with --after FILE, until FILE exists), starts COMMAND (the clock starts just before fork/exec) and prints
+// runs steadily (and, with --after FILE, until FILE exists), starts COMMAND (the clock starts just before
+// fork/exec) and prints
 //   sound <ms>
 // when the first sample at or above the level (default 64 of 32767, about -54 dBFS) arrives; or
 //   nosound <ms>
@@ -25,21 +26,26 @@ static double nowMs(void) {
     return ts.tv_sec * 1e3 + ts.tv_nsec * 1e-6;
 }
 
-// Reads (whole samples of) what stdin holds within `waitMs`; returns the bytes read, 0 at end of input, -1 when nothing came.
+// Reads (whole samples of) what stdin holds within `waitMs`; returns the bytes read, 0 at end of input, -1
+// when nothing came.
 static ssize_t readSome(int16_t* buffer, size_t capacity, int waitMs) {
     struct pollfd in = {.fd = 0, .events = POLLIN};
     int ready = poll(&in, 1, waitMs);
-    if (ready <= 0) return -1;
+    if (ready <= 0)
+        return -1;
     ssize_t n = read(0, buffer, capacity);
-    if (n < 0 && errno == EINTR) return -1;
+    if (n < 0 && errno == EINTR)
+        return -1;
     // Whole samples only: the rest of a split one.
-    if (n > 0 && n % 2 != 0 && read(0, (char*)buffer + n, 1) == 1) ++n;
+    if (n > 0 && n % 2 != 0 && read(0, (char*)buffer + n, 1) == 1)
+        ++n;
     return n;
 }
 
 static int loudAt(const int16_t* samples, size_t count, int level) {
     for (size_t i = 0; i < count; ++i)
-        if (abs(samples[i]) >= level) return 1;
+        if (abs(samples[i]) >= level)
+            return 1;
     return 0;
 }
 
@@ -48,9 +54,12 @@ int main(int argc, char** argv) {
     int level = 64, i = 1;
     const char* startFile = NULL;
     for (; i < argc && strcmp(argv[i], "--") != 0; ++i) {
-        if (strcmp(argv[i], "--timeout") == 0 && i + 1 < argc) timeoutS = atof(argv[++i]);
-        else if (strcmp(argv[i], "--level") == 0 && i + 1 < argc) level = atoi(argv[++i]);
-        else if (strcmp(argv[i], "--after") == 0 && i + 1 < argc) startFile = argv[++i];
+        if (strcmp(argv[i], "--timeout") == 0 && i + 1 < argc)
+            timeoutS = atof(argv[++i]);
+        else if (strcmp(argv[i], "--level") == 0 && i + 1 < argc)
+            level = atoi(argv[++i]);
+        else if (strcmp(argv[i], "--after") == 0 && i + 1 < argc)
+            startFile = argv[++i];
     }
     if (i >= argc - 1) {
         fprintf(stderr, "usage: soundwait [--timeout S] [--level N] [--after FILE] -- COMMAND [ARG...]\n");
