@@ -56,6 +56,34 @@ BENCHMARK(BM_PlaySoundToFirstBlock)
     ->ArgsProduct({{2, 60}, {0, 50, -50}})
     ->Unit(benchmark::kMillisecond);
 
+// The same for the MP3 file named by YX_FIRST_SOUND_CLIP at tempo 0, as anchor_firstsound times it (bench/
+// first-sound-vs-c gives both the same file).
+void BM_PlayGivenFileToFirstBlock(benchmark::State& state) {
+    const QString path = qEnvironmentVariable("YX_FIRST_SOUND_CLIP");
+    if (path.isEmpty()) {
+        state.SkipWithError("YX_FIRST_SOUND_CLIP names no clip");
+        return;
+    }
+    ManualClock clock;
+    SoundPlay play(clock, std::make_unique<SilentOutput>(44100, 2));
+    play.openPlayers(3);
+    std::vector<float> block(2 * kBlockFrames);
+    for (auto _ : state) {
+        play.stopSound(2);
+        play.closeSound(2);
+        if (!play.loadSound(2, path)) {
+            state.SkipWithError("the clip does not load");
+            return;
+        }
+        play.setVolume(2, 100);
+        play.playSound(2);
+        std::fill(block.begin(), block.end(), 0.0f);
+        play.renderMix(block.data(), kBlockFrames);
+        benchmark::DoNotOptimize(block.data());
+    }
+}
+BENCHMARK(BM_PlayGivenFileToFirstBlock)->Unit(benchmark::kMillisecond);
+
 // The same from bytes in memory (loadSoundFromMemory), for the 2 s clip.
 void BM_PlayMemoryToFirstBlock(benchmark::State& state) {
     ManualClock clock;

@@ -1,8 +1,13 @@
 #include "audio/AudioFile.h"
 
+#include <fcntl.h>
 #include <mpg123.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -224,13 +229,46 @@ std::unique_ptr<AudioReader> AudioReader::openMemory(const QByteArray& bytes, co
     return std::make_unique<Mp3Reader>(bytes, name);
 }
 
+namespace {
+
+// The whole file in one read of its size, without the checks a QFile makes on the way (a sound's first block
+// waits for this).
+QByteArray readWholeFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const auto failure = [&path] {
+        return Error(
+            QStringLiteral("Cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    };
+    if (fd < 0)
+        throw failure();
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        if (S_ISDIR(info.st_mode))
+            errno = EISDIR;
+        const Error error = failure();
+        ::close(fd);
+        throw error;
+    }
+    QByteArray bytes(static_cast<qsizetype>(info.st_size), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;  // the file got shorter since: what was read is the sound
+        got += n;
+    }
+    ::close(fd);
+    bytes.truncate(got);
+    return bytes;
+}
+
+}  // namespace
+
 std::unique_ptr<AudioReader> AudioReader::openFile(const QString& path) {
     // Read whole and closed at once: the file may be replaced or removed while its sound plays.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    return openMemory(bytes, path);
+    return openMemory(readWholeFile(path), path);
 }
 
 namespace {

@@ -10,8 +10,11 @@
 namespace yx {
 
 namespace {
-constexpr int kFeedFrames = 2048;  // source frames handed to the pipeline at a time
-}
+// Source frames handed to the pipeline at a time: no more than the output asks for (the first block needs
+// only the first frames decoded), within these bounds.
+constexpr qint64 kFeedFrames = 2048;
+constexpr qint64 kLeastFeedFrames = 64;
+}  // namespace
 
 Player::Player(Clock& clock, int outputRate, int outputChannels, std::function<void()> onEnd)
     : clock_(clock),
@@ -109,13 +112,21 @@ void Player::startStretching() {
     stretch_->setTempoChange(tempo_);
 }
 
-bool Player::produce() {
+qint64 Player::sourceFramesFor(std::size_t samples) const {
+    if (stretch_)
+        return kFeedFrames;
+    const auto frames = static_cast<qint64>((samples + outputChannels_ - 1) / outputChannels_);
+    return (frames * sound_->sampleRate() + outputRate_ - 1) / outputRate_;
+}
+
+bool Player::produce(qint64 frames) {
     if (drained_)
         return false;
     const int channels = sound_->channels();
-    const qint64 available = sound_->decodeTo(readFrame_ + kFeedFrames);
-    const bool last = available < readFrame_ + kFeedFrames;
-    const qint64 n = std::clamp<qint64>(available - readFrame_, 0, kFeedFrames);
+    const qint64 feed = std::clamp(frames, kLeastFeedFrames, kFeedFrames);
+    const qint64 available = sound_->decodeTo(readFrame_ + feed);
+    const bool last = available < readFrame_ + feed;
+    const qint64 n = std::clamp<qint64>(available - readFrame_, 0, feed);
     const float* source = sound_->decoded().samples.data() + readFrame_ * channels;
     readFrame_ += n;
     drained_ = last;
@@ -140,7 +151,7 @@ void Player::renderAdd(float* out, int frames) {
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(pendingRead_));
     pendingRead_ = 0;
     const size_t wanted = static_cast<size_t>(frames) * outputChannels_;
-    while (pending_.size() < wanted && produce()) {
+    while (pending_.size() < wanted && produce(sourceFramesFor(wanted - pending_.size()))) {
     }
     const size_t n = std::min(wanted, pending_.size());
     if (n < wanted)

@@ -74,9 +74,12 @@ private:
     void armEnd();
     void resetStream();
     void startStretching();
-    // Moves the next source frames through the stretcher and the converter into pending_; false once the
-    // source and the pipeline are exhausted.
-    bool produce();
+    // Moves about `frames` next source frames (within the pipeline's least and most feed) through the
+    // stretcher and the converter into pending_; false once the source and the pipeline are exhausted.
+    bool produce(qint64 frames);
+    // The source frames that give `samples` more output samples: as many as the rates need without the
+    // stretcher, which gives nothing before a full feed has gone in.
+    qint64 sourceFramesFor(std::size_t samples) const;
     void ended();
 
     Clock& clock_;

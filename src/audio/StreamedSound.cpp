@@ -8,7 +8,7 @@
 namespace yx {
 
 namespace {
-constexpr int kDecodeFrames = 4096;  // frames decoded at a time
+constexpr qint64 kDecodeFrames = 4096;  // most frames decoded at a time
 }
 
 StreamedSound::StreamedSound(std::unique_ptr<AudioReader> reader)
@@ -27,7 +27,8 @@ qint64 StreamedSound::decodeTo(qint64 frame) {
     while (reader_ && pcm_.frames() < frame) {
         bool more = false;
         try {
-            more = reader_->read(block, kDecodeFrames);
+            // No more than asked for: the first block of a sound waits only for its own frames.
+            more = reader_->read(block, static_cast<int>(std::min(frame - pcm_.frames(), kDecodeFrames)));
         } catch (const Error&) {
             more = false;
         }

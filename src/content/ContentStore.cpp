@@ -37,6 +37,30 @@ QString documentTable(DocumentSet set, bool tree) {
     return base + (tree ? QStringLiteral("_TV") : QStringLiteral("_Data"));
 }
 
+// The text of a column whose value often repeats from row to row (a lesson's name, a part of speech): the
+// previous row's text again, shared and not converted, when the stored bytes are the same.
+class RepeatedText {
+public:
+    RepeatedText() = default;
+    // Starts from a value the column is known to hold (a query's parameter).
+    explicit RepeatedText(const QString& likely) : bytes_(likely.toUtf8()), text_(likely) {}
+
+    QString read(const SqliteStatement& statement, int column) {
+        const QByteArrayView bytes = statement.textView(column);
+        if (bytes.isNull())
+            return {};
+        if (text_.isNull() || bytes != bytes_) {
+            bytes_ = bytes.toByteArray();
+            text_ = QString::fromUtf8(bytes);
+        }
+        return text_;
+    }
+
+private:
+    QByteArray bytes_;
+    QString text_;
+};
+
 const QString kTextColumns = QStringLiteral("Japanese, Chinese, Lesson, SoundCode");
 const QString kVoiceColumns = QStringLiteral("ChaXunBZ, PingJia, PianJia, LuoMa, Type, FaYin, Sound");
 
@@ -110,14 +134,20 @@ QStringList ContentStore::allLessonNames() {
 }
 
 std::vector<WordRecord> ContentStore::words(const QString& lesson) {
-    SqliteStatement q =
-        database(schema::kJapaneseWordText)
-            .prepare(QStringLiteral("SELECT HanZi, JiaMing, Roman, CiXing, Chinese, Lesson, SoundCode "
-                                    "FROM Word WHERE Lesson = ?1 ORDER BY rowid"));
+    if (!wordsQuery_) {
+        wordsQuery_ = database(schema::kJapaneseWordText)
+                          .prepare(QStringLiteral("SELECT HanZi, JiaMing, Roman, CiXing, Chinese, Lesson, "
+                                                  "SoundCode FROM Word WHERE Lesson = ?1 ORDER BY rowid"));
+    }
+    SqliteStatement& q = *wordsQuery_;
+    const SqliteStatement::ResetOnExit done(q);
     q.bind(1, lesson);
+    RepeatedText partOfSpeech;
+    RepeatedText lessonName(lesson);
     std::vector<WordRecord> words;
     while (q.step()) {
-        words.push_back({q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.text(5), q.text(6)});
+        words.push_back({q.textBytes(0), q.textBytes(1), q.text(2), partOfSpeech.read(q, 3), q.textBytes(4),
+                         lessonName.read(q, 5), q.text(6)});
     }
     return words;
 }

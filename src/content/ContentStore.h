@@ -26,12 +26,13 @@ namespace yx {
 
 class MemoryDatabase;
 
+// The enciphered fields are the stored hex digits as bytes, deciphered once where they are shown.
 struct WordRecord {
-    QString kanji;  // enciphered; may be null
-    QString kana;   // enciphered
+    QByteArray kanji;  // enciphered; may be null
+    QByteArray kana;   // enciphered
     QString roman;
     QString partOfSpeech;
-    QString chinese;  // enciphered; may be null
+    QByteArray chinese;  // enciphered; may be null
     QString lesson;
     QString soundCode;
 };
@@ -131,6 +132,8 @@ private:
     ProgramFolder folder_;
     std::optional<ContentKeys> keys_;
     std::map<QString, SqliteDatabase> open_;
+    // The words query, prepared on its first use (before the databases close).
+    std::optional<SqliteStatement> wordsQuery_;
     std::unique_ptr<MemoryDatabase> memory_;
     std::optional<std::map<QString, WordAccent>> accents_;
 };

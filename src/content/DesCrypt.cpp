@@ -2,6 +2,7 @@
 
 #include "core/HexDigit.h"
 
+#include <bit>
 #include <cstring>
 
 namespace yx {
@@ -77,9 +78,10 @@ constexpr auto kFpTable = byteTable<8>(kFp, 64);
 constexpr auto kPc1Table = byteTable<8>(kPc1, 56);
 constexpr auto kPc2Table = byteTable<7>(kPc2, 48);
 
-// S-box j followed by the P permutation, indexed by the 6-bit input of the S-box.
-constexpr std::array<std::array<std::uint32_t, 64>, 8> makeSp() {
-    std::array<std::array<std::uint32_t, 64>, 8> sp{};
+// S-box j followed by the P permutation, indexed by a byte whose low six bits are the S-box input (the two
+// high bits are left over from the neighbouring groups and ignored), so a round needs no masking.
+constexpr std::array<std::array<std::uint32_t, 256>, 8> makeSp() {
+    std::array<std::array<std::uint32_t, 256>, 8> sp{};
     for (int j = 0; j < 8; ++j) {
         for (int six = 0; six < 64; ++six) {
             const int row = ((six >> 4) & 2) | (six & 1);
@@ -90,7 +92,8 @@ constexpr std::array<std::array<std::uint32_t, 64>, 8> makeSp() {
                 if (s & (std::uint32_t{1} << (32 - kP[i])))
                     p |= std::uint32_t{1} << (31 - i);
             }
-            sp[j][six] = p;
+            for (int high = 0; high < 4; ++high)
+                sp[j][static_cast<std::size_t>(high << 6 | six)] = p;
         }
     }
     return sp;
@@ -103,11 +106,6 @@ inline std::uint64_t permute(const ByteTable<InBytes>& table, std::uint64_t in) 
     for (std::size_t p = 0; p < InBytes; ++p)
         out |= table[p][(in >> (8 * (InBytes - 1 - p))) & 0xFF];
     return out;
-}
-
-inline std::uint32_t rotr(std::uint32_t x, int n) {
-    n &= 31;
-    return n == 0 ? x : (x >> n) | (x << (32 - n));
 }
 
 inline std::uint32_t rotl28(std::uint32_t x, int n) {
@@ -128,21 +126,28 @@ inline void storeBlock(std::uint64_t v, std::uint8_t* out) {
     }
 }
 
-using Subkeys = std::array<std::array<std::uint8_t, 8>, 16>;
+using Subkeys = std::array<std::array<std::uint32_t, 2>, 16>;
+
+// The expansion of a round: S-box j reads the six bits of rotl(right, 5 + 4j) that end at its lowest bit.
+// The even boxes' inputs are the bytes of rotl(right, 5) (box 0 in byte 0, box 2 in byte 3, box 4 in byte 2,
+// box 6 in byte 1), the odd boxes' those of rotl(right, 9), each already combined with its subkey word.
+inline std::uint32_t roundFunction(std::uint32_t right, const std::array<std::uint32_t, 2>& key) {
+    const std::uint32_t even = std::rotl(right, 5) ^ key[0];
+    const std::uint32_t odd = std::rotl(right, 9) ^ key[1];
+    return kSp[0][even & 0xFF] ^ kSp[2][even >> 24] ^ kSp[4][(even >> 16) & 0xFF] ^
+           kSp[6][(even >> 8) & 0xFF] ^ kSp[1][odd & 0xFF] ^ kSp[3][odd >> 24] ^ kSp[5][(odd >> 16) & 0xFF] ^
+           kSp[7][(odd >> 8) & 0xFF];
+}
 
 // The 16 rounds; deciphering takes the subkeys in reverse order.
-inline void crypt(const Subkeys& keys, const std::uint8_t* in, std::uint8_t* out, bool decrypt) {
+template <bool Decrypt>
+inline void crypt(const Subkeys& keys, const std::uint8_t* in, std::uint8_t* out) {
     const std::uint64_t x = permute(kIpTable, loadBlock(in));
     std::uint32_t left = static_cast<std::uint32_t>(x >> 32);
     std::uint32_t right = static_cast<std::uint32_t>(x);
-    for (int round = 0; round < 16; ++round) {
-        const auto& k = keys[decrypt ? 15 - round : round];
-        std::uint32_t f = 0;
-        for (int j = 0; j < 8; ++j)
-            f ^= kSp[j][(rotr(right, 27 - 4 * j) & 0x3F) ^ k[j]];
-        const std::uint32_t next = left ^ f;
-        left = right;
-        right = next;
+    for (int round = 0; round < 16; round += 2) {
+        left ^= roundFunction(right, keys[static_cast<std::size_t>(Decrypt ? 15 - round : round)]);
+        right ^= roundFunction(left, keys[static_cast<std::size_t>(Decrypt ? 14 - round : round + 1)]);
     }
     storeBlock(permute(kFpTable, (std::uint64_t{right} << 32) | left), out);
 }
@@ -165,83 +170,108 @@ DesCipher::DesCipher(const DesKey& key) {
         c = rotl28(c, kShifts[round]);
         d = rotl28(d, kShifts[round]);
         const std::uint64_t sub = permute(kPc2Table, (std::uint64_t{c} << 28) | d);
-        for (int j = 0; j < 8; ++j)
-            subkeys_[round][j] = static_cast<std::uint8_t>((sub >> (42 - 6 * j)) & 0x3F);
+        // Group j (six bits, group 0 the highest) goes to the byte of its round-function word.
+        const auto group = [sub](int j) { return static_cast<std::uint32_t>((sub >> (42 - 6 * j)) & 0x3F); };
+        subkeys_[round] = {group(0) | group(2) << 24 | group(4) << 16 | group(6) << 8,
+                           group(1) | group(3) << 24 | group(5) << 16 | group(7) << 8};
     }
 }
 
 void DesCipher::encryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
-    crypt(subkeys_, in, out, false);
+    crypt<false>(subkeys_, in, out);
 }
 
 void DesCipher::decryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
-    crypt(subkeys_, in, out, true);
-}
-
-QByteArray DecryptHexStr(QByteArrayView hex, QByteArrayView keyString) {
-    if (hex.isEmpty())
-        return {};
-    return DecryptHexStr(hex, DesCipher(FoldKey(keyString)));
+    crypt<true>(subkeys_, in, out);
 }
 
 namespace {
 
+// The values of the hex digits by character; -1 for any other byte.
+constexpr std::array<std::int8_t, 256> kHexValues = [] {
+    std::array<std::int8_t, 256> values{};
+    for (int c = 0; c < 256; ++c)
+        values[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(hexDigitValue(static_cast<char>(c)));
+    return values;
+}();
+
 // The value of one hex digit of `hex`; a UTF-16 unit outside ASCII is no hex digit.
 int digitAt(QByteArrayView hex, qsizetype i) {
-    return hexDigitValue(hex[i]);
+    return kHexValues[static_cast<std::uint8_t>(hex[i])];
 }
 
 int digitAt(QStringView hex, qsizetype i) {
     const char16_t c = hex[i].unicode();
-    return c < 0x80 ? hexDigitValue(static_cast<char>(c)) : -1;
+    return c < 0x80 ? kHexValues[c] : -1;
 }
 
 // The bytes written as hex digits in `hex` (an odd last digit is a byte of its own), zero-filled to whole
-// blocks and deciphered; read straight from the text, whichever its character type.
+// blocks in `buffer` and deciphered there; read straight from the text, whichever its character type.
+// Returns the length up to the first zero byte, 0 for malformed ciphertext.
 template <typename HexText>
-QByteArray decipherHex(HexText hex, const DesCipher& cipher) {
+qsizetype decipherHex(HexText hex, const DesCipher& cipher, std::uint8_t* buffer) {
     const qsizetype digits = hex.size();
     if (digits == 0)
-        return {};
-    const qsizetype bytes = (digits + 1) / 2;
-    const qsizetype padded = (bytes + 7) / 8 * 8;
-    QByteArray data(padded, '\0');
-    auto* buffer = reinterpret_cast<std::uint8_t*>(data.data());
-    for (qsizetype i = 0; i < digits; i += 2) {
-        const int high = digitAt(hex, i);
-        if (high < 0)
-            return {};
-        if (i + 1 == digits) {
-            buffer[i / 2] = static_cast<std::uint8_t>(high);
-            break;
-        }
-        const int low = digitAt(hex, i + 1);
-        if (low < 0)
-            return {};
-        buffer[i / 2] = static_cast<std::uint8_t>(high * 16 + low);
+        return 0;
+    const qsizetype padded = DecipheredBufferSize(digits);
+    std::memset(buffer + padded - 8, 0, 8);
+    const qsizetype pairs = digits / 2;
+    for (qsizetype i = 0; i < pairs; ++i) {
+        const int high = digitAt(hex, 2 * i);
+        const int low = digitAt(hex, 2 * i + 1);
+        if ((high | low) < 0)
+            return 0;
+        buffer[i] = static_cast<std::uint8_t>(high << 4 | low);
+    }
+    if (digits % 2 != 0) {
+        const int last = digitAt(hex, digits - 1);
+        if (last < 0)
+            return 0;
+        buffer[pairs] = static_cast<std::uint8_t>(last);
     }
     for (qsizetype block = 0; block < padded; block += 8)
         cipher.decryptBlock(buffer + block, buffer + block);
     const void* zero = std::memchr(buffer, 0, static_cast<size_t>(padded));
-    if (zero != nullptr)
-        data.truncate(static_cast<const std::uint8_t*>(zero) - buffer);
+    return zero != nullptr ? static_cast<const std::uint8_t*>(zero) - buffer : padded;
+}
+
+template <typename HexText>
+QByteArray decipherHexToBytes(HexText hex, const DesCipher& cipher) {
+    if (hex.isEmpty())
+        return {};
+    QByteArray data(DecipheredBufferSize(hex.size()), Qt::Uninitialized);
+    data.truncate(decipherHex(hex, cipher, reinterpret_cast<std::uint8_t*>(data.data())));
     return data;
 }
 
 }  // namespace
 
+qsizetype DecryptHexInto(QByteArrayView hex, const DesCipher& cipher, std::uint8_t* buffer) {
+    return decipherHex(hex, cipher, buffer);
+}
+
+qsizetype DecryptHexInto(QStringView hex, const DesCipher& cipher, std::uint8_t* buffer) {
+    return decipherHex(hex, cipher, buffer);
+}
+
+QByteArray DecryptHexStr(QByteArrayView hex, QByteArrayView keyString) {
+    if (hex.isEmpty())
+        return {};
+    return decipherHexToBytes(hex, DesCipher(FoldKey(keyString)));
+}
+
 QByteArray DecryptHexStr(QByteArrayView hex, const DesCipher& cipher) {
-    return decipherHex(hex, cipher);
+    return decipherHexToBytes(hex, cipher);
 }
 
 QByteArray DecryptHexStr(const QString& hex, QByteArrayView keyString) {
     if (hex.isEmpty())
         return {};
-    return decipherHex(QStringView(hex), DesCipher(FoldKey(keyString)));
+    return decipherHexToBytes(QStringView(hex), DesCipher(FoldKey(keyString)));
 }
 
 QByteArray DecryptHexStr(const QString& hex, const DesCipher& cipher) {
-    return decipherHex(QStringView(hex), cipher);
+    return decipherHexToBytes(QStringView(hex), cipher);
 }
 
 QString EncryptToHexStr(QByteArrayView plain, QByteArrayView keyString) {

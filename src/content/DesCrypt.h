@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <cstdint>
@@ -29,8 +30,9 @@ public:
     void decryptBlock(const std::uint8_t* in, std::uint8_t* out) const;
 
 private:
-    // Subkeys of the 16 rounds as eight 6-bit groups each (the S-box inputs' key part).
-    std::array<std::array<std::uint8_t, 8>, 16> subkeys_;
+    // Subkeys of the 16 rounds: the key parts of the even and of the odd S-box inputs, one group of six bits
+    // a byte, laid out as the round function reads them.
+    std::array<std::array<std::uint32_t, 2>, 16> subkeys_;
 };
 
 // Deciphers hexadecimal DES ciphertext with the key folded from `keyString`: pairs of hex digits from the
@@ -42,6 +44,14 @@ QByteArray DecryptHexStr(QByteArrayView hex, QByteArrayView keyString);
 QByteArray DecryptHexStr(QByteArrayView hex, const DesCipher& cipher);
 QByteArray DecryptHexStr(const QString& hex, const DesCipher& cipher);
 QByteArray DecryptHexStr(const QString& hex, QByteArrayView keyString);
+// The room DecryptHexInto needs for `digits` hex digits: their bytes rounded up to whole blocks.
+constexpr qsizetype DecipheredBufferSize(qsizetype digits) {
+    return ((digits + 1) / 2 + 7) / 8 * 8;
+}
+// DecryptHexStr(hex, cipher) written to `buffer` (DecipheredBufferSize(hex.size()) bytes), without an
+// allocation; returns the length of the result at the start of `buffer`.
+qsizetype DecryptHexInto(QByteArrayView hex, const DesCipher& cipher, std::uint8_t* buffer);
+qsizetype DecryptHexInto(QStringView hex, const DesCipher& cipher, std::uint8_t* buffer);
 inline QByteArray DecryptHexStr(const QByteArray& hex, QByteArrayView keyString) {
     return DecryptHexStr(QByteArrayView(hex), keyString);
 }

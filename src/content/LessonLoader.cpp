@@ -65,7 +65,7 @@ std::vector<int> fillOrder(const LessonLoad& load, LoadOptions options) {
 }
 
 // A value for a column that stays null when the source is empty.
-QVariant orNull(const QString& source, const QString& deciphered) {
+QVariant orNull(const QByteArray& source, const QString& deciphered) {
     return source.isEmpty() ? QVariant() : QVariant(deciphered);
 }
 
@@ -87,6 +87,11 @@ LessonLoad loadLessonWords(ContentStore& store, WorkingTable& table, const QStri
     const std::vector<WordRecord> words = store.words(lesson);
     const LessonLoad load = startLoad(static_cast<int>(words.size()), options, clock);
     const FieldDecipher key(store.keys().wordKey());
+    const auto count = static_cast<qsizetype>(words.size());
+    const auto word = [&words](qsizetype i) -> const WordRecord& { return words[static_cast<size_t>(i)]; };
+    const std::vector<QString> kanji = key.japanese(count, [&](qsizetype i) { return word(i).kanji; });
+    const std::vector<QString> kana = key.japanese(count, [&](qsizetype i) { return word(i).kana; });
+    const std::vector<QString> chinese = key.chinese(count, [&](qsizetype i) { return word(i).chinese; });
 
     QStringList definitions = {
         QStringLiteral("ID AUTOINC"),          QStringLiteral("JapaneseFull STRING(200)"),
@@ -103,17 +108,15 @@ LessonLoad loadLessonWords(ContentStore& store, WorkingTable& table, const QStri
         ControlsOff off(table);
         BulkWrite bulk(table);
         for (int k : fillOrder(load, options)) {
-            const WordRecord& w = words[static_cast<size_t>(k - 1)];
-            const QString kanji = w.kanji.isEmpty() ? QString() : key.japanese(w.kanji);
-            const QString kana = key.japanese(w.kana);
+            const auto i = static_cast<size_t>(k - 1);
+            const WordRecord& w = words[i];
             table.append();
-            table.setValueAt(c[0], w.kanji.isEmpty() ? kana : kanji);
-            table.setValueAt(c[1], orNull(w.kanji, kanji));
-            table.setValueAt(c[2], kana);
+            table.setValueAt(c[0], w.kanji.isEmpty() ? kana[i] : kanji[i]);
+            table.setValueAt(c[1], orNull(w.kanji, kanji[i]));
+            table.setValueAt(c[2], kana[i]);
             table.setValueAt(c[3], w.roman);
             table.setValueAt(c[4], w.partOfSpeech);
-            table.setValueAt(c[5],
-                             orNull(w.chinese, w.chinese.isEmpty() ? QString() : key.chinese(w.chinese)));
+            table.setValueAt(c[5], orNull(w.chinese, chinese[i]));
             table.setValueAt(c[6], w.lesson);
             table.setValueAt(c[7], w.soundCode);
             if (columns == WordColumns::WithMark)

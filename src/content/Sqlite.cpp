@@ -68,7 +68,21 @@ void check(sqlite3* db, int code) {
         fail(db, code);
 }
 
+// Before the library's first use: each connection's page cache grows a page at a time as it reads, without
+// the library's first bulk allocation (over 400 KB a database file: the program's databases read a few dozen
+// pages each), and no count of the memory it holds, which would cost a lock and some bookkeeping on every
+// allocation of every statement. Refused harmlessly when the library already runs.
+void configureOnce() {
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)configured;
+}
+
 sqlite3* openFile(const QString& path, int flags, QByteArrayView password) {
+    configureOnce();
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -165,7 +179,7 @@ void SqliteStatement::bindHeld(int index, const QVariant& value) {
         bindNull(index);
         return;
     }
-    check(db_, sqlite3_bind_text16(stmt_, index, text->utf16(), static_cast<int>(text->size() * 2),
+    check(db_, sqlite3_bind_text16(stmt_, index, text->constData(), static_cast<int>(text->size() * 2),
                                    SQLITE_STATIC));
 }
 
@@ -199,6 +213,17 @@ QString SqliteStatement::text(int column) const {
     if (data == nullptr)
         return {};
     return QString::fromUtf8(data, sqlite3_column_bytes(stmt_, column));
+}
+
+QByteArray SqliteStatement::textBytes(int column) const {
+    return textView(column).toByteArray();
+}
+
+QByteArrayView SqliteStatement::textView(int column) const {
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    if (data == nullptr)
+        return {};
+    return QByteArrayView(data, sqlite3_column_bytes(stmt_, column));
 }
 
 QByteArray SqliteStatement::blob(int column) const {

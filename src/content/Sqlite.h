@@ -56,10 +56,26 @@ public:
     bool isNull(int column) const;
     // Text of the column; a null QString for SQL NULL.
     QString text(int column) const;
+    // Text of the column as its UTF-8 bytes, without conversion; a null QByteArray for SQL NULL.
+    QByteArray textBytes(int column) const;
+    // The same bytes where SQLite holds them, valid until the next step or reset; a null view for SQL NULL.
+    QByteArrayView textView(int column) const;
     QByteArray blob(int column) const;
     qint64 integer(int column) const;
     // The column as its storage class: null, qint64, double, QString or QByteArray.
     QVariant value(int column) const;
+
+    // Resets a statement kept prepared for later runs when a run ends, however it ends.
+    class ResetOnExit {
+    public:
+        explicit ResetOnExit(SqliteStatement& statement) : statement_(statement) {}
+        ~ResetOnExit() { statement_.reset(); }
+        ResetOnExit(const ResetOnExit&) = delete;
+        ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+    private:
+        SqliteStatement& statement_;
+    };
 
 private:
     sqlite3* db_;

@@ -63,13 +63,6 @@ QString translateCreate(QString statement) {
     return statement;
 }
 
-// The schema version of the main database, which every CREATE and DROP changes.
-qint64 schemaVersion(const SqliteDatabase& db) {
-    SqliteStatement q = db.prepare(QStringLiteral("PRAGMA schema_version"));
-    q.step();
-    return q.integer(0);
-}
-
 QString quoted(const QString& name) {
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
            QLatin1Char('"');
@@ -106,19 +99,36 @@ void WorkingTable::open(const QStringList& script) {
     open(script.join(QLatin1Char('\n')));
 }
 
-bool WorkingTable::reopenEmptied(const QString& script) {
+qint64 WorkingTable::schemaVersion() {
+    if (!schemaVersionQuery_)
+        schemaVersionQuery_ = memory_.connection().prepare(QStringLiteral("PRAGMA schema_version"));
+    const SqliteStatement::ResetOnExit done(*schemaVersionQuery_);
+    schemaVersionQuery_->step();
+    return schemaVersionQuery_->integer(0);
+}
+
+void WorkingTable::keepShape(const QString& script) {
     SqliteDatabase& db = memory_.connection();
-    if (!shape_ || shape_->script != script || schemaVersion(db) != shape_->schemaVersion)
+    std::optional<SqliteStatement> restart;
+    if (autoIncColumn_ >= 0) {
+        restart = db.prepare(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?1"));
+        restart->bind(1, table_);
+    }
+    shape_.emplace(Shape{script, table_, fields_, autoIncColumn_, schemaVersion(),
+                         db.prepare(QStringLiteral("DELETE FROM %1").arg(quoted(table_))),
+                         std::move(restart)});
+}
+
+bool WorkingTable::reopenEmptied(const QString& script) {
+    if (!shape_ || shape_->script != script || schemaVersion() != shape_->schemaVersion)
         return false;
     close();
     try {
-        db.exec(QStringLiteral("DELETE FROM %1").arg(quoted(shape_->table)));
-        // A table made anew numbers its AUTOINC column from 1 again.
-        if (shape_->autoIncColumn >= 0) {
-            SqliteStatement restart =
-                db.prepare(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?1"));
-            restart.bind(1, shape_->table);
-            restart.step();
+        const SqliteStatement::ResetOnExit emptied(shape_->empty);
+        shape_->empty.step();
+        if (shape_->restartNumbering) {
+            const SqliteStatement::ResetOnExit restarted(*shape_->restartNumbering);
+            shape_->restartNumbering->step();
         }
     } catch (const Error&) {
         shape_.reset();  // the script runs instead
@@ -198,7 +208,7 @@ void WorkingTable::open(const QString& script) {
                 statements.size() == 3 && createPattern().match(statements[1]).hasMatch() &&
                 dropPattern().match(statements[0]).captured(1).compare(table_, Qt::CaseInsensitive) == 0;
             if (plainForm)
-                shape_ = Shape{script, table_, fields_, autoIncColumn_, schemaVersion(db)};
+                keepShape(script);
         }
     } catch (...) {
         table_.clear();

@@ -138,11 +138,18 @@ private:
         QStringList fields;
         int autoIncColumn = -1;
         qint64 schemaVersion = 0;
+        // Empties the table; with an AUTOINC column, its numbering starts again from 1 (a table made anew).
+        SqliteStatement empty;
+        std::optional<SqliteStatement> restartNumbering;
     };
     // Opens `script` again by emptying the table it made last time, when it can: the same script, and the
     // schema untouched since (no other table dropped or made in between). The table's statements stay
     // prepared. False when the script has to run.
     bool reopenEmptied(const QString& script);
+    // Remembers the shape of the plain-form table just made by `script`, with the statements that empty it.
+    void keepShape(const QString& script);
+    // The schema version of the in-memory database, which every CREATE and DROP changes.
+    qint64 schemaVersion();
     int requireField(const QString& field) const;
     void checkBrowse();
     void scrolled();
@@ -168,6 +175,7 @@ private:
     // The live table's statements; kept with `shape_` for a reopen after close().
     std::unique_ptr<Statements> statements_;
     std::optional<Shape> shape_;
+    std::optional<SqliteStatement> schemaVersionQuery_;
 };
 
 }  // namespace yx

@@ -3,7 +3,9 @@
 #include <iconv.h>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,13 +24,12 @@ public:
             iconv_close(open.descriptor);
     }
 
-    // The descriptor from `from` to `to` in its initial state; (iconv_t)-1 when iconv lacks either.
+    // The descriptor from `from` to `to`, in its initial state since every conversion ends by resetting it;
+    // (iconv_t)-1 when iconv lacks either.
     iconv_t get(const char* to, const char* from) {
         for (const Open& open : open_) {
-            if (open.to == to && open.from == from) {
-                iconv(open.descriptor, nullptr, nullptr, nullptr, nullptr);
+            if (std::strcmp(open.to.c_str(), to) == 0 && std::strcmp(open.from.c_str(), from) == 0)
                 return open.descriptor;
-            }
         }
         const iconv_t descriptor = iconv_open(to, from);
         if (descriptor != kFailed)
@@ -79,17 +80,39 @@ QByteArrayView convert(QByteArrayView in, const char* to, const char* from) {
         ++src;
         --srcLeft;
     }
-    iconv(cd, nullptr, nullptr, &dst, &dstLeft);
+    iconv(cd, nullptr, nullptr, &dst, &dstLeft);  // the shift sequence back to the initial state, if any
     return QByteArrayView(out, static_cast<qsizetype>(capacity - dstLeft));
 }
 
 }  // namespace
 
-QString decodeCodePage(const QByteArray& bytes, const char* codePage) {
+QString decodeCodePage(QByteArrayView bytes, const char* codePage) {
     // Straight into the QString's own encoding (UTF-16 in the byte order of this machine).
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
     const QByteArrayView utf16 = convert(bytes, "UTF-16LE", codePage);
     return QString(reinterpret_cast<const QChar*>(utf16.data()), utf16.size() / 2);
+}
+
+std::vector<QString> decodeCodePageTexts(QByteArrayView texts, const char* codePage) {
+    std::vector<QString> decoded;
+    const QByteArrayView utf16 = convert(texts, "UTF-16LE", codePage);
+    const auto* out = reinterpret_cast<const QChar*>(utf16.data());
+    const qsizetype outSize = utf16.size() / 2;
+    qsizetype in = 0;
+    qsizetype at = 0;
+    while (in < texts.size()) {
+        const qsizetype inEnd = texts.indexOf('\0', in);
+        if (inEnd < 0)
+            break;
+        qsizetype outEnd = at;
+        while (outEnd < outSize && out[outEnd] != QChar(0))
+            ++outEnd;
+        // No bytes give a null text, as decodeCodePage does; bytes that are all skipped an empty one.
+        decoded.push_back(inEnd == in ? QString() : QString(out + at, outEnd - at));
+        in = inEnd + 1;
+        at = std::min(outEnd + 1, outSize);
+    }
+    return decoded;
 }
 
 QByteArray encodeCodePage(const QString& text, const char* codePage) {

@@ -1,9 +1,16 @@
 #include "ui/Pictures.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 #include <QtMath>
+
+#include <algorithm>
+#include <array>
 
 #include "ui/Skin.h"
 
@@ -55,10 +62,10 @@ QColor tileColour(Picture p) {
     return QColor(100, 100, 100);
 }
 
-void drawGlyph(QPainter& p, const QString& text, const QRectF& box, qreal pixelSize, bool japanese = true) {
-    QFont f = japanese ? Skin::japaneseFont(static_cast<int>(pixelSize), true)
-                       : Skin::chineseFont(static_cast<int>(pixelSize), true);
-    p.setFont(f);
+// Signs' kana and hanzi are drawn in the bold Chinese face the page titles use: its kana are the same glyphs
+// as the Japanese face's, and a page of pictures loads no face of its own.
+void drawGlyph(QPainter& p, const QString& text, const QRectF& box, qreal pixelSize) {
+    p.setFont(Skin::chineseFont(static_cast<int>(pixelSize), true));
     p.drawText(box, Qt::AlignCenter, text);
 }
 
@@ -267,7 +274,7 @@ void drawArrowUp(QPainter& p, const QColor& tile) {
 void drawCircleSign(QPainter& p, const QColor& tile, const QString& sign) {
     p.drawEllipse(QPointF(50, 50), 32, 32);
     p.setPen(tile);
-    drawGlyph(p, sign, QRectF(18, 18, 64, 64), 44, false);
+    drawGlyph(p, sign, QRectF(18, 18, 64, 64), 44);
 }
 
 void drawSign(QPainter& p, Picture picture, const QColor& tile) {
@@ -278,7 +285,7 @@ void drawSign(QPainter& p, Picture picture, const QColor& tile) {
             drawBook(p);
             p.setPen(tile);
             drawGlyph(p, QStringLiteral("あ"), QRectF(50, 30, 32, 44), 26);
-            drawGlyph(p, QStringLiteral("字"), QRectF(18, 30, 32, 44), 24, false);
+            drawGlyph(p, QStringLiteral("字"), QRectF(18, 30, 32, 44), 24);
             break;
         case Picture::WordReview:
             drawCards(p, tile);
@@ -311,8 +318,8 @@ void drawSign(QPainter& p, Picture picture, const QColor& tile) {
         case Picture::Grammar:
             drawBook(p);
             p.setPen(tile);
-            drawGlyph(p, QStringLiteral("文"), QRectF(18, 30, 32, 44), 24, false);
-            drawGlyph(p, QStringLiteral("法"), QRectF(50, 30, 32, 44), 24, false);
+            drawGlyph(p, QStringLiteral("文"), QRectF(18, 30, 32, 44), 24);
+            drawGlyph(p, QStringLiteral("法"), QRectF(50, 30, 32, 44), 24);
             break;
         case Picture::PrintCard:
             p.drawRoundedRect(QRectF(20, 30, 60, 40), 6, 6);
@@ -368,11 +375,96 @@ QPixmap drawPicture(Picture picture, int size) {
     return pixmap;
 }
 
+namespace {
+
+// The sizes a picture is drawn at for icons, smallest first.
+constexpr std::array<int, 5> kIconSizes = {24, 26, 38, 48, 96};
+
+// An icon that draws its picture at one of kIconSizes the first time a size needs it: the smallest that
+// covers the asked size (the largest when none does), scaled down to fit, and made disabled or selected by
+// the style. A page holds only the sizes it shows.
+class PictureIconEngine : public QIconEngine {
+public:
+    explicit PictureIconEngine(Picture picture) : picture_(picture) {}
+
+    QIconEngine* clone() const override { return new PictureIconEngine(*this); }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const QSize drawn = drawnSize(coveringSide(size));
+        return drawn.width() > size.width() || drawn.height() > size.height()
+                   ? drawn.scaled(size, Qt::KeepAspectRatio)
+                   : drawn;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int side : kIconSizes)
+            sizes.append(drawnSize(side));
+        return sizes;
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const QSize actual = actualSize(size, mode, state);
+        const QString key = QStringLiteral("yx_picture_%1_%2x%3_%4")
+                                .arg(static_cast<int>(picture_))
+                                .arg(actual.width())
+                                .arg(actual.height())
+                                .arg(static_cast<int>(mode));
+        QPixmap result;
+        if (QPixmapCache::find(key, &result))
+            return result;
+        result = drawn(coveringSide(size));
+        if (result.size() != actual)
+            result = result.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (mode != QIcon::Normal)
+            result = styled(mode, result);
+        QPixmapCache::insert(key, result);
+        return result;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+private:
+    static qreal pixelRatio() { return qApp ? qApp->devicePixelRatio() : 1.0; }
+    // The pixmap size of the picture drawn at `side`.
+    static QSize drawnSize(int side) { return QSize(side, side) * pixelRatio(); }
+
+    // The side of kIconSizes whose pixmap covers `size`: the smallest at least as large, else the largest.
+    static int coveringSide(const QSize& size) {
+        const qint64 asked = qint64(size.width()) * size.height();
+        for (int side : kIconSizes) {
+            const QSize drawn = drawnSize(side);
+            if (qint64(drawn.width()) * drawn.height() >= asked)
+                return side;
+        }
+        return kIconSizes.back();
+    }
+
+    const QPixmap& drawn(int side) {
+        const auto at = std::find(kIconSizes.begin(), kIconSizes.end(), side) - kIconSizes.begin();
+        QPixmap& pixmap = drawn_[static_cast<std::size_t>(at)];
+        if (pixmap.isNull())
+            pixmap = drawPicture(picture_, side);
+        return pixmap;
+    }
+
+    static QPixmap styled(QIcon::Mode mode, const QPixmap& pixmap) {
+        QStyleOption option(0);
+        option.palette = QGuiApplication::palette();
+        const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+        return generated.isNull() ? pixmap : generated;
+    }
+
+    Picture picture_;
+    std::array<QPixmap, kIconSizes.size()> drawn_;
+};
+
+}  // namespace
+
 QIcon pictureIcon(Picture picture) {
-    QIcon icon;
-    for (int size : {24, 26, 38, 48, 96})
-        icon.addPixmap(drawPicture(picture, size));
-    return icon;
+    return QIcon(new PictureIconEngine(picture));
 }
 
 }  // namespace yx

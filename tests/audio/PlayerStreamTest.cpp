@@ -57,6 +57,24 @@ TEST_P(StreamedStart, FirstBlockDecodesOnlyTheStartAndTheEndComesOnTime) {
 
 INSTANTIATE_TEST_SUITE_P(Tempi, StreamedStart, ::testing::Values(0.0, 50.0, -50.0));
 
+// Without a tempo change the first 10 ms block waits for no more than its own frames: two MP3 frames of
+// 1152 at most, at the clip's rate or converted to another.
+TEST(StreamedFirstBlock, DecodesOnlyTheFramesItNeeds) {
+    static const QByteArray clip = encodeMp3(makeTone(440, 20000));
+    for (const int outputRate : {44100, 48000, 22050}) {
+        SCOPED_TRACE(outputRate);
+        ManualClock clock;
+        Player player(clock, outputRate, 2, [] {});
+        player.load(streamed(clip));
+        player.play();
+        const int blockFrames = outputRate / 100;
+        std::vector<float> block(2 * static_cast<size_t>(blockFrames), 0.0f);
+        player.renderAdd(block.data(), blockFrames);
+        EXPECT_GT(*std::max_element(block.begin(), block.end()), 0.1f);
+        EXPECT_LE(player.sound()->decoded().frames(), 2 * 1152);
+    }
+}
+
 struct Format {
     const char* name;
     QByteArray bytes;

@@ -136,6 +136,46 @@ TEST(ConvertCode, JapaneseAndChineseRoundTrips) {
     EXPECT_TRUE(DecryptToChinese(QString(), key).isEmpty());
 }
 
+// Fields deciphered together come out as each one alone: empty, malformed and odd-length ciphertext, and
+// texts of both code pages.
+TEST(ConvertCode, FieldsTogetherAreEachAsAlone) {
+    const QByteArray key = "field key";
+    const std::vector<QByteArray> japanese = {
+        EncryptFromJapanese(QStringLiteral("学生"), key).toLatin1(),
+        QByteArray(),
+        QByteArray("not hex"),
+        EncryptFromJapanese(QStringLiteral("がくせい 『学生』 longer than two blocks"), key).toLatin1(),
+        EncryptToHexStr("\x82", key).toLatin1(),  // a lead byte alone
+        QByteArray("12345678A"),
+        EncryptFromJapanese(QStringLiteral("ｶﾀｶﾅ"), key).toLatin1(),
+    };
+    const std::vector<QByteArray> chinese = {
+        EncryptFromChinese(QStringLiteral("学生"), key).toLatin1(), QByteArray(""),
+        EncryptToHexStr("\xc4", key).toLatin1(),
+        EncryptFromChinese(QStringLiteral("你好，世界！"), key).toLatin1()};
+    const FieldDecipher fields(key);
+    const std::vector<QString> japaneseTogether =
+        fields.japanese(static_cast<qsizetype>(japanese.size()), [&](qsizetype i) { return japanese[i]; });
+    const std::vector<QString> chineseTogether =
+        fields.chinese(static_cast<qsizetype>(chinese.size()), [&](qsizetype i) { return chinese[i]; });
+    ASSERT_EQ(japaneseTogether.size(), japanese.size());
+    ASSERT_EQ(chineseTogether.size(), chinese.size());
+    for (size_t i = 0; i < japanese.size(); ++i) {
+        const QString alone = fields.japanese(japanese[i]);
+        EXPECT_EQ(japaneseTogether[i], alone) << japanese[i].constData();
+        EXPECT_EQ(japaneseTogether[i].isNull(), alone.isNull()) << japanese[i].constData();
+        EXPECT_EQ(alone, DecryptToJapanese(japanese[i], key));
+    }
+    for (size_t i = 0; i < chinese.size(); ++i) {
+        const QString alone = fields.chinese(chinese[i]);
+        EXPECT_EQ(chineseTogether[i], alone) << chinese[i].constData();
+        EXPECT_EQ(chineseTogether[i].isNull(), alone.isNull()) << chinese[i].constData();
+        EXPECT_EQ(alone, DecryptToChinese(chinese[i], key));
+    }
+    EXPECT_EQ(japaneseTogether[0], QStringLiteral("学生"));
+    EXPECT_EQ(chineseTogether[3], QStringLiteral("你好，世界！"));
+}
+
 // OpenSSL's DES-ECB as an independent oracle.
 class OpenSslDes : public ::testing::Test {
 protected:

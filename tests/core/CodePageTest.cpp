@@ -35,6 +35,31 @@ TEST(CodePage, ConversionsInARowEachStartAfresh) {
     EXPECT_EQ(encodeCodePage(QStringLiteral("你好"), kChineseCodePage), QByteArray("\xc4\xe3\xba\xc3"));
 }
 
+// Texts converted together come out as each converted alone, null and empty ones included: a lead byte cut
+// off at a text's end does not swallow the zero byte after it, nor reach the next text.
+TEST(CodePage, TextsInOneConversionAreEachAsAlone) {
+    const std::vector<std::pair<const char*, std::vector<QByteArray>>> cases = {
+        {kJapaneseCodePage,
+         {QByteArray("\x82\xa0\x82\xa2"), QByteArray(), QByteArray("\x82"), QByteArray("\x82\xa0"),
+          QByteArray("gakusei \x8a\x77\x90\xb6"), QByteArray("\xa0\x82"), QByteArray("\xff")}},
+        {kChineseCodePage,
+         {QByteArray("\xc4\xe3\xff\xba\xc3"), QByteArray("\xc4"), QByteArray(), QByteArray("\xc4\xe3"),
+          QByteArray("\x80")}},
+    };
+    for (const auto& [codePage, texts] : cases) {
+        QByteArray joined;
+        for (const QByteArray& text : texts)
+            joined += text + '\0';
+        const std::vector<QString> together = decodeCodePageTexts(joined, codePage);
+        ASSERT_EQ(together.size(), texts.size()) << codePage;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const QString alone = decodeCodePage(texts[i], codePage);
+            EXPECT_EQ(together[i], alone) << codePage << " " << texts[i].toHex().data();
+            EXPECT_EQ(together[i].isNull(), alone.isNull()) << codePage << " " << texts[i].toHex().data();
+        }
+    }
+}
+
 // Every thread converts with converters of its own.
 TEST(CodePage, OtherThreadsConvertAlike) {
     QString japanese;

@@ -25,6 +25,7 @@
 #include "frames/common/AppContext.h"
 #include "frames/common/ClipPlayback.h"
 #include "frames/common/FrameServices.h"
+#include "frames/common/LearningFrame.h"
 #include "frames/common/SharedState.h"
 #include "frames/common/SoundDoneRouter.h"
 #include "frames/texts/FullScreenWindow.h"
@@ -32,6 +33,7 @@
 #include "review/ReviewRecorder.h"
 #include "review/ReviewStore.h"
 #include "ui/KanaAccentLabel.h"
+#include "ui/MemoryRelease.h"
 #include "ui/MessageBoxPrompts.h"
 #include "ui/Skin.h"
 
@@ -147,6 +149,10 @@ int runProgram(QApplication& app, StartUpOptions options) {
     mainWindow.setDialog(BarDialog::Mp3Export, [&] { mp3ExportWindow.showOver(mainWindow.workArea()); });
     SettingsDialog settingsDialog(services, &mainWindow);
     mainWindow.setDialog(BarDialog::Settings, [&] { settingsDialog.showOver(mainWindow.workArea()); });
+    // Once the home page or a frame is on the screen, what its set-up read and no longer needs goes back.
+    releaseMemoryAfterPaint(&mainWindow);
+    QObject::connect(&mainWindow.host(), &FrameHost::frameSetUp, &mainWindow,
+                     [](LearningFrame* frame) { releaseMemoryAfterPaint(frame); });
     mainWindow.show();
     return app.exec();
 }
