@@ -12,12 +12,13 @@ namespace yx {
 namespace {
 
 AubioFunctions openLibrary() {
-    void* library = dlopen(YX_AUBIO_SONAME, RTLD_NOW | RTLD_LOCAL);
+    void* library = dlopen(YX_AUBIO_SONAME, RTLD_LAZY | RTLD_LOCAL);
     if (!library)
         throw Error(QStringLiteral("The voice analysis library %1 could not be loaded: %2")
                         .arg(QLatin1String(YX_AUBIO_SONAME), QString::fromLocal8Bit(dlerror())));
     AubioFunctions functions;
-    // The library stays loaded for the life of the program.
+    // The library stays loaded for the life of the program; its own calls into the libraries it needs are
+    // bound as they are first made, not all at once here.
 #define YX_AUBIO_RESOLVE(name)                                                   \
     functions.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name)); \
     if (!functions.name)                                                         \
