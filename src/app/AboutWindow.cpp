@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -53,21 +54,25 @@ AboutWindow::AboutWindow(Clock& clock, QWidget* parent)
 
 AboutWindow::AboutWindow(Clock& clock, const ProgramFolder& folder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      closeTimer_(clock, kShowMs) {
+      closeTimer_(clock, kShowMs),
+      folder_(folder) {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("关于"));
     setModal(true);
     setFixedSize(389, 240);
     setFont(Skin::chineseFont(16));
     closeTimer_.setCallback([this] { closeAfterShowing(); });
-
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+}
+
+void AboutWindow::buildPanel() {
     auto* panel = new QFrame(this);
+    panel_ = panel;
     panel->setObjectName(QStringLiteral("sPanel1"));
     panel->setFrameShape(QFrame::Box);
     panel->setAutoFillBackground(true);
-    outer->addWidget(panel);
+    layout()->addWidget(panel);
 
     // The spare height is shared out above and below each section between the rules.
     auto* column = new QVBoxLayout(panel);
@@ -108,10 +113,12 @@ AboutWindow::AboutWindow(Clock& clock, const ProgramFolder& folder, QWidget* par
     column->addStretch(1);
     column->addWidget(makeRule(panel, "sPanel5"));
 
-    auto* files = makeLabel(panel, "FilesLabel", filesText(folder), Skin::chineseFont(11));
+    auto* files = makeLabel(panel, "FilesLabel", filesText(folder_), Skin::chineseFont(11));
     files->setTextInteractionFlags(Qt::TextSelectableByMouse);
     files->setWordWrap(true);
     column->addWidget(files);
+    versionLabel_->setText(publisher::versionText());
+    panel->show();
 }
 
 void AboutWindow::showEvent(QShowEvent* event) {
@@ -121,10 +128,18 @@ void AboutWindow::showEvent(QShowEvent* event) {
     move(centredOver(area, size()));
     // The box lives for the whole run: it takes the colours of the skin chosen since it was last shown.
     setPalette(QApplication::palette());
-    versionLabel_->setText(publisher::versionText());
+    if (versionLabel_)
+        versionLabel_->setText(publisher::versionText());
     closing_ = false;
     closeTimer_.start();
     QDialog::showEvent(event);
+    // The text is laid out once the window has been asked onto the screen: laying it out loads the fonts,
+    // which would hold the splash back by some 30 ms at start-up.
+    if (!panel_)
+        QTimer::singleShot(0, this, [this] {
+            if (!panel_)
+                buildPanel();
+        });
 }
 
 void AboutWindow::closeEvent(QCloseEvent* event) {

@@ -38,12 +38,16 @@ protected:
 private:
     // The 4000 ms are up: the window closes with the result OK.
     void closeAfterShowing();
+    // Makes what the window shows: the title, the version, the credits, the product page and the files.
+    void buildPanel();
     // The product page link: opens the page in the browser.
     void openProductPage();
 
     Timer closeTimer_;
     bool closing_ = false;  // the close timer has fired; only now does a close go through
     QPointer<QWidget> workArea_;
+    const ProgramFolder folder_;
+    QWidget* panel_ = nullptr;  // made on the first show
     QLabel* versionLabel_ = nullptr;
 };
 

@@ -20,6 +20,8 @@ protected:
 
 TEST_F(AboutWindowTest, ClosesAfter4000MsAndNotBefore) {
     about.show();
+    QCoreApplication::processEvents();  // the text shows once the window is up
+    EXPECT_TRUE(about.findChild<QWidget*>(QStringLiteral("sPanel1"))->isVisible());
     EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("sLabel6"))->text(),
               QStringLiteral("2.0 Build 2014.09.22"));
     clock.advance(3999);
@@ -34,6 +36,7 @@ TEST_F(AboutWindowTest, TakesTheColoursOfASkinChosenAfterItWasMade) {
     Skin skin;
     skin.install(app);
     about.show();
+    QCoreApplication::processEvents();
     clock.advance(4000);
     ASSERT_FALSE(about.isVisible());
     ASSERT_TRUE(skin.apply(3));
@@ -96,6 +99,8 @@ TEST(AboutWindowFiles, TellsWhereTheSettingsAndTheScratchFilesAreKept) {
         QStringLiteral("设置：~/.config/yuexue/Config.ini\n临时文件：~/.cache/yuexue/Temp");
     EXPECT_EQ(AboutWindow::filesText(installed), expected);
     AboutWindow about(clock, installed);
+    about.show();
+    QCoreApplication::processEvents();
     EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("FilesLabel"))->text(), expected);
 
     const ProgramFolder beside(QStringLiteral("/opt/yuexue"));
