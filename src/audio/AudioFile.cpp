@@ -73,15 +73,80 @@ bool lengthTagHolds(QByteArrayView bytes, qint64 totalSize) {
     return frame + static_cast<qint64>(word(tag + 12)) <= totalSize;
 }
 
-// MP3 through libmpg123 reading from the bytes in memory. The exact length (after the encoder's padding is
+// Where an MP3 reader's bytes come from: a copy in memory, or a file read as the decoder asks for them, a
+// window at a time, through a descriptor held until the reader goes (a long clip starts after reading only
+// its first frames). A file removed meanwhile still reads whole; one cut short reads as far as it now goes.
+class Mp3Bytes {
+public:
+    explicit Mp3Bytes(const QByteArray& bytes) : memory_(bytes), size_(bytes.size()) {}
+    Mp3Bytes(int fd, qint64 size) : fd_(fd), size_(size) {}
+    ~Mp3Bytes() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Mp3Bytes(const Mp3Bytes&) = delete;
+    Mp3Bytes& operator=(const Mp3Bytes&) = delete;
+
+    qint64 size() const { return size_; }
+
+    // Copies up to `n` bytes from `offset` to `out`; returns how many (fewer at the end).
+    qint64 copy(qint64 offset, char* out, qint64 n) {
+        if (fd_ < 0) {
+            const qint64 count = std::clamp<qint64>(size_ - offset, 0, n);
+            std::memcpy(out, memory_.constData() + offset, static_cast<size_t>(count));
+            return count;
+        }
+        qint64 copied = 0;
+        while (copied < n) {
+            const qint64 at = offset + copied;
+            if ((at < windowStart_ || at >= windowStart_ + window_.size()) && !fill(at))
+                break;
+            const qint64 count = std::min(n - copied, windowStart_ + window_.size() - at);
+            std::memcpy(out + copied, window_.constData() + (at - windowStart_), static_cast<size_t>(count));
+            copied += count;
+        }
+        return copied;
+    }
+
+    // The first bytes: all of them in memory, the first window of a file.
+    QByteArrayView head() {
+        if (fd_ < 0)
+            return memory_;
+        if (windowStart_ != 0 || window_.isEmpty())
+            fill(0);
+        return window_;
+    }
+
+private:
+    static constexpr qint64 kWindowBytes = 32 * 1024;
+
+    // The window becomes the file's bytes from `offset`; false when there are none.
+    bool fill(qint64 offset) {
+        window_.resize(kWindowBytes);
+        ssize_t n = 0;
+        do
+            n = ::pread(fd_, window_.data(), static_cast<size_t>(kWindowBytes), static_cast<off_t>(offset));
+        while (n < 0 && errno == EINTR);
+        window_.resize(std::max<qsizetype>(n, 0));
+        windowStart_ = offset;
+        return n > 0;
+    }
+
+    QByteArray memory_;
+    int fd_ = -1;
+    qint64 size_ = 0;
+    QByteArray window_;
+    qint64 windowStart_ = 0;
+};
+
+// MP3 through libmpg123 reading from its bytes (Mp3Bytes). The exact length (after the encoder's padding is
 // trimmed) comes from the Info or Xing tag when the file has one; otherwise the reader, being seekable, scans
 // the frame headers for it without decoding. PCM then comes out frame by frame as 16-bit.
 class Mp3Reader : public AudioReader {
 public:
-    Mp3Reader(const QByteArray& bytes, const QString& name)
-        : bytes_(bytes), size_(bytes.size()), name_(name) {
-        open(bytes_);
-    }
+    Mp3Reader(const QByteArray& bytes, const QString& name) : bytes_(bytes), name_(name) { open(); }
+    // Reads the file open on `fd` (of `size` bytes) as the decoder needs it, and closes it when it goes.
+    Mp3Reader(int fd, qint64 size, const QString& name) : bytes_(fd, size), name_(name) { open(); }
     ~Mp3Reader() override { mpg123_delete(handle_); }
 
     int sampleRate() const override { return rate_; }
@@ -114,7 +179,7 @@ public:
     }
 
 private:
-    void open(QByteArrayView bytes) {
+    void open() {
         initMpg123();
         int err = MPG123_OK;
         handle_ = mpg123_new(nullptr, &err);
@@ -149,24 +214,24 @@ private:
         }
         rate_ = static_cast<int>(rate);
         channels_ = channels;
-        if (!lengthTagHolds(bytes, size_) && mpg123_scan(handle_) != MPG123_OK)
+        if (!lengthTagHolds(bytes_.head(), bytes_.size()) && mpg123_scan(handle_) != MPG123_OK)
             fail();
         frames_ = std::max<qint64>(0, mpg123_length(handle_));
     }
 
-    // Reads from the source held in memory.
     static mpg123_ssize_t readBytes(void* handle, void* buffer, size_t size) {
         auto* self = static_cast<Mp3Reader*>(handle);
-        const qint64 n = std::clamp<qint64>(self->size_ - self->offset_, 0, static_cast<qint64>(size));
-        std::memcpy(buffer, self->bytes_.constData() + self->offset_, static_cast<size_t>(n));
+        const qint64 n =
+            self->bytes_.copy(self->offset_, static_cast<char*>(buffer), static_cast<qint64>(size));
         self->offset_ += n;
         return static_cast<mpg123_ssize_t>(n);
     }
     static off_t seekBytes(void* handle, off_t offset, int whence) {
         auto* self = static_cast<Mp3Reader*>(handle);
-        const qint64 base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? self->offset_ : self->size_;
+        const qint64 size = self->bytes_.size();
+        const qint64 base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? self->offset_ : size;
         const qint64 target = base + offset;
-        if (target < 0 || target > self->size_)
+        if (target < 0 || target > size)
             return -1;
         self->offset_ = target;
         return static_cast<off_t>(target);
@@ -184,8 +249,7 @@ private:
         throw error;
     }
 
-    QByteArray bytes_;
-    qint64 size_ = 0;
+    Mp3Bytes bytes_;
     qint64 offset_ = 0;  // read position in the source
     QString name_;
     mpg123_handle* handle_ = nullptr;
@@ -231,9 +295,13 @@ std::unique_ptr<AudioReader> AudioReader::openMemory(const QByteArray& bytes, co
 
 namespace {
 
-// The whole file in one read of its size, without the checks a QFile makes on the way (a sound's first block
-// waits for this).
-QByteArray readWholeFile(const QString& path) {
+// A descriptor open on the file at `path` for reading, and the file's size.
+struct OpenedFile {
+    int fd = -1;
+    qint64 size = 0;
+};
+
+OpenedFile openForReading(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     const auto failure = [&path] {
         return Error(
@@ -249,17 +317,22 @@ QByteArray readWholeFile(const QString& path) {
         ::close(fd);
         throw error;
     }
-    QByteArray bytes(static_cast<qsizetype>(info.st_size), Qt::Uninitialized);
+    return {fd, static_cast<qint64>(info.st_size)};
+}
+
+// Up to `size` bytes of the file from `offset`; fewer when the file got shorter since its size was taken.
+QByteArray readBytes(int fd, qint64 offset, qint64 size) {
+    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
     qsizetype got = 0;
     while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        const ssize_t n = ::pread(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got),
+                                  static_cast<off_t>(offset + got));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            break;  // the file got shorter since: what was read is the sound
+            break;
         got += n;
     }
-    ::close(fd);
     bytes.truncate(got);
     return bytes;
 }
@@ -267,8 +340,14 @@ QByteArray readWholeFile(const QString& path) {
 }  // namespace
 
 std::unique_ptr<AudioReader> AudioReader::openFile(const QString& path) {
-    // Read whole and closed at once: the file may be replaced or removed while its sound plays.
-    return openMemory(readWholeFile(path), path);
+    const OpenedFile file = openForReading(path);
+    // A WAV file is read whole and closed at once; an MP3 file is read as it decodes, through the descriptor
+    // its reader closes when it goes.
+    if (!looksLikeWav(readBytes(file.fd, 0, 12)))
+        return std::make_unique<Mp3Reader>(file.fd, file.size, path);
+    const QByteArray bytes = readBytes(file.fd, 0, file.size);
+    ::close(file.fd);
+    return openMemory(bytes, path);
 }
 
 namespace {

@@ -2,9 +2,11 @@
 // Audio files: reading MP3 (libmpg123) and WAV into PCM, and writing PCM as MP3 (LAME) or 16-bit WAV.
 //
 // PCM is interleaved 32-bit float in [-1, 1] (PcmBuffer); lengths are counted in frames (one sample per
-// channel). Readers take the whole file into memory when they open it and hold no file handle afterwards,
-// so a file can be deleted or overwritten as soon as it has been opened. Every failure (a missing or
-// unreadable file, bytes that are not a sound) throws yx::Error naming the file.
+// channel). A WAV file is read whole when it opens and closed at once. An MP3 file is read as it decodes, so
+// a long clip starts after reading its first frames; its reader holds the file open until the reader goes
+// or the sound is decoded to its end. Meanwhile the file may be removed, or replaced by a new file of the
+// same name, and the sound still decodes whole; a file cut short in place decodes as far as it now goes.
+// Every failure (a missing or unreadable file, bytes that are not a sound) throws yx::Error naming the file.
 
 #include <QByteArray>
 #include <QFile>

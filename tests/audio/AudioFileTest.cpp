@@ -4,9 +4,11 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <limits>
 
 #include "TestFolder.h"
 #include "audio/AudioFile.h"
+#include "audio/StreamedSound.h"
 #include "core/Error.h"
 
 namespace yx {
@@ -230,6 +232,27 @@ TEST(AudioReader, FileDecodesLikeItsBytesAfterTheFileIsRemoved) {
         byteSamples.insert(byteSamples.end(), b.samples.begin(), b.samples.end());
     EXPECT_EQ(static_cast<qint64>(fileSamples.size()), fromBytes->frames() * 2);
     EXPECT_EQ(fileSamples, byteSamples);
+}
+
+// An MP3 file is read as it decodes: one cut short in place meanwhile decodes as far as it now goes, and the
+// sound ends there without an error.
+TEST(AudioReader, AFileCutShortInPlaceWhileDecodingEndsWhereTheFileNowEnds) {
+    const QByteArray mp3 = encodeMp3(makeTone(440, 3000));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("clip.mp3"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(mp3), mp3.size());
+    file.close();
+
+    StreamedSound sound(AudioReader::openFile(path));
+    const qint64 first = sound.decodeTo(4410);
+    ASSERT_GE(first, 4410);
+    ASSERT_TRUE(QFile::resize(path, mp3.size() / 2));
+    const qint64 decoded = sound.decodeTo(std::numeric_limits<qint64>::max());
+    EXPECT_GT(decoded, first);
+    EXPECT_LT(decoded, 44100 * 2);  // about half of the 3 s
+    EXPECT_EQ(sound.frames(), decoded);
 }
 
 struct LengthCase {

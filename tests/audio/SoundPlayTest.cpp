@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "TestFolder.h"
@@ -188,14 +189,34 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.mp3 ? "mp3_" : "wav_") + std::to_string(info.param.rate);
     });
 
-TEST_F(SoundPlayTest, LoadingKeepsNoFileOpen) {
+// An MP3 file is read as it plays; the player lets go of it once the sound is closed, replaced by another
+// or played to its end, so that the file can be overwritten.
+TEST_F(SoundPlayTest, APlayerLetsGoOfItsFileWhenTheSoundIsClosedReplacedOrPlayedOut) {
     test::TestFolder folder;
     const QString path = folder.file("Sound.mp3");
     writeMp3File(path, makeTone(440, 300));
-    ASSERT_TRUE(play.loadSound(2, path));
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    for (const QFileInfo& fd : QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::Files))
-        EXPECT_NE(fd.symLinkTarget(), canonical);
+    const auto fileIsOpen = [&canonical] {
+        for (const QFileInfo& fd : QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::Files))
+            if (fd.symLinkTarget() == canonical)
+                return true;
+        return false;
+    };
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"closed", [this] { play.closeSound(2); }},
+        {"replaced", [this] { ASSERT_TRUE(loadBytes(2, mp3Tone(200))); }},
+        {"played out",
+         [this] {
+             play.playSound(2);
+             renderAll();
+         }},
+    };
+    for (const auto& [ending, end] : endings) {
+        ASSERT_TRUE(play.loadSound(2, path));
+        end();
+        EXPECT_FALSE(fileIsOpen()) << ending;
+        play.closeSound(2);
+    }
 }
 
 TEST_F(SoundPlayTest, MemoryBufferIsCopied) {
