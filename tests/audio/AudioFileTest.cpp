@@ -207,16 +207,21 @@ TEST(AudioReader, DeliversBlocksOfAtMostTheAskedSize) {
     EXPECT_NEAR(total, 44100, 2 * 1152);
 }
 
+// Writes `bytes` to clip.mp3 in `dir`; returns the file's path.
+QString writeClipFile(const QTemporaryDir& dir, const QByteArray& bytes) {
+    const QString path = dir.filePath(QStringLiteral("clip.mp3"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_EQ(file.write(bytes), bytes.size());
+    return path;
+}
+
 // A clip played from a file decodes as from its bytes, to the end, even when the file is removed while the
 // clip plays (a frame replaces its clip file by removing it and writing a new one).
 TEST(AudioReader, FileDecodesLikeItsBytesAfterTheFileIsRemoved) {
     const QByteArray mp3 = encodeMp3(makeTone(440, 1500));
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("clip.mp3"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(mp3), mp3.size());
-    file.close();
+    const QString path = writeClipFile(dir, mp3);
 
     auto fromFile = AudioReader::openFile(path);
     auto fromBytes = AudioReader::openMemory(mp3, "clip.mp3");
@@ -239,11 +244,7 @@ TEST(AudioReader, FileDecodesLikeItsBytesAfterTheFileIsRemoved) {
 TEST(AudioReader, AFileCutShortInPlaceWhileDecodingEndsWhereTheFileNowEnds) {
     const QByteArray mp3 = encodeMp3(makeTone(440, 3000));
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("clip.mp3"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(mp3), mp3.size());
-    file.close();
+    const QString path = writeClipFile(dir, mp3);
 
     StreamedSound sound(AudioReader::openFile(path));
     const qint64 first = sound.decodeTo(4410);
