@@ -141,15 +141,13 @@ float transposeToModel(const std::vector<float>& model, std::vector<float>& take
 }
 
 // The mean distance of the aligned frame pairs of `modelRows` and `takeRows`, each weighed by the amplitude
-// of the louder frame.
+// of the model's frame: the model's vowels count most, and what a take says loudly where the model is soft
+// (another voice's longer aspiration of a k, breath, noise) counts as little as the model's soft edges.
 double weightedDistance(const DtwAlignment& alignment, const VoiceFeatures& model,
-                        const FeatureMatrix& modelRows, const VoiceFeatures& take,
-                        const FeatureMatrix& takeRows) {
+                        const FeatureMatrix& modelRows, const FeatureMatrix& takeRows) {
     double sum = 0, weights = 0;
     for (const auto& [i, j] : alignment.path) {
-        const float level =
-            std::max(model.levelDb[static_cast<std::size_t>(i)], take.levelDb[static_cast<std::size_t>(j)]);
-        const double weight = std::pow(10.0, level / 20);
+        const double weight = std::pow(10.0, model.levelDb[static_cast<std::size_t>(i)] / 20);
         sum += weight * featureDistance(modelRows.row(i), takeRows.row(j), modelRows.dimensions);
         weights += weight;
     }
@@ -423,7 +421,7 @@ VoiceComparison compareVoices(const VoiceFeatures& model, const VoiceFeatures& t
     result.soundDistance = std::numeric_limits<double>::infinity();
     for (std::size_t w = 0; w < take.envelopes.size(); ++w) {
         DtwAlignment tried = alignByDtw(modelRows, take.envelopes[w]);
-        const double distance = weightedDistance(tried, model, modelRows, take, take.envelopes[w]);
+        const double distance = weightedDistance(tried, model, modelRows, take.envelopes[w]);
         if (distance < result.soundDistance) {
             result.soundDistance = distance;
             result.speakerWarp = speakerWarps()[w];

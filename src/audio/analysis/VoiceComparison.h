@@ -8,10 +8,10 @@
 // frequency warps (see WarpedCepstrum.h) and the warp that brings the take nearest the model is the one
 // compared, so that a speaker with a longer or shorter vocal tract than the model's is not marked down for
 // it. The score is the sound's similarity (mean cepstral distance along the alignment, each pair of frames
-// weighed by the amplitude of the louder, so that the vowels count more than soft edges and noise), lowered
-// by a differing pitch movement and by a tempo far from the model's. Pitch is compared as movement: each
-// speaker's curve is taken relative to its own middle, so a learner with a lower or higher voice than the
-// model is not marked down.
+// weighed by the amplitude of the model's frame, so that the model's vowels count more than its soft edges
+// and than what the take adds where the model is soft), lowered by a differing pitch movement and by a tempo
+// far from the model's. Pitch is compared as movement: each speaker's curve is taken relative to its own
+// middle, so a learner with a lower or higher voice than the model is not marked down.
 
 #include <QString>
 #include <QStringList>
@@ -84,7 +84,7 @@ struct VoiceComparison {
     double pitchSimilarity = 0;
     double timingSimilarity = 0;
     double tempoRatio = 1;
-    double soundDistance = 0;  // mean cepstral distance along the alignment, louder frames weighing more
+    double soundDistance = 0;  // mean cepstral distance along the alignment, weighed by the model's loudness
     double speakerWarp = 1;    // the frequency warp of the take that came nearest the model
 
     // With the model's morae known: the mora (1-based) after which the pitch falls in the model and in the

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <numbers>
 
 #include "SyntheticVoice.h"
 #include "audio/analysis/AccentMorae.h"
@@ -89,6 +91,61 @@ TEST(SpeakerIndependenceTest, ABrighterVoiceStillMatchesItsOwnVowelAboveTheOther
             }
         }
     }
+}
+
+// `pcm` (a voice after `leadMs` of silence) with an aspiration of `ms` just before its voice, as loud as the
+// voice: noise resonating around 3 kHz, as a k is released into a vowel.
+PcmBuffer withAspirationBefore(PcmBuffer pcm, double leadMs, double ms) {
+    const auto voiceStart = static_cast<std::size_t>(leadMs * pcm.sampleRate / 1000);
+    const auto noiseStart = voiceStart - static_cast<std::size_t>(ms * pcm.sampleRate / 1000);
+    const auto meanPower = [&pcm](std::size_t from, std::size_t to) {
+        double sum = 0;
+        for (std::size_t i = from; i < to; ++i)
+            sum += static_cast<double>(pcm.samples[i]) * pcm.samples[i];
+        return sum / static_cast<double>(to - from);
+    };
+    const double voicePower = meanPower(voiceStart, pcm.samples.size() - voiceStart);
+    // White noise through a two-pole resonator: y[n] = x[n] + 2r cos(θ) y[n-1] - r² y[n-2].
+    constexpr double kResonanceHz = 3000, kPoleRadius = 0.97;
+    const double feedback = 2 * kPoleRadius * std::cos(2 * std::numbers::pi * kResonanceHz / pcm.sampleRate);
+    std::uint32_t state = 11;
+    double y1 = 0, y2 = 0;
+    for (std::size_t i = noiseStart; i < voiceStart; ++i) {
+        state = state * 1664525u + 1013904223u;
+        const double white = 2 * static_cast<double>(state >> 8) / static_cast<double>(1u << 24) - 1;
+        const double y = white + feedback * y1 - kPoleRadius * kPoleRadius * y2;
+        y2 = y1;
+        y1 = y;
+        pcm.samples[i] = static_cast<float>(y);
+    }
+    const double gain = std::sqrt(voicePower / meanPower(noiseStart, voiceStart));
+    for (std::size_t i = noiseStart; i < voiceStart; ++i)
+        pcm.samples[i] = static_cast<float>(gain * pcm.samples[i]);
+    return pcm;
+}
+
+TEST(SpeakerIndependenceTest, ALoudAspirationBeforeTheVowelCostsLittle) {
+    // One voice releases a k into the vowel with a long, loud aspiration, the model's k is short and soft
+    // (here: none at all): the take still counts as the model's vowel, well above every other vowel.
+    constexpr double kLeadMs = 300;  // the silence before the voice in vowelBy
+    constexpr double kAspirationMs = 100;
+    int sum = 0;
+    for (std::size_t m = 0; m < std::size(kVowels); ++m) {
+        const VoiceFeatures model = analyseVoice(vowelBy(kVowels[m], 1.0, 1.0));
+        const int aspirated =
+            compareVoices(model, analyseVoice(withAspirationBefore(vowelBy(kVowels[m], 1.0, 1.0), kLeadMs,
+                                                                   kAspirationMs)))
+                .score;
+        EXPECT_GE(aspirated, 75) << "vowel " << m;
+        sum += aspirated;
+        for (std::size_t t = 0; t < std::size(kVowels); ++t) {
+            if (t != m) {
+                EXPECT_LT(compareVoices(model, analyseVoice(vowelBy(kVowels[t], 1.0, 1.0))).score, aspirated)
+                    << "model " << m << ", take " << t;
+            }
+        }
+    }
+    EXPECT_GE(sum / static_cast<int>(std::size(kVowels)), 88);
 }
 
 // Three morae of one vowel each, the pitch high (`high`) or low on each, by a speaker `pitch` times the
