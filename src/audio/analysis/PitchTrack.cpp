@@ -182,6 +182,33 @@ int windowFor(float lowestHz) {
     return (samples + kHopSamples - 1) / kHopSamples * kHopSamples;
 }
 
+// Fills the unvoiced frames of `raw` from `deep` where that hears a pitch under kLowestPitchHz and the frame
+// so joins a run of kShortestRun voiced frames or more: a lone frame would be dropped as stray in the end,
+// but only after pulling its neighbours' values. Returns whether any frame was filled.
+bool fillFromDeeperPass(std::vector<float>& raw, const std::vector<float>& deep) {
+    std::vector<float> merged = raw;
+    for (std::size_t k = 0; k < raw.size(); ++k)
+        if (raw[k] <= 0 && deep[k] > 0 && deep[k] < kLowestPitchHz)
+            merged[k] = deep[k];
+    bool filled = false;
+    for (std::size_t k = 0; k < merged.size();) {
+        if (merged[k] <= 0) {
+            ++k;
+            continue;
+        }
+        const std::size_t first = k;
+        while (k < merged.size() && merged[k] > 0)
+            ++k;
+        if (k - first < static_cast<std::size_t>(kShortestRun))
+            continue;
+        for (std::size_t j = first; j < k; ++j) {
+            filled = filled || raw[j] != merged[j];
+            raw[j] = merged[j];
+        }
+    }
+    return filled;
+}
+
 }  // namespace
 
 std::vector<float> pitchCurve(const std::vector<float>& samples) {
@@ -199,14 +226,7 @@ std::vector<float> pitchCurve(const std::vector<float>& samples) {
     // what the short window hears. A second pass with a window long enough for an octave under the
     // voice's middle gives those frames only; the short window follows quick movements better.
     const std::vector<float> deep = trackedCurve(input, windowFor(lowest), lowest);
-    bool heardDeeper = false;
-    for (std::size_t k = 0; k < raw.size(); ++k) {
-        if (raw[k] <= 0 && deep[k] > 0 && deep[k] < kLowestPitchHz) {
-            raw[k] = deep[k];
-            heardDeeper = true;
-        }
-    }
-    return heardDeeper ? cleaned(raw) : curve;
+    return fillFromDeeperPass(raw, deep) ? cleaned(raw) : curve;
 }
 
 float semitonesOf(float hz) {
