@@ -15,7 +15,7 @@
 namespace yx {
 namespace {
 
-constexpr int kWindow = 512;  // 32 ms: YIN looks for periods up to half of it (the lowest pitch)
+constexpr int kWindow = 512;  // 32 ms: YIN looks for periods up to half of it (down to kLowestPitchHz)
 constexpr float kMinimumConfidence = 0.6f;  // 1 − the YIN dip; below this the frame has no clear period
 constexpr float kSilenceDb = -60;           // aubio leaves frames quieter than this unvoiced
 constexpr int kMedianSpan = 5;
@@ -24,6 +24,8 @@ constexpr int kSlipSpan = 15;
 constexpr double kLowPassHz = 400;       // the tracker hears the fundamental, not a strong formant's harmonic
 constexpr int kShortestRun = 3;          // voiced frames in a row below which a run is a stray detection
 constexpr float kStrayRunSemitones = 9;  // a run this far from the voice's median is a stray detection
+// A voice is heard down to this far under its median (where that lies under kLowestPitchHz).
+constexpr float kReachBelowMedianSemitones = 12;
 
 struct AubioDeleter {
     void operator()(aubio_pitch_t* p) const { aubio().del_aubio_pitch(p); }
@@ -142,34 +144,89 @@ void dropStrayRuns(std::vector<float>& curve) {
             clear(run);
 }
 
-}  // namespace
-
-std::vector<float> pitchCurve(const std::vector<float>& samples) {
-    const int frames = static_cast<int>((samples.size() + kHopSamples - 1) / kHopSamples);
+// The curve of `lowPassedSamples` as YIN gives it with a window of `window` samples, before any cleaning:
+// frames with a period between `lowestHz` and kHighestPitchHz and confidence enough, 0 elsewhere.
+std::vector<float> trackedCurve(const std::vector<float>& lowPassedSamples, int window, float lowestHz) {
+    const int frames = static_cast<int>((lowPassedSamples.size() + kHopSamples - 1) / kHopSamples);
     std::vector<float> curve(static_cast<std::size_t>(frames), 0.0f);
-    if (frames == 0)
-        return curve;
-
     const AubioFunctions& a = aubio();
     std::unique_ptr<aubio_pitch_t, AubioDeleter> pitch(
-        a.new_aubio_pitch("yinfast", kWindow, kHopSamples, kAnalysisRate));
+        a.new_aubio_pitch("yinfast", window, kHopSamples, kAnalysisRate));
     if (!pitch)
         throw Error(QStringLiteral("The pitch tracker could not be set up"));
     a.aubio_pitch_set_unit(pitch.get(), "Hz");
     a.aubio_pitch_set_silence(pitch.get(), kSilenceDb);
     std::unique_ptr<fvec_t, AubioDeleter> out(a.new_fvec(1));
     feedCentredHops(
-        lowPassed(samples), kWindow, [&](fvec_t* hop) { a.aubio_pitch_do(pitch.get(), hop, out.get()); },
+        lowPassedSamples, window, [&](fvec_t* hop) { a.aubio_pitch_do(pitch.get(), hop, out.get()); },
         [&](int k) {
             const float hz = a.fvec_get_sample(out.get(), 0);
             const bool voiced = a.aubio_pitch_get_confidence(pitch.get()) >= kMinimumConfidence &&
-                                hz >= kLowestPitchHz && hz <= kHighestPitchHz;
+                                hz >= lowestHz && hz <= kHighestPitchHz;
             curve[static_cast<std::size_t>(k)] = voiced ? hz : 0.0f;
         });
-    foldOctaveSlips(curve);
-    medianFilter(curve);
-    dropStrayRuns(curve);
     return curve;
+}
+
+// `raw` with octave slips folded back, smoothed and without stray runs.
+std::vector<float> cleaned(std::vector<float> raw) {
+    foldOctaveSlips(raw);
+    medianFilter(raw);
+    dropStrayRuns(raw);
+    return raw;
+}
+
+// The window for YIN to hear periods down to `lowestHz`: two periods, a whole number of hops.
+int windowFor(float lowestHz) {
+    const int samples = static_cast<int>(std::ceil(2 * kAnalysisRate / lowestHz));
+    return (samples + kHopSamples - 1) / kHopSamples * kHopSamples;
+}
+
+// Fills the unvoiced frames of `raw` from `deep` where that hears a pitch under kLowestPitchHz and the frame
+// so joins a run of kShortestRun voiced frames or more: a lone frame would be dropped as stray in the end,
+// but only after pulling its neighbours' values. Returns whether any frame was filled.
+bool fillFromDeeperPass(std::vector<float>& raw, const std::vector<float>& deep) {
+    std::vector<float> merged = raw;
+    for (std::size_t k = 0; k < raw.size(); ++k)
+        if (raw[k] <= 0 && deep[k] > 0 && deep[k] < kLowestPitchHz)
+            merged[k] = deep[k];
+    bool filled = false;
+    for (std::size_t k = 0; k < merged.size();) {
+        if (merged[k] <= 0) {
+            ++k;
+            continue;
+        }
+        const std::size_t first = k;
+        while (k < merged.size() && merged[k] > 0)
+            ++k;
+        if (k - first < static_cast<std::size_t>(kShortestRun))
+            continue;
+        for (std::size_t j = first; j < k; ++j) {
+            filled = filled || raw[j] != merged[j];
+            raw[j] = merged[j];
+        }
+    }
+    return filled;
+}
+
+}  // namespace
+
+std::vector<float> pitchCurve(const std::vector<float>& samples) {
+    if (samples.empty())
+        return {};
+    const std::vector<float> input = lowPassed(samples);
+    std::vector<float> raw = trackedCurve(input, kWindow, kLowestPitchHz);
+    const std::vector<float> curve = cleaned(raw);
+    if (std::none_of(curve.begin(), curve.end(), [](float hz) { return hz > 0; }))
+        return curve;
+    const float lowest = hzOfSemitones(medianSemitones(curve, 0, curve.size()) - kReachBelowMedianSemitones);
+    if (lowest >= kLowestPitchHz)
+        return curve;
+    // A low voice: its lowest stretches (the low start of a word, the end of a falling one) may lie under
+    // what the short window hears. A second pass with a window long enough for an octave under the
+    // voice's middle gives those frames only; the short window follows quick movements better.
+    const std::vector<float> deep = trackedCurve(input, windowFor(lowest), lowest);
+    return fillFromDeeperPass(raw, deep) ? cleaned(raw) : curve;
 }
 
 float semitonesOf(float hz) {

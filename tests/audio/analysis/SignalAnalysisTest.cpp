@@ -80,6 +80,38 @@ TEST(PitchCurveTest, RunsFarFromTheVoiceAreLeftUnvoiced) {
         EXPECT_EQ(curve[k], 0) << "frame " << k;
 }
 
+TEST(PitchCurveTest, ALowVoiceIsHeardDownToAnOctaveUnderItsMiddle) {
+    // A word that starts low for 150 ms and goes on 450 ms higher up: the low start is heard at its pitch
+    // while it lies within an octave of the voice's middle, also under the floor every voice is heard from.
+    struct Case {
+        const char* name;
+        double startHz;
+        double restHz;
+        bool startHeard;
+    };
+    const Case cases[] = {
+        {"a start above the common floor", 75, 115, true},
+        {"a low voice's start under the common floor", 60, 90, true},
+        {"a start an octave and a half under the voice", 45, 110, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> samples = sweep(c.startHz, c.startHz, 150);
+        for (const auto& part : {sweep(c.restHz, c.restHz, 450), pause(100)})
+            samples.insert(samples.end(), part.begin(), part.end());
+        const std::vector<float> curve = pitchCurve(samples);
+        for (int k = 4; k < 12; ++k) {
+            if (c.startHeard)
+                EXPECT_NEAR(curve[static_cast<std::size_t>(k)], c.startHz, c.startHz * 0.03)
+                    << c.name << ", frame " << k;
+            else
+                EXPECT_EQ(curve[static_cast<std::size_t>(k)], 0) << c.name << ", frame " << k;
+        }
+        for (int k = 20; k < 55; ++k)
+            EXPECT_NEAR(curve[static_cast<std::size_t>(k)], c.restHz, c.restHz * 0.03)
+                << c.name << ", frame " << k;
+    }
+}
+
 TEST(LoudnessTest, NormalisationBringsLevelsTogether) {
     struct Case {
         const char* name;

@@ -257,6 +257,44 @@ TEST(SpeakerIndependenceTest, TheAccentHintSpeaksOnlyWhenTheTakeFallsClearlyElse
     }
 }
 
+TEST(SpeakerIndependenceTest, ALowVoiceWhoseLowMoraeSitNearTheFloorGetsItsFallNamed) {
+    // The take is a low voice: its low morae at 60 Hz, under the pitch every voice is heard from, its high
+    // ones 7 semitones above; the model says the word at 120 Hz. Unheard, the low morae would leave too few
+    // to tell one fall from another, and a wrong accent would pass without a word.
+    const std::array<double, 3> headHigh{5, 0, 0}, restHigh{0, 5, 5};
+    const ModelMorae fromContour{3, {}}, headHighAccent{3, {true, false, false}},
+        restHighAccent{3, {false, true, true}};
+    struct Case {
+        const char* name;
+        std::array<double, 3> model;
+        ModelMorae morae;
+        std::array<double, 3> take;
+        QString hint;  // empty: no accent hint
+    };
+    const std::array<double, 3> takeRising{0, 7, 7}, takeMiddleHigh{0, 7, 0}, takeHeadHigh{7, 0, 0};
+    const Case cases[] = {
+        {"no fall against a fall after mora 1, read from the clip", headHigh, fromContour, takeRising,
+         "声调：示范在第1拍后下降，你的读音没有下降"},
+        {"no fall against a fall after mora 1, from the accent", headHigh, headHighAccent, takeRising,
+         "声调：示范在第1拍后下降，你的读音没有下降"},
+        {"a fall after mora 2 against one after mora 1", headHigh, headHighAccent, takeMiddleHigh,
+         "声调：示范在第1拍后下降，你的读音在第2拍后下降"},
+        {"its own fall after mora 1", headHigh, headHighAccent, takeHeadHigh, {}},
+        {"its own word without a fall", restHigh, restHighAccent, takeRising, {}},
+    };
+    for (const Case& c : cases) {
+        const VoiceComparison result = compareVoices(analyseVoice(sinkingMorae(c.model, 120, 1, 1.0)),
+                                                     analyseVoice(sinkingMorae(c.take, 60, 1, 0.9)), c.morae);
+        const QStringList texts = result.hintTexts();
+        const QStringList accentHints = texts.filter(QRegularExpression(QStringLiteral("^声调")));
+        if (c.hint.isEmpty())
+            EXPECT_TRUE(accentHints.isEmpty()) << c.name << ": " << texts.join(u' ').toStdString();
+        else
+            EXPECT_EQ(accentHints.value(0).toStdString(), c.hint.toStdString())
+                << c.name << ": " << texts.join(u' ').toStdString();
+    }
+}
+
 TEST(AccentMoraeTest, HighMoraeFollowTheAccentAndAParticleAfterIt) {
     struct Case {
         const char* reading;
