@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -133,13 +132,14 @@ void AboutWindow::showEvent(QShowEvent* event) {
     closing_ = false;
     closeTimer_.start();
     QDialog::showEvent(event);
-    // The text is laid out once the window has been asked onto the screen: laying it out loads the fonts,
-    // which would hold the splash back by some 30 ms at start-up.
-    if (!panel_)
-        QTimer::singleShot(0, this, [this] {
-            if (!panel_)
-                buildPanel();
-        });
+}
+
+void AboutWindow::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    // The window is asked onto the screen before its text is laid out, which loads the fonts (some 30 ms at
+    // start-up); the text is there for the window's first paint all the same.
+    if (visible && !panel_)
+        buildPanel();
 }
 
 void AboutWindow::closeEvent(QCloseEvent* event) {

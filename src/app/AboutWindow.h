@@ -28,6 +28,8 @@ public:
     // When set, each show centres the window over this widget (the main window's work area).
     void setWorkArea(QWidget* workArea) { workArea_ = workArea; }
 
+    void setVisible(bool visible) override;
+
 public slots:
     void reject() override {}  // Esc and the like never close the window
 
