@@ -109,15 +109,13 @@ float medianSemitones(const std::vector<float>& curve, std::size_t first, std::s
     return st[st.size() / 2];
 }
 
-// Runs of voiced frames that cannot belong to the voice left unvoiced: runs shorter than kShortestRun
-// frames (a flicker of periodicity in a consonant or in breath), and runs whose middle lies more than
-// kStrayRunSemitones from the middle of the whole voice (the tracker locking onto a fricative's or the
-// breath's noise at the edges of a word, far above the speaker's own range).
-void dropStrayRuns(std::vector<float>& curve) {
-    struct Run {
-        std::size_t first, last;
-    };
-    std::vector<Run> runs;
+// A run of voiced frames of a pitch curve: frames first to last - 1.
+struct VoicedRun {
+    std::size_t first, last;
+};
+
+std::vector<VoicedRun> voicedRuns(const std::vector<float>& curve) {
+    std::vector<VoicedRun> runs;
     for (std::size_t k = 0; k < curve.size();) {
         if (curve[k] <= 0) {
             ++k;
@@ -128,17 +126,26 @@ void dropStrayRuns(std::vector<float>& curve) {
             ++k;
         runs.push_back({first, k});
     }
-    const auto clear = [&curve](const Run& run) {
+    return runs;
+}
+
+// Runs of voiced frames that cannot belong to the voice left unvoiced: runs shorter than kShortestRun
+// frames (a flicker of periodicity in a consonant or in breath), and runs whose middle lies more than
+// kStrayRunSemitones from the middle of the whole voice (the tracker locking onto a fricative's or the
+// breath's noise at the edges of a word, far above the speaker's own range).
+void dropStrayRuns(std::vector<float>& curve) {
+    const std::vector<VoicedRun> runs = voicedRuns(curve);
+    const auto clear = [&curve](const VoicedRun& run) {
         std::fill(curve.begin() + static_cast<std::ptrdiff_t>(run.first),
                   curve.begin() + static_cast<std::ptrdiff_t>(run.last), 0.0f);
     };
-    for (const Run& run : runs)
+    for (const VoicedRun& run : runs)
         if (run.last - run.first < static_cast<std::size_t>(kShortestRun))
             clear(run);
     if (std::none_of(curve.begin(), curve.end(), [](float hz) { return hz > 0; }))
         return;
     const float middle = medianSemitones(curve, 0, curve.size());
-    for (const Run& run : runs)
+    for (const VoicedRun& run : runs)
         if (curve[run.first] > 0 &&
             std::abs(medianSemitones(curve, run.first, run.last) - middle) > kStrayRunSemitones)
             clear(run);
@@ -191,17 +198,10 @@ bool fillFromDeeperPass(std::vector<float>& raw, const std::vector<float>& deep)
         if (raw[k] <= 0 && deep[k] > 0 && deep[k] < kLowestPitchHz)
             merged[k] = deep[k];
     bool filled = false;
-    for (std::size_t k = 0; k < merged.size();) {
-        if (merged[k] <= 0) {
-            ++k;
+    for (const VoicedRun& run : voicedRuns(merged)) {
+        if (run.last - run.first < static_cast<std::size_t>(kShortestRun))
             continue;
-        }
-        const std::size_t first = k;
-        while (k < merged.size() && merged[k] > 0)
-            ++k;
-        if (k - first < static_cast<std::size_t>(kShortestRun))
-            continue;
-        for (std::size_t j = first; j < k; ++j) {
+        for (std::size_t j = run.first; j < run.last; ++j) {
             filled = filled || raw[j] != merged[j];
             raw[j] = merged[j];
         }
